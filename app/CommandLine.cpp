@@ -1,0 +1,51 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+namespace app {
+namespace {
+
+// CLI11's number checks print their whole range; a plain sentence reads better.
+CLI::Validator wholeNumber(long long least, const std::string& what) {
+  return CLI::Validator(
+      [least, what](std::string& text) -> std::string {
+        long long value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < least) {
+          return "'" + text + "' is not " + what;
+        }
+        return {};
+      },
+      what);
+}
+
+}  // namespace
+
+ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
+  AppOptions options;
+  CLI::App cli{"beadshop: make bead-art keychains for your customers", "beadshop"};
+  cli.add_flag("--headless", options.headless, "Run without a window on a simulated clock with a fixed frame time");
+  cli.add_option("--data-dir", options.dataDir, "Folder for preferences, the save file and the photo")
+      ->check(CLI::ExistingDirectory | CLI::NonexistentPath);
+  cli.add_option("--level", options.level, "Store this level number before the scene loads")
+      ->check(wholeNumber(0, "a level number (0 or more)"));
+  cli.add_option("--seed", options.seed, "Seed of the random generator");
+  cli.add_option("--fps", options.fps, "Frames per simulated second in the headless mode")->check(CLI::Range(1.0, 1000.0).description("from 1 to 1000"));
+  cli.add_flag("--log", options.log, "Echo the debug log to stderr");
+  cli.add_option("--frames", options.frames, "Stop after this many frames")->check(wholeNumber(1, "a positive whole number"));
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    cli.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    return {std::nullopt, 0, cli.help()};
+  } catch (const CLI::ParseError& error) {
+    std::string message = error.what();
+    if (const auto newline = message.find('\n'); newline != std::string::npos) message.resize(newline);
+    return {std::nullopt, 2, "beadshop: " + message + " (see --help)\n"};
+  }
+  return {options, 0, {}};
+}
+
+}  // namespace app

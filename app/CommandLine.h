@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;
+  std::string dataDir;  // empty: the per-user data folder
+  std::optional<int> level;
+  std::uint64_t seed = 1;
+  float fps = 60.0f;
+  bool log = false;
+  std::optional<long long> frames;
+};
+
+// Either options to run with, or an exit code with what to print (help text, or one error line).
+struct ParseOutcome {
+  std::optional<AppOptions> options;
+  int exitCode = 0;
+  std::string output;
+};
+
+ParseOutcome parseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace app

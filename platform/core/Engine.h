@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/FrameClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Services.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/timing/RoutineScheduler.h"
+#include "platform/tween/TweenRunner.h"
+
+namespace engine {
+
+struct EngineOptions {
+  std::uint64_t seed = 1;
+  // Longest frame time the loop accepts; longer frames (a stall, a debugger) are clamped.
+  float maxFrameTime = 0.1f;
+};
+
+// Owns the scene and the engine services and runs one frame at a time in a fixed order:
+// input and application events, first frames, physics steps with their trigger pass, every-frame
+// steps, due routines and delayed calls, tweens, late steps, destroys and reload, render.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Subsystems are declared before the scene so that they outlive it.
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  const FrameClock& clock() const { return clock_; }
+  PhysicsWorld& physics() { return physics_; }
+  TweenRunner& tweens() { return tweens_; }
+  RoutineScheduler& routines() { return routines_; }
+  Input& input() { return *input_; }
+  Renderer& renderer() { return *renderer_; }
+  // Audio, haptics, analytics and the other services, by type.
+  Services& services() { return services_; }
+  Scene& scene() { return scene_; }
+
+  void setInput(std::unique_ptr<Input> input) { input_ = std::move(input); }
+  void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+
+  void loadScene(Scene::Builder builder) { scene_.load(std::move(builder)); }
+  void runFrame(float frameTime);
+
+  // Delivered at the start of the next frame, in the order posted.
+  void postApplicationPause(bool paused) { pendingPauses_.push_back(paused); }
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // Target frame rate and screen dimming are settings the window backend reads.
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int targetFrameRate() const { return targetFrameRate_; }
+  void setScreenNeverSleeps(bool never) { screenNeverSleeps_ = never; }
+  bool screenNeverSleeps() const { return screenNeverSleeps_; }
+
+ private:
+  EngineOptions options_;
+  Log log_;
+  Random random_;
+  FrameClock clock_;
+  PhysicsWorld physics_;
+  TweenRunner tweens_;
+  RoutineScheduler routines_;
+  Services services_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Renderer> renderer_;
+  float physicsAccumulator_ = 0.0f;
+  std::vector<bool> pendingPauses_;
+  int targetFrameRate_ = -1;
+  bool screenNeverSleeps_ = false;
+  bool quitRequested_ = false;
+  Scene scene_;
+};
+
+}  // namespace engine

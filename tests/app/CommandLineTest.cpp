@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+  const auto parsed = app::parseCommandLine(
+      {"--headless", "--data-dir", "/tmp/beadshop-none", "--level", "3", "--seed", "9", "--fps", "30", "--log",
+       "--frames", "120"});
+  ASSERT_TRUE(parsed.options);
+  const auto& o = *parsed.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.dataDir, "/tmp/beadshop-none");
+  EXPECT_EQ(o.level, 3);
+  EXPECT_EQ(o.seed, 9u);
+  EXPECT_FLOAT_EQ(o.fps, 30.0f);
+  EXPECT_TRUE(o.log);
+  EXPECT_EQ(o.frames, 120);
+}
+
+TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"}, {"--fps", "0"}, {"--frames", "x"}, {"--frames", "0"}, {"--level", "-1"},
+      {"--seed", "q"}, {"--data-dir"}, {"stray"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args.front());
+    const auto parsed = app::parseCommandLine(args);
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(parsed.exitCode, 2);
+    ASSERT_FALSE(parsed.output.empty());
+    EXPECT_EQ(parsed.output.find('\n'), parsed.output.size() - 1) << parsed.output;
+  }
+}
+
+TEST(CommandLine, HelpDescribesTheOptionsAndSucceeds) {
+  const auto parsed = app::parseCommandLine({"--help"});
+  EXPECT_EQ(parsed.exitCode, 0);
+  EXPECT_NE(parsed.output.find("--data-dir"), std::string::npos);
+}
+
+TEST(CommandLine, TheProgramPrintsOneLineAndExitsTwoOnABadOption) {
+  FILE* pipe = popen(BEADSHOP_APP " --no-such-option 2>&1", "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  std::array<char, 256> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+  const int status = pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+}
+
+}  // namespace
