@@ -300,4 +300,23 @@ SceneObject* Scene::find(std::string_view path) const {
   return nullptr;
 }
 
+namespace {
+SceneObject* findTagged(Transform& at, std::string_view tag) {
+  SceneObject& object = at.object();
+  if (!object.activeInHierarchy()) return nullptr;
+  if (object.tag() == tag) return &object;
+  for (Transform* child : at.children()) {
+    if (SceneObject* found = findTagged(*child, tag)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+SceneObject* Scene::findWithTag(std::string_view tag) const {
+  for (Transform* root : roots_) {
+    if (SceneObject* found = findTagged(*root, tag)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace engine

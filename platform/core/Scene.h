@@ -53,6 +53,8 @@ class Scene {
   const std::vector<Transform*>& roots() const { return roots_; }
   // A path of names from the scene root, separated by '/'; null when nothing matches.
   SceneObject* find(std::string_view path) const;
+  // The first active object, in creation order among the roots' trees, that carries `tag`.
+  SceneObject* findWithTag(std::string_view tag) const;
   std::size_t objectCount() const { return objects_.size(); }
 
   void setPlacementListener(PlacementListener* listener) { placementListener_ = listener; }
