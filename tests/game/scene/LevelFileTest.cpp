@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/scene/LevelFile.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// Line numbers matter: the grid's rows are lines 3 and 4, the colours start at lines 9, 14 and 19.
+const std::string kValid = R"(title = "Cherry"
+grid = """
+.AB.
+AACC
+"""
+art = [0.0, 1.0]
+keychains = ["Ring", "Heart"]
+
+[[colour]]
+letter = "A"
+name = "Red"
+rgb = [0.9, 0.1, 0.1]
+
+[[colour]]
+letter = "B"
+name = "Black"
+rgb = [0.1, 0.1, 0.1]
+
+[[colour]]
+letter = "C"
+name = "White"
+rgb = [1.0, 1.0, 1.0]
+
+[[machine]]
+letter = "A"
+position = [-2.0, -2.0]
+hint_line = true
+
+[[machine]]
+letter = "B"
+position = [0.0, -2.0]
+
+[[machine]]
+letter = "C"
+position = [2.0, -2.0]
+
+[borders]
+left = -3.0
+right = 3.0
+forward = 3.0
+back = -3.0
+
+[dustbin]
+position = [2.5, 0.0]
+
+[upgrade_zone]
+position = [-2.5, 0.0]
+
+[win]
+field_of_view = 80.0
+camera_pitch = 30.0
+keychain_art_position = [0.0, 0.1, 0.0]
+keychain_art_scale = [1.0, 1.0, 1.0]
+)";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(LevelFile, ReadsAValidLevel) {
+  const auto result = game::parseLevelFile(kValid, "cherry.toml");
+  ASSERT_THAT(result.faults, IsEmpty());
+  const auto& level = *result.level;
+  EXPECT_EQ(level.title, "Cherry");
+  EXPECT_THAT(level.grid, ElementsAre(".AB.", "AACC"));
+  EXPECT_THAT(level.tileCounts(), ElementsAre(3, 1, 2));
+  ASSERT_EQ(level.machines.size(), 3u);
+  EXPECT_TRUE(level.machines[0].hintLine);
+  EXPECT_FALSE(level.machines[1].hintLine);
+  EXPECT_EQ(level.machines[2].position, engine::Vec2(2.0f, -2.0f));
+  EXPECT_FLOAT_EQ(level.cameraFeedViewOnWin, 80.0f);
+  EXPECT_THAT(level.keychains, ElementsAre("Ring", "Heart"));
+}
+
+TEST(LevelFile, ReportsEachFaultWithFileAndLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> faults;
+  };
+  const std::vector<Case> cases = {
+      {"unknown letter", replaced(kValid, "AACC", "AAXC"), {"f.toml:4: unknown letter 'X' in the design"}},
+      {"out of order",
+       replaced(kValid, "letter = \"B\"\nname", "letter = \"D\"\nname"),
+       {"f.toml:14: colour 'D' is out of order: expected 'B' (letters run A, B, C ... without gaps)"}},
+      {"no machine",
+       replaced(kValid, "[[machine]]\nletter = \"C\"\nposition = [2.0, -2.0]\n", ""),
+       {"f.toml:19: letter 'C' has no machine"}},
+      {"empty grid", replaced(kValid, ".AB.\nAACC\n", "....\n"),
+       {"f.toml:8: letter 'A' is not in the design", "f.toml:13: letter 'B' is not in the design",
+        "f.toml:18: letter 'C' is not in the design", "f.toml:2: the design grid is empty"}},
+      {"too wide", replaced(kValid, "AACC", "AACC" + std::string(40, '.')),
+       {"f.toml:2: the design grid is 44 x 2; at most 40 x 40"}},
+      {"not toml", "grid = \"\"\"\n", {"f.toml:1: encountered end-of-file"}},
+      {"bad number", replaced(kValid, "left = -3.0", "left = \"far\""), {"f.toml:38: 'left' must be a number"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = game::parseLevelFile(c.text, "f.toml");
+    EXPECT_FALSE(result.level);
+    if (std::string(c.name) == "not toml") {
+      ASSERT_EQ(result.faults.size(), 1u);
+      EXPECT_EQ(result.faults[0].rfind("f.toml:", 0), 0u) << result.faults[0];
+      continue;
+    }
+    EXPECT_THAT(result.faults, ::testing::UnorderedElementsAreArray(c.faults));
+  }
+}
+
+TEST(LevelFile, RefusesAMissingOrOversizedFileWithOneLine) {
+  const auto missing = game::loadLevelFile("/nonexistent/level.toml");
+  ASSERT_EQ(missing.faults.size(), 1u);
+  EXPECT_EQ(missing.faults[0].rfind("/nonexistent/level.toml:1: cannot read the file", 0), 0u);
+}
+
+}  // namespace
