@@ -1,0 +1,142 @@
+#include "platform/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+// "cannot <action> [<subject>] (<reason>)" for the system call that just failed.
+std::string failure(std::string_view action, const std::filesystem::path& subject = {}) {
+  const std::string reason = std::error_code(errno, std::generic_category()).message();
+  if (subject.empty()) return fmt::format("cannot {} ({})", action, reason);
+  return fmt::format("cannot {} {} ({})", action, subject.string(), reason);
+}
+
+// Closes the descriptor when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+  ~FileDescriptor() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+  int get() const { return descriptor_; }
+  // Closes now, so the caller sees the error a delayed write reports at close.
+  bool close() {
+    const int result = ::close(descriptor_);
+    descriptor_ = -1;
+    return result == 0;
+  }
+
+ private:
+  int descriptor_;
+};
+
+bool writeAll(int descriptor, std::span<const std::byte> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// A name no other writer in this or another process uses at the same time.
+std::filesystem::path temporaryPathFor(const std::filesystem::path& file) {
+  static std::atomic<unsigned> counter{0};
+  std::filesystem::path temporary = file;
+  temporary += fmt::format(".{}-{}.tmp", ::getpid(), counter.fetch_add(1));
+  return temporary;
+}
+
+// Writes, flushes and renames; the fault when a step fails, with the temporary file still there.
+std::optional<std::string> replaceThroughTemporary(const std::filesystem::path& file,
+                                                   const std::filesystem::path& temporary,
+                                                   std::span<const std::byte> bytes) {
+  FileDescriptor output(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (output.get() < 0) return failure("create", temporary);
+  if (!writeAll(output.get(), bytes)) return failure("write", temporary);
+  if (::fsync(output.get()) != 0) return failure("flush", temporary);
+  if (!output.close()) return failure("close", temporary);
+  if (::rename(temporary.c_str(), file.c_str()) != 0) return failure("rename", temporary);
+  return std::nullopt;
+}
+
+// Flushes the folder so the rename itself survives a power cut. The file is already replaced, so a
+// folder that cannot be flushed changes nothing the program can act on.
+void flushFolder(const std::filesystem::path& folder) {
+  FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() >= 0) ::fsync(directory.get());
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes, Log& log) {
+  const std::filesystem::path temporary = temporaryPathFor(file);
+  if (const std::optional<std::string> fault = replaceThroughTemporary(file, temporary, bytes)) {
+    ::unlink(temporary.c_str());
+    log.error(fmt::format("{}: not saved, {}", file.string(), *fault));
+    return false;
+  }
+  const std::filesystem::path folder = file.parent_path();
+  flushFolder(folder.empty() ? std::filesystem::path(".") : folder);
+  return true;
+}
+
+std::optional<std::vector<std::byte>> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes, Log& log) {
+  FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (input.get() < 0) {
+    if (errno != ENOENT) log.error(fmt::format("{}: {}", file.string(), failure("open")));
+    return std::nullopt;
+  }
+  struct stat status {};
+  if (::fstat(input.get(), &status) != 0) {
+    log.error(fmt::format("{}: {}", file.string(), failure("read its size")));
+    return std::nullopt;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    log.error(fmt::format("{}: is not a regular file", file.string()));
+    return std::nullopt;
+  }
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  if (size > maxBytes) {
+    log.error(fmt::format("{}: is {} bytes, over the limit of {}", file.string(), size, maxBytes));
+    return std::nullopt;
+  }
+
+  // Read one byte past the size found, so a file that grew meanwhile is noticed, not cut short.
+  std::vector<std::byte> bytes(static_cast<std::size_t>(size) + 1);
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = ::read(input.get(), bytes.data() + filled, bytes.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      log.error(fmt::format("{}: {}", file.string(), failure("read")));
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  if (filled > size) {
+    log.error(fmt::format("{}: grew while it was read", file.string()));
+    return std::nullopt;
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+}  // namespace engine

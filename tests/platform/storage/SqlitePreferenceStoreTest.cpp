@@ -1,0 +1,301 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/storage/SqlitePreferenceStore.h"
+#include "tests/platform/storage/TemporaryFolder.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+using test::readText;
+using test::TemporaryFolder;
+using test::writeText;
+
+void runSql(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error != nullptr ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+void expectNoLogLines(const Log& log) {
+  for (const LogLine& line : log.lines()) ADD_FAILURE() << "unexpected log line: " << line.text;
+}
+
+// Expects exactly one error line, naming `file` and containing `fault`.
+void expectOneErrorNaming(const Log& log, const std::filesystem::path& file, std::string_view fault) {
+  ASSERT_EQ(log.lines().size(), 1u);
+  const LogLine& line = log.lines().front();
+  EXPECT_EQ(line.level, LogLevel::Error);
+  EXPECT_NE(line.text.find(file.string()), std::string::npos) << line.text;
+  EXPECT_NE(line.text.find(fault), std::string::npos) << line.text;
+}
+
+class SqlitePreferenceStoreTest : public ::testing::Test {
+ protected:
+  TemporaryFolder folder_;
+  const std::filesystem::path file_ = folder_ / "prefs.sqlite3";
+  const std::filesystem::path damaged_ = folder_ / "prefs.sqlite3.damaged";
+  Log log_;
+};
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> damage;
+  // Part of the log line that names the fault.
+  const char* fault;
+};
+
+TEST_F(SqlitePreferenceStoreTest, DamagedDatabaseIsMovedAsideAndAFreshOneWorks) {
+  const DamageCase cases[] = {
+      {"garbage", [](const auto& file) { writeText(file, std::string(5000, '#')); }, "file is not a database"},
+      {"empty file", [](const auto& file) { writeText(file, ""); }, "is empty"},
+      {"zero bytes", [](const auto& file) { writeText(file, std::string(4096, '\0')); }, "file is not a database"},
+      {"directory", [](const auto& file) { std::filesystem::create_directories(file / "inside"); },
+       "is not a regular file"},
+      {"wrong schema",
+       [](const auto& file) {
+         runSql(file, "CREATE TABLE preferences (name TEXT); INSERT INTO preferences VALUES ('x');");
+       },
+       "no column named key"},
+      {"key is not unique", [](const auto& file) { runSql(file, "CREATE TABLE preferences (key TEXT, value);"); },
+       "ON CONFLICT clause does not match"},
+      {"overwritten pages",
+       [](const auto& file) {
+         Log log;
+         {
+           const auto store = SqlitePreferenceStore::open(file, log);
+           for (int i = 0; i < 2000; ++i) store->setInt("key number " + std::to_string(i), i);
+         }
+         std::string bytes = readText(file);
+         ASSERT_GT(bytes.size(), 16384u);
+         bytes.replace(8192, 4096, std::string(4096, '\x5a'));
+         writeText(file, bytes);
+       },
+       "malformed"},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file_);
+    writeText(damaged_, "an older damaged file, to be replaced");
+    c.damage(file_);
+    const bool wasFile = std::filesystem::is_regular_file(file_);
+    const std::string damagedBytes = wasFile ? readText(file_) : "";
+    log_.clear();
+
+    auto store = SqlitePreferenceStore::open(file_, log_);
+    expectOneErrorNaming(log_, file_, c.fault);
+    EXPECT_NE(log_.lines().front().text.find(damaged_.string()), std::string::npos);
+    if (wasFile) {
+      EXPECT_TRUE(readText(damaged_) == damagedBytes) << "the file moved aside differs from the damaged one";
+    } else {
+      EXPECT_TRUE(std::filesystem::is_directory(damaged_ / "inside"));
+    }
+    EXPECT_FALSE(store->hasKey("key number 1"));
+    store->setInt("after", 7);
+    store.reset();
+
+    log_.clear();
+    store = SqlitePreferenceStore::open(file_, log_);
+    expectNoLogLines(log_);
+    EXPECT_EQ(store->getInt("after"), 7);
+  }
+}
+
+TEST_F(SqlitePreferenceStoreTest, DamagedDatabaseTakesItsWalFileAlong) {
+  std::filesystem::path wal = file_;
+  wal += "-wal";
+  const std::filesystem::path savedWal = folder_ / "saved-wal";
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer,
+                         "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE preferences (key TEXT "
+                         "PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID; INSERT INTO preferences "
+                         "VALUES ('old', 1);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::filesystem::copy_file(wal, savedWal);
+  sqlite3_close(writer);
+  // SQLite reads pages from a WAL file before the database file, so only damage it notices without
+  // reading pages, such as a folder in the place of the file, leaves a WAL file that must move along.
+  std::filesystem::remove(file_);
+  std::filesystem::create_directories(file_);
+  std::filesystem::copy_file(savedWal, wal, std::filesystem::copy_options::overwrite_existing);
+
+  auto store = SqlitePreferenceStore::open(file_, log_);
+  expectOneErrorNaming(log_, file_, "is not a regular file");
+  std::filesystem::path damagedWal = damaged_;
+  damagedWal += "-wal";
+  EXPECT_TRUE(readText(damagedWal) == readText(savedWal));
+  EXPECT_FALSE(store->hasKey("old"));
+  store->setInt("new", 2);
+  store.reset();
+  store = SqlitePreferenceStore::open(file_, log_);
+  EXPECT_EQ(log_.lines().size(), 1u);
+  EXPECT_FALSE(store->hasKey("old"));
+  EXPECT_EQ(store->getInt("new"), 2);
+}
+
+TEST_F(SqlitePreferenceStoreTest, RowsOfAWrongTypeAreSkippedWithOneLineAndCanBeSetAgain) {
+  SqlitePreferenceStore::open(file_, log_)->setInt("good", 5);
+  runSql(file_,
+         "INSERT INTO preferences VALUES ('text', 'hello'), ('blob', x'00'), ('wide int', 1099511627776), "
+         "('huge real', 1e300);");
+
+  auto store = SqlitePreferenceStore::open(file_, log_);
+  expectOneErrorNaming(log_, file_, "skipped 4 preference rows");
+  EXPECT_EQ(store->getInt("good"), 5);
+  for (const char* key : {"text", "blob", "wide int", "huge real"}) EXPECT_FALSE(store->hasKey(key)) << key;
+
+  store->setFloat("text", 0.5f);
+  store.reset();
+  log_.clear();
+  store = SqlitePreferenceStore::open(file_, log_);
+  expectOneErrorNaming(log_, file_, "skipped 3 preference rows");
+  EXPECT_EQ(store->getFloat("text"), 0.5f);
+}
+
+TEST_F(SqlitePreferenceStoreTest, UnusableFolderKeepsPreferencesInMemory) {
+  writeText(folder_ / "a file", "not a folder");
+  const std::filesystem::path file = folder_ / "a file" / "prefs.sqlite3";
+
+  const auto store = SqlitePreferenceStore::open(file, log_);
+  expectOneErrorNaming(log_, file, "in memory only");
+  store->setInt("key", 3);
+  EXPECT_EQ(store->getInt("key"), 3);
+  EXPECT_EQ(log_.lines().size(), 1u);
+}
+
+TEST_F(SqlitePreferenceStoreTest, DatabaseLockedByAnotherConnectionIsLeftInPlace) {
+  runSql(file_, "CREATE TABLE other (x); INSERT INTO other VALUES (1);");
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  const auto store = SqlitePreferenceStore::open(file_, log_);
+  sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+
+  expectOneErrorNaming(log_, file_, "in memory only");
+  EXPECT_FALSE(std::filesystem::exists(damaged_));
+  store->setInt("key", 3);
+  EXPECT_EQ(store->getInt("key"), 3);
+}
+
+// The writer tool, started with its stdout on a pipe.
+class WriterProcess {
+ public:
+  WriterProcess(const std::filesystem::path& database, const char* key) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    output_ = fds[0];
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    const std::string tool = (std::filesystem::path(BEADSHOP_TOOLS_DIR) / "prefs_writer").string();
+    const std::string databaseArgument = database.string();
+    char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(databaseArgument.c_str()),
+                    const_cast<char*>(key), nullptr};
+    if (posix_spawn(&pid_, tool.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+  }
+  ~WriterProcess() {
+    if (pid_ > 0) killAndWait();
+    if (output_ >= 0) close(output_);
+  }
+  WriterProcess(const WriterProcess&) = delete;
+  WriterProcess& operator=(const WriterProcess&) = delete;
+
+  bool started() const { return pid_ > 0; }
+
+  // Reads until `lines` lines arrived in all or the output ended; false on end or timeout.
+  bool readLines(int lines, std::chrono::steady_clock::time_point deadline) {
+    while (std::count(text_.begin(), text_.end(), '\n') < lines) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd ready{output_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+      if (!readSome()) return false;
+    }
+    return true;
+  }
+
+  // Kills with SIGKILL and reaps; true when the kill is what ended it.
+  bool killAndWait() {
+    kill(pid_, SIGKILL);
+    int status = 0;
+    const pid_t reaped = waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return reaped > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+
+  // The last whole number printed, after reading what is left in the pipe.
+  int lastPrinted() {
+    while (readSome()) {
+    }
+    const std::size_t wholeLinesEnd = text_.rfind('\n');
+    if (wholeLinesEnd == std::string::npos) return -1;
+    const std::string_view wholeLines = std::string_view(text_).substr(0, wholeLinesEnd);
+    const std::size_t lineStart = wholeLines.rfind('\n');
+    const std::string_view line = wholeLines.substr(lineStart == std::string_view::npos ? 0 : lineStart + 1);
+    int value = -1;
+    std::from_chars(line.data(), line.data() + line.size(), value);
+    return value;
+  }
+
+ private:
+  bool readSome() {
+    char buffer[4096];
+    const ssize_t got = read(output_, buffer, sizeof buffer);
+    if (got <= 0) return false;
+    text_.append(buffer, static_cast<std::size_t>(got));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int output_ = -1;
+  std::string text_;
+};
+
+TEST(SqlitePreferenceStoreKill, KilledWriterLosesNoValueItPrinted) {
+  // Different amounts of progress kill the writer at different points of its set loop.
+  for (const int linesBeforeKill : {1, 7, 60, 400, 3000}) {
+    SCOPED_TRACE(linesBeforeKill);
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder / "prefs.sqlite3";
+    WriterProcess writer(file, "counter");
+    ASSERT_TRUE(writer.started());
+    ASSERT_TRUE(writer.readLines(linesBeforeKill, std::chrono::steady_clock::now() + std::chrono::seconds(20)));
+    ASSERT_TRUE(writer.killAndWait());
+    const int printed = writer.lastPrinted();
+    ASSERT_GE(printed, linesBeforeKill);
+
+    Log log;
+    const auto store = SqlitePreferenceStore::open(file, log);
+    expectNoLogLines(log);
+    // The set after the last print may have committed too before the kill.
+    const int stored = store->getInt("counter", -1);
+    EXPECT_GE(stored, printed);
+    EXPECT_LE(stored, printed + 1);
+  }
+}
+
+}  // namespace
+}  // namespace engine
