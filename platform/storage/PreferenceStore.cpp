@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/storage/MemoryPreferenceStore.h"
+
 namespace engine {
 
 namespace {
@@ -15,6 +17,8 @@ T typedValueOr(const std::optional<PreferenceValue>& stored, T fallback) {
 }
 
 }  // namespace
+
+std::unique_ptr<PreferenceStore> PreferenceStore::createDefault() { return std::make_unique<MemoryPreferenceStore>(); }
 
 int PreferenceStore::getInt(std::string_view key, int fallback) const { return typedValueOr(value(key), fallback); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ struct PreferenceEntry {
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;
+  // The engine's default when nothing else was provided: an in-memory store.
+  static std::unique_ptr<PreferenceStore> createDefault();
 
   // The value last set for `key`, or nothing when it was never set.
   virtual std::optional<PreferenceValue> value(std::string_view key) const = 0;
