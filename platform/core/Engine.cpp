@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/render/NullRenderer.h"
+
 namespace engine {
 
 Engine::Engine(EngineOptions options)
     : options_(options),
       random_(options.seed),
       input_(std::make_unique<Input>()),
-      renderer_(std::make_unique<Renderer>()),
+      renderer_(std::make_unique<NullRenderer>()),
       scene_(*this) {
   scene_.setPlacementListener(&physics_);
   pendingPauses_.reserve(4);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A sound. The headless device needs only its name and length; a device that makes sound plays
+// `samples` (floats in [-1, 1], channels interleaved). Clips are assets shared by handle.
+struct AudioClip {
+  std::string name{};
+  // Seconds.
+  float duration = 0.0f;
+  int sampleRate = 44100;
+  int channels = 1;
+  std::vector<float> samples{};
+};
+
+using AudioClipHandle = std::shared_ptr<const AudioClip>;
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/render/RenderTexture.h"
+
+namespace engine {
+
+// A view of the scene from its object's transform, looking along +z with +y up. Angles in degrees,
+// distances in world units. With no target it renders to the screen every frame; with a target it
+// renders only when asked (renderOnce).
+class Camera : public Component {
+ public:
+  static constexpr std::string_view kMainCameraTag = "MainCamera";
+
+  // Vertical field of view, in degrees.
+  float fieldOfView = 60.0f;
+  float nearClip = 0.3f;
+  float farClip = 1000.0f;
+  // RGBA in [0, 1]; what the view is cleared to before drawing.
+  Vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+  // None: the screen.
+  std::shared_ptr<RenderTexture> target;
+
+  // The main camera is the one whose object carries kMainCameraTag.
+  bool isMain() const;
+  // The first active, enabled main camera in hierarchy order; null when there is none.
+  static Camera* findMain(const Scene& scene);
+
+  // Renders this camera's view into its target now, through the engine's renderer. False, with a
+  // log line, when the camera has no target.
+  bool renderOnce();
+};
+
+}  // namespace engine

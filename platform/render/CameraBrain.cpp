@@ -1,0 +1,20 @@
+#include "platform/render/CameraBrain.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/render/VirtualCameraRegistry.h"
+
+namespace engine {
+
+void CameraBrain::onLateFrame() {
+  VirtualCamera* best = engine().services().get<VirtualCameraRegistry>().best();
+  active_ = best;
+  if (!best) return;
+  Transform& camera = transform();
+  const float keep = std::clamp(best->damping, 0.0f, 1.0f);
+  const Vec3 position = lerp(best->wantedPosition(), camera.position(), keep);
+  camera.setPositionAndRotation(position, best->wantedRotation(position));
+}
+
+}  // namespace engine
