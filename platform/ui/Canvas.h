@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/ui/RectBox.h"
+
+namespace engine {
+
+enum class CanvasSpace {
+  // Drawn over the 3D view; world space on it is screen pixels (origin bottom-left, y up).
+  Screen,
+  // A rect in the scene (labels over machines): its transform places and scales it.
+  World,
+};
+
+// The root rect of a UI tree. A screen-space canvas lays its content out on the reference
+// resolution and scales it to the screen by the geometric mean of the width and height ratios, so
+// a screen of the reference shape shows the whole layout at any size; it places itself so that
+// world positions of its content are screen pixels, which keep it a root object or under parents
+// without offset, rotation or scale. A world-space canvas is `size` canvas units wide and high,
+// scaled by its transform like any object.
+//
+// Canvases are drawn and hit-tested by sort order, higher on top, then later created on top;
+// within a canvas later siblings and children lie on top.
+class Canvas : public RectBox {
+ public:
+  static constexpr Vec2 kReferenceResolution{1080.0f, 1920.0f};
+
+  explicit Canvas(CanvasSpace space = CanvasSpace::Screen) : space_(space) {}
+
+  CanvasSpace space() const { return space_; }
+  // Screen pixels per canvas unit; 1 for a world-space canvas.
+  float scaleFactor() const { return scale_; }
+  int sortOrder() const { return sortOrder_; }
+  void setSortOrder(int order) { sortOrder_ = order; }
+
+  // Reads the screen size and places, scales and resizes a screen-space canvas, keeping the
+  // anchor offsets of its content. Runs on enable and whenever the pointer router sees the
+  // screen size change.
+  void fitScreen();
+
+  void onCreate() override { fitScreen(); }
+  void onEnable() override;
+  void onDisable() override;
+
+ protected:
+  Vec2 sizeWithin(Vec2 parentSize) const override;
+
+ private:
+  static float scaleFor(Vec2 screen);
+
+  CanvasSpace space_;
+  int sortOrder_ = 0;
+  float scale_ = 1.0f;
+  // The size at the last fit; before the first one, the size the screen gives.
+  bool fitted_ = false;
+  Vec2 fittedSize_{0.0f};
+};
+
+}  // namespace engine
