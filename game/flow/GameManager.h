@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Template.h"
+#include "platform/render/Sprite.h"
+#include "platform/timing/Routine.h"
+
+namespace engine {
+class Button;
+class Camera;
+class Canvas;
+class Image;
+class RawImage;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class PlayerController;
+
+// The scene-wide controller: level start-up, the tutorial hints, money and upgrades, the win.
+class GameManager : public engine::Component {
+ public:
+  inline static engine::Ref<GameManager> Inst;
+
+  engine::Ref<PlayerController> PlayerC;
+  int TotalMachine = 0;
+  engine::Ref<engine::Transform> MachineParent;
+  engine::Vec3 centerPos{0.0f};
+  engine::Ref<engine::Text> totalCoinText;
+  engine::Ref<engine::Text> totalcoinPosePanel;
+  engine::Ref<engine::SceneObject> TopPanel;
+  engine::Ref<engine::SceneObject> UpgradePanel;
+  engine::Ref<engine::SceneObject> UpgradePopup;
+  engine::Ref<engine::SceneObject> NotEnoughMoneyPanel;
+  engine::Ref<engine::SceneObject> NotEnoughMoneyPopup;
+  engine::Ref<engine::SceneObject> NotVideoPanel;
+  engine::Ref<engine::SceneObject> NotVideoPopup;
+  engine::Ref<engine::Text> StackSize;
+  engine::Ref<engine::Text> StackPrize;
+  engine::Ref<engine::Text> SpeedSize;
+  engine::Ref<engine::Text> SpeedPrize;
+  bool isUpgradeClose = false;
+  engine::Ref<engine::Button> StackButton;
+  engine::Ref<engine::Button> SpeedButton;
+  engine::Ref<engine::SceneObject> LevelCompletePanel;
+  int TOTALMONEY = 0;
+  int CURRENTSTACKSIZE = 30;
+  int CURRENTSTACKPRIIZE = 100;
+  int CURRENTSPEED = 3;
+  int CURRENTSPEEDPRIIZE = 100;
+  float CURRENTRADIUSOFPLAYER = 0.35f;
+  std::vector<engine::Template> LevelList;
+  std::vector<engine::SpriteHandle> LevelSpriteList;
+  bool TESTLevel = false;
+  std::vector<engine::Template> TESTLevelList;
+  engine::Ref<engine::SceneObject> Level;
+  engine::Ref<engine::SceneObject> UnlockCompletedArtPanel;
+  engine::Ref<engine::SceneObject> UnlockCompletedArtPopup;
+  std::vector<engine::SpriteHandle> CompletedArtList;
+  engine::Ref<engine::Transform> ArtBg;
+  engine::Ref<engine::Image> ArtImages;
+  engine::Ref<engine::SceneObject> frame;
+  std::vector<engine::Ref<engine::SceneObject>> SelectedBtnRingList;
+  float DimondMoveSpeed = 0.1f;
+  engine::Ref<engine::Text> CurrentLevelText;
+  engine::Ref<engine::Image> soundBtn;
+  engine::SpriteHandle soundOn;
+  engine::SpriteHandle soundOff;
+  bool isHint = false;
+  engine::Ref<engine::SceneObject> hintArrow;
+  engine::Ref<engine::Transform> hintTarget;
+  engine::Ref<engine::SceneObject> hintTextBg;
+  engine::Ref<engine::Text> hintTextView;
+  std::string hintText;
+  engine::Ref<engine::SceneObject> ExitPanel;
+  engine::Ref<engine::SceneObject> ExitPopup;
+  engine::Ref<engine::SceneObject> KeychainPos;
+  engine::Ref<engine::SceneObject> ParticleOnFrame;
+  engine::Ref<engine::SceneObject> KeychainScrallviewpanel;
+  engine::Ref<engine::SceneObject> SellButton;
+  engine::Ref<engine::Camera> CapturePoseCamera;
+  engine::Ref<engine::Canvas> CapturePosCanvas;
+  engine::Ref<engine::SceneObject> CapturePosBG;
+  engine::Ref<engine::RawImage> CaptureImg;
+  engine::Ref<engine::SceneObject> CaptureFlash;
+  engine::Ref<engine::SceneObject> CapturePosImagePopup;
+  engine::Ref<engine::SceneObject> NextButton;
+  engine::SpriteHandle coinSprite;
+  engine::Ref<engine::SceneObject> StartingPoint;
+  engine::Ref<engine::SceneObject> EndingPoint;
+  engine::Ref<engine::SceneObject> floatingJoystick;
+  std::vector<engine::Ref<engine::SceneObject>> keychainButtonList;
+  std::string lastScreenshot;
+
+  void onCreate() override;
+  void onFirstFrame() override;
+
+  void TapToStart();
+  void hint(engine::Transform& target, int val);
+  void updateMoney(int val);
+  void updateUpgradeData();
+  engine::Routine CameraRotateOnWin();
+
+  const std::vector<int>& unlockedKeychains() const { return unlockedkeychain; }
+
+ private:
+  int storedLevel() const;
+
+  bool stopCamAnim = false;
+  bool winfeed = false;
+  float timer = 60.0f;
+  std::vector<int> unlockedkeychain;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "game/level/TotalColor.h"
+#include "platform/core/Component.h"
+#include "platform/render/Mesh.h"
+
+namespace game {
+
+// The art: child i of its object holds the tiles of letter i.
+class DesignManager : public engine::Component {
+ public:
+  inline static engine::Ref<DesignManager> Inst;
+
+  std::vector<TotalColor> colorTile;  // the template gives its length; tiles are gathered at creation
+  engine::MeshHandle PressedMesh;
+
+  void onCreate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Template.h"
+#include "platform/timing/Routine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+class Collider;
+class CapsuleCollider;
+}  // namespace engine
+
+namespace game {
+
+// The character's carried stack and what it walks into: tiles, the dustbin, doors, play doors.
+class PlayerController : public engine::Component {
+ public:
+  inline static engine::Ref<PlayerController> Inst;
+
+  engine::Ref<engine::Transform> diamondParent;
+  std::vector<engine::Ref<engine::SceneObject>> currentDiamondList;
+  std::string CurrentDiamondAlphabet = "A";
+  engine::Ref<engine::SceneObject> Maxpopup;
+  float rediusOfPlayerCollider = 0.5f;
+  engine::Ref<engine::Transform> currTriggerd;
+  engine::Ref<engine::Transform> CompleteColorPopup;
+  engine::Ref<engine::Text> CompleteColorAlphabet;
+  engine::Ref<engine::Transform> CompleteColorSign;
+  engine::Ref<engine::Transform> CurrentColorFillPopup;
+  engine::Ref<engine::Text> CurrentColorAlphabet;
+  engine::Ref<engine::Image> CurrentColorFillAmount;
+  engine::Template CoinPrefab;
+  bool _IsWin = false;
+  int Lastlevel = 10;
+  bool isGameStart = false;
+  bool IsLastLevel = false;
+
+  void onCreate() override { Inst = this; }
+  void onFrame() override;
+  void onPhysicsStep() override;
+  void onContactBegin(engine::Collider& other) override;
+  void onContactEnd(engine::Collider& other) override;
+
+  void CoinSpowning(engine::Transform& parent);
+  void PlayFootSound();
+  void DustbinCall();
+  void Dustbin(engine::Transform* g);
+  void CountAndSetOnMachine(int i);
+  void CheckWin();
+  void LoadLevelOnCollision(engine::Collider& PlayBtn);
+
+  bool dusting() const { return IsDusting; }
+  engine::CapsuleCollider* capsule() const;
+
+ private:
+  void placeBead(engine::SceneObject& tile);
+  void stackEmptied(int letter);
+  void unlockMachines();
+  void enterDustbin(engine::Transform& dropPoint);
+  void dustingStep();
+  void completionTest();
+  void markComplete(int i);
+  engine::Routine closeCompletepopupAfterWait();
+
+  bool IsDusting = false;
+  float timer = 0.0f;
+  bool IsLevelLoadCollision = false;
+};
+
+}  // namespace game
