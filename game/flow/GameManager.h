@@ -111,6 +111,7 @@ class GameManager : public engine::Component {
 
  private:
   int storedLevel() const;
+  engine::Routine hidePopup();
 
   bool stopCamAnim = false;
   bool winfeed = false;

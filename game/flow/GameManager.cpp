@@ -1,0 +1,116 @@
+#include "game/flow/GameManager.h"
+
+#include <fmt/format.h>
+
+#include "game/audio/SoundManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/MachineController.h"
+#include "game/level/PlayerController.h"
+#include "game/storage/PreferenceKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+
+engine::PreferenceStore& prefs(engine::Engine& engine) { return engine.services().get<engine::PreferenceStore>(); }
+
+void setDefault(engine::PreferenceStore& store, std::string_view key, int value) {
+  if (!store.hasKey(key)) store.setInt(key, value);
+}
+
+}  // namespace
+
+int GameManager::storedLevel() const { return prefs(engine()).getInt(keys::CURRENTLEVEL); }
+
+void GameManager::onCreate() {
+  engine().setScreenNeverSleeps(true);
+  Inst = this;
+  auto& store = prefs(engine());
+  setDefault(store, keys::TOTALMONEY, TOTALMONEY);
+  setDefault(store, keys::CURRENTLEVEL, 0);
+
+  const auto& templates = TESTLevel ? TESTLevelList : LevelList;
+  int n = store.getInt(keys::CURRENTLEVEL);
+  if (n < 0 || n >= static_cast<int>(templates.size())) {
+    // A tampered or stale number would pick no template; play on from level 1 instead.
+    const int fallback = templates.size() > 1 ? 1 : 0;
+    engine().log().info(fmt::format("Stored level {} names no level template; playing level {}", n, fallback));
+    n = fallback;
+    store.setInt(keys::CURRENTLEVEL, n);
+  }
+  if (!templates.empty()) {
+    engine::SceneObject& level = scene().instantiate(templates[static_cast<std::size_t>(n)]);
+    Level = level;
+    level.transform().setPosition({9.98f, 0.49f, -1.573f});
+    level.setName(fmt::format("Level {}", n + 1));
+    if (CurrentLevelText) CurrentLevelText->setText(level.name());
+  }
+
+  setDefault(store, keys::CURRENTSTACKSIZE, CURRENTSTACKSIZE);
+  setDefault(store, keys::CURRENTSTACKPRIIZE, CURRENTSTACKPRIIZE);
+  if (!store.hasKey(keys::CURRENTSPEED)) store.setFloat(keys::CURRENTSPEED, static_cast<float>(CURRENTSPEED));
+  setDefault(store, keys::CURRENTSPEEDPRIIZE, CURRENTSPEEDPRIIZE);
+  float radius = CURRENTRADIUSOFPLAYER;
+  if (store.hasKey(keys::CURRENTPLAYERCOLLIDERSIZE)) {
+    radius = store.getFloat(keys::CURRENTPLAYERCOLLIDERSIZE);
+  } else {
+    store.setFloat(keys::CURRENTPLAYERCOLLIDERSIZE, CURRENTRADIUSOFPLAYER);
+  }
+  if (PlayerC) PlayerC->rediusOfPlayerCollider = radius;
+
+  if (StackSize) StackSize->setText(fmt::format("{}", store.getInt(keys::CURRENTSTACKSIZE)));
+  if (SpeedSize) SpeedSize->setText(fmt::format("{}", store.getFloat(keys::CURRENTSPEED)));
+  if (floatingJoystick) floatingJoystick->setActive(false);
+  unlockedkeychain.clear();
+}
+
+void GameManager::onFirstFrame() {
+  if (soundBtn && SoundManager::Inst) soundBtn->setSprite(SoundManager::Inst->GetSound() == 1 ? soundOn : soundOff);
+  updateMoney(0);
+  updateUpgradeData();
+  const int n = storedLevel();
+  if (PlayerC && n >= PlayerC->Lastlevel && ArtImages && n >= 1 &&
+      n - 1 < static_cast<int>(CompletedArtList.size())) {
+    ArtImages->setSprite(CompletedArtList[static_cast<std::size_t>(n - 1)]);
+  }
+}
+
+void GameManager::TapToStart() {
+  if (SoundManager::Inst) SoundManager::Inst->BtnClick_Sound();
+  if (PlayerC) PlayerC->isGameStart = true;
+  const int level = storedLevel();
+  if (level != 0) {
+    isHint = false;
+    if (hintArrow) hintArrow->setActive(false);
+  } else {
+    isHint = true;
+    if (hintArrow) hintArrow->setActive(true);
+    LevelManager* levelManager = LevelManager::Inst.get();
+    if (levelManager && levelManager->MachineList.size() >= 3) {
+      auto& machines = levelManager->MachineList;
+      constexpr int kLoads[3] = {30, 30, 10};
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (machines[i]) machines[i]->totalDiamondOneTime = kLoads[i];
+      }
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (machines[i]) machines[i]->Counter = kLoads[i];
+      }
+      for (const std::size_t locked : {std::size_t{0}, std::size_t{2}}) {
+        MachineController* machine = machines[locked].get();
+        if (!machine) continue;
+        if (engine::Collider* trigger = machine->trigger()) trigger->setEnabled(false);
+        if (machine->Lock) machine->Lock->setActive(true);
+        if (machine->PercentageText) machine->PercentageText->object().setActive(false);
+      }
+      if (machines[1]) hint(machines[1]->transform(), 1);
+      if (hintTextView) hintTextView->setText("Get Black color bead");
+    }
+  }
+  if (floatingJoystick) floatingJoystick->setActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include <fmt/format.h>
+
+#include "game/flow/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/tween/TransformTweens.h"
+
+namespace game {
+
+engine::Routine GameManager::hidePopup() {
+  co_await engine::waitSeconds(2.0f);
+  if (hintTextBg) engine::scaleTo(engine().tweens(), hintTextBg->transform(), 0.0f, 0.5f).ease(engine::Ease::InBack);
+}
+
+void GameManager::hint(engine::Transform& target, int val) {
+  if (!isHint) return;
+  hintTarget = target;
+  engine().log().info(fmt::format("Hint Call, Target is {} callIndex = {}", target.object().name(), val));
+  if (hintTextBg) {
+    engine::scaleTo(engine().tweens(), hintTextBg->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
+  }
+  startRoutine(hidePopup());
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include <fmt/format.h>
+
+#include "game/flow/GameManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/MachineController.h"
+#include "game/movement/PlayerJoystickControll.h"
+#include "game/storage/PreferenceKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void GameManager::updateMoney(int val) {
+  auto& store = engine().services().get<engine::PreferenceStore>();
+  store.setInt(keys::TOTALMONEY, store.getInt(keys::TOTALMONEY) + val);
+  const std::string total = fmt::format("{}", store.getInt(keys::TOTALMONEY));
+  if (totalcoinPosePanel) totalcoinPosePanel->setText(total);
+  if (totalCoinText) totalCoinText->setText(total);
+}
+
+void GameManager::updateUpgradeData() {
+  auto& store = engine().services().get<engine::PreferenceStore>();
+  if (PlayerJoystickControll::me) {
+    PlayerJoystickControll::me->moveSpeed = store.getFloat(keys::CURRENTSPEED, static_cast<float>(CURRENTSPEED));
+  }
+  if (StackSize) StackSize->setText(fmt::format("{}", store.getInt(keys::CURRENTSTACKSIZE) + 10));
+  if (StackPrize) StackPrize->setText(fmt::format("{}", store.getInt(keys::CURRENTSTACKPRIIZE)));
+  if (SpeedSize) SpeedSize->setText(fmt::format("{}", store.getFloat(keys::CURRENTSPEED)));
+  if (SpeedPrize) SpeedPrize->setText(fmt::format("{}", store.getInt(keys::CURRENTSPEEDPRIIZE)));
+  if (LevelManager* level = LevelManager::Inst.get()) {
+    for (auto& machine : level->MachineList) {
+      if (!machine) continue;
+      machine->Counter = store.getInt(keys::CURRENTSTACKSIZE);
+      machine->totalDiamondOneTime = machine->Counter;
+    }
+  }
+}
+
+}  // namespace game
