@@ -1,8 +1,10 @@
 #include "app/HeadlessRun.h"
 
+#include "game/scene/GameScene.h"
+#include "game/scene/LevelLibrary.h"
+#include "game/storage/PreferenceKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/DataFolder.h"
-#include "game/storage/PreferenceKeys.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 
 namespace app {
@@ -25,7 +27,8 @@ int runHeadless(const AppOptions& options) {
   engine.log().setEcho(options.log);
   openStores(engine, options);
   if (options.level) engine.services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, *options.level);
-  engine.loadScene([](engine::Scene&) {});
+  const game::SceneAssets assets = game::SceneAssets::build(game::loadBuiltInLevels(engine.log()));
+  engine.loadScene([&assets](engine::Scene& scene) { game::buildGameScene(scene, assets); });
   const float frameTime = 1.0f / options.fps;
   for (long long frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
     engine.runFrame(frameTime);

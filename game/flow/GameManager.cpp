@@ -45,7 +45,7 @@ void GameManager::onCreate() {
   if (!templates.empty()) {
     engine::SceneObject& level = scene().instantiate(templates[static_cast<std::size_t>(n)]);
     Level = level;
-    level.transform().setPosition({9.98f, 0.49f, -1.573f});
+    level.transform().setPosition(kLevelPosition);
     level.setName(fmt::format("Level {}", n + 1));
     if (CurrentLevelText) CurrentLevelText->setText(level.name());
   }

@@ -27,6 +27,8 @@ class PlayerController;
 class GameManager : public engine::Component {
  public:
   inline static engine::Ref<GameManager> Inst;
+  // Where the level's clone is placed.
+  static constexpr engine::Vec3 kLevelPosition{9.98f, 0.49f, -1.573f};
 
   engine::Ref<PlayerController> PlayerC;
   int TotalMachine = 0;

@@ -76,7 +76,11 @@ SegmentBoxClosest closestBetweenSegmentAndBox(Vec3 a, Vec3 b, const OrientedBox&
     }
   }
   breaks[count++] = 1.0f;
-  std::sort(breaks.begin(), breaks.begin() + static_cast<std::ptrdiff_t>(count));
+  // At most eight values: an insertion sort (std::sort here trips a false array-bounds warning
+  // in optimised sanitizer builds).
+  for (std::size_t i = 1; i < count; ++i) {
+    for (std::size_t j = i; j > 0 && breaks[j] < breaks[j - 1]; --j) std::swap(breaks[j], breaks[j - 1]);
+  }
 
   float bestT = 0.0f;
   float best = squaredDistanceToBox(start, half);

@@ -1,0 +1,285 @@
+#include "game/scene/GameScene.h"
+
+#include "game/ads/AdsManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/level/PlayerController.h"
+#include "game/movement/Camera_Follow.h"
+#include "game/movement/PlayerJoystickControll.h"
+#include "game/rooms/CustomerControllar.h"
+#include "game/rooms/StartingRoomManager.h"
+#include "game/scene/Build.h"
+#include "game/scene/LevelTemplate.h"
+#include "game/scene/Tunables.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FloatingJoystick.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+
+void buildManagers(engine::Scene& scene, const SceneAssets& assets) {
+  engine::SceneObject& sound = scene.create("SoundManager");
+  sound.add<engine::AudioSource>();
+  auto& loading = build::child(sound, "LoadingSound").add<engine::AudioSource>();
+  loading.clip = assets.clip("loading");
+  loading.loop = true;
+  auto& manager = sound.add<SoundManager>();
+  manager.loadDiamondSound = loading;
+  manager.buttonClickSound = assets.clip("buttonClick");
+  manager.LevelCompleteSound = assets.clip("levelComplete");
+  manager.completeColor = assets.clip("completeColor");
+  manager.SetDiamondSound = assets.clip("setDiamond");
+  manager.collectCoinSound = assets.clip("collectCoin");
+  manager.playerRunSound = assets.clip("playerRun");
+  manager.ArtViewSound = assets.clip("artView");
+  manager.FrameSound = assets.clip("frame");
+  manager.FireWorkSound = assets.clip("fireWork");
+  manager.UnlockNewArtSound = assets.clip("unlockNewArt");
+  manager.CaptureSound = assets.clip("capture");
+  manager.TronSteamSound = assets.clip("ironSteam");
+  scene.create("AdsManager").add<AdsManager>();
+}
+
+struct Screens {
+  engine::SceneObject* canvas = nullptr;
+  engine::SceneObject* joystick = nullptr;
+};
+
+engine::Text& screenText(engine::SceneObject& parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size,
+                         std::string_view text, float fontSize = 48.0f) {
+  auto& made = build::screenElement<engine::Text>(parent, std::move(name), anchor, offset, size);
+  made.setFontSize(fontSize);
+  made.setText(text);
+  return made;
+}
+
+engine::SceneObject& popup(engine::SceneObject& parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size,
+                           const SceneAssets& assets) {
+  auto& box = build::screenElement<engine::Image>(parent, std::move(name), anchor, offset, size);
+  box.setSprite(assets.sprite("panel"));
+  box.object().transform().setLocalScale(Vec3(0.0f));
+  return box.object();
+}
+
+Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& player, const SceneAssets& assets) {
+  engine::SceneObject& canvas = scene.create("Canvas");
+  canvas.add<engine::Canvas>(engine::CanvasSpace::Screen);
+  scene.create("PointerRouter").add<engine::PointerRouter>();
+
+  engine::SceneObject& top = build::screenElement<engine::Image>(canvas, "TopPanel", kTop, {0, -90}, {1080, 180})
+                                 .object();
+  top.get<engine::Image>()->setColor({1, 1, 1, 0});
+  game.TopPanel = top;
+  game.totalCoinText = screenText(top, "Coins", {1, 0.5f}, {-160, 0}, {260, 100}, "0", 56);
+  game.CurrentLevelText = screenText(top, "LevelName", kCentre, {0, 0}, {400, 100}, "", 56);
+  auto& soundButton = build::screenElement<engine::Image>(top, "SoundButton", {0, 0.5f}, {110, 0}, {120, 120});
+  game.soundBtn = soundButton;
+  game.soundOn = assets.sprite("soundOn");
+  game.soundOff = assets.sprite("soundOff");
+  game.ArtImages = build::screenElement<engine::Image>(top, "ArtImage", {0, 0.5f}, {260, 0}, {120, 120});
+
+  engine::SceneObject& joystick = build::child(canvas, "FloatingJoystick");
+  joystick.add<engine::FloatingJoystick>();
+  game.floatingJoystick = joystick;
+
+  engine::SceneObject& bubble = popup(canvas, "HintBubble", kTop, {0, -330}, {820, 160}, assets);
+  game.hintTextBg = bubble;
+  game.hintTextView = screenText(bubble, "HintText", kCentre, {0, 0}, {780, 140}, "", 52);
+
+  engine::SceneObject& complete = popup(canvas, "CompleteColorPopup", kCentre, {0, 300}, {700, 160}, assets);
+  player.CompleteColorPopup = complete.transform();
+  player.CompleteColorAlphabet = screenText(complete, "Text", kCentre, {0, 0}, {660, 140}, "", 60);
+
+  engine::SceneObject& current = popup(canvas, "CurrentColorPanel", kTop, {0, -520}, {300, 120}, assets);
+  player.CurrentColorFillPopup = current.transform();
+  player.CurrentColorAlphabet = screenText(current, "Letter", {0, 0.5f}, {60, 0}, {100, 100}, "", 64);
+  auto& fill = build::screenElement<engine::Image>(current, "Fill", {1, 0.5f}, {-110, 0}, {180, 40});
+  fill.setSprite(assets.sprite("fill"));
+  fill.setFillMethod(engine::FillMethod::Horizontal);
+  fill.setFillAmount(0.0f);
+  player.CurrentColorFillAmount = fill;
+
+  engine::SceneObject& upgrade = build::screenElement<engine::Image>(canvas, "UpgradePanel", kCentre, {0, 0},
+                                                                     {1080, 1920}).object();
+  upgrade.get<engine::Image>()->setColor({0, 0, 0, 0.5f});
+  engine::SceneObject& upgradePopup = popup(upgrade, "UpgradePopup", kCentre, {0, 0}, {900, 900}, assets);
+  game.UpgradePanel = upgrade;
+  game.UpgradePopup = upgradePopup;
+  game.StackSize = screenText(upgradePopup, "StackSize", kCentre, {-220, 120}, {300, 100}, "");
+  game.StackPrize = screenText(upgradePopup, "StackPrize", kCentre, {-220, -60}, {300, 100}, "");
+  game.SpeedSize = screenText(upgradePopup, "SpeedSize", kCentre, {220, 120}, {300, 100}, "");
+  game.SpeedPrize = screenText(upgradePopup, "SpeedPrize", kCentre, {220, -60}, {300, 100}, "");
+  upgrade.setActive(false);
+
+  engine::SceneObject& exit = build::screenElement<engine::Image>(canvas, "ExitPanel", kCentre, {0, 0},
+                                                                  {1080, 1920}).object();
+  exit.get<engine::Image>()->setColor({0, 0, 0, 0.5f});
+  game.ExitPanel = exit;
+  game.ExitPopup = popup(exit, "ExitPopup", kCentre, {0, 0}, {800, 500}, assets);
+  exit.setActive(false);
+
+  engine::SceneObject& complete_ = build::screenElement<engine::Image>(canvas, "LevelCompletePanel", kCentre, {0, 0},
+                                                                       {1080, 1920}).object();
+  complete_.get<engine::Image>()->setColor({0, 0, 0, 0});
+  game.LevelCompletePanel = complete_;
+  game.totalcoinPosePanel = screenText(complete_, "Coins", kTop, {0, -120}, {300, 100}, "0", 56);
+  complete_.setActive(false);
+  return {&canvas, &joystick};
+}
+
+engine::SceneObject& buildPlayer(engine::Scene& scene, const SceneAssets& assets) {
+  engine::SceneObject& object = scene.create("Player");
+  object.setLayer(tunables::kPlayerLayer);
+  object.transform().setPosition(tunables::kPlayerStart);
+  build::addMesh(build::child(object, "Body", {0, 0.6f, 0}), assets.mesh("character"), assets.material("player"));
+  auto& mover = object.add<engine::CharacterController>();
+  mover.setRadius(0.25f);
+  mover.setHeight(1.2f);
+  mover.setCenter({0, 0.6f, 0});
+  auto& reach = object.add<engine::CapsuleCollider>();
+  reach.setTrigger(true);
+  reach.setHeight(1.0f);
+  reach.setCenter({0, 0.5f, 0});
+  object.add<engine::Animator>();
+
+  auto& player = object.add<PlayerController>();
+  player.diamondParent = build::child(object, "DiamondParent", {0, 1.25f, -0.3f}).transform();
+  engine::SceneObject& full = build::inactiveChild(object, "Maxpopup");
+  full.add<engine::Canvas>(engine::CanvasSpace::World).setSize({200, 80});
+  screenText(full, "Text", kCentre, {0, 0}, {200, 80}, "MAX", 60);
+  player.Maxpopup = full;
+  player.Lastlevel = static_cast<int>(assets.levels.size());
+  return object;
+}
+
+void buildCamera(engine::Scene& scene, engine::SceneObject& player, engine::Transform& roomView,
+                 engine::Transform& artView) {
+  engine::SceneObject& camera = scene.create("Main Camera");
+  camera.setTag(std::string(engine::Camera::kMainCameraTag));
+  camera.add<engine::Camera>();
+  camera.add<engine::CameraBrain>().setEnabled(false);
+  build::child(camera, "Heading");
+  auto& follow = camera.add<Camera_Follow>();
+  follow.targetList = {roomView, player.transform(), artView};
+  camera.transform().setPosition(roomView.position() + follow.offset);
+
+  engine::SceneObject& play = scene.create("Play Camera");
+  auto& virtualCamera = play.add<engine::VirtualCamera>();
+  virtualCamera.follow = player.transform();
+  virtualCamera.lookAt = player.transform();
+  virtualCamera.followOffset = {0.0f, 5.5f, -4.5f};
+  virtualCamera.damping = 0.1f;
+}
+
+void wireMovement(engine::SceneObject& player, engine::SceneObject& camera, engine::SceneObject& joystick) {
+  auto& movement = player.add<PlayerJoystickControll>();
+  movement.joistick = joystick.get<engine::FloatingJoystick>();
+  movement.m_controller = player.get<engine::CharacterController>();
+  movement.stableForward = camera.transform().child(0);
+  movement.Animator = player.get<engine::Animator>();
+  movement.joistickReplyCurve = engine::Curve::linear(0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+engine::Template customer(const SceneAssets& assets, std::string name, bool girl) {
+  return engine::Template(std::move(name), [&assets, girl](engine::SceneObject& root) {
+    root.add<engine::Animator>();
+    build::addMesh(build::child(root, "Body", {0, 0.6f, 0}), assets.mesh("character"),
+                   assets.material(girl ? "girl" : "boy"));
+    auto& walker = root.add<CustomerControllar>();
+    walker.KeychainPoint = build::child(root, "KeychainPoint", {0.25f, 1.0f, 0.3f}).transform();
+  });
+}
+
+void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const SceneAssets& assets,
+                       engine::Transform*& roomView, engine::Transform*& artView) {
+  engine::SceneObject& room = scene.create("StartingRoom");
+  build::addMesh(build::child(room, "Floor", {0, -0.05f, 2}, {8, 0.1f, 10}), assets.mesh("ground"),
+                 assets.material("room"));
+  engine::SceneObject& table = build::child(room, "Table", {0, 0.4f, 0});
+  build::addMesh(table, assets.mesh("table"), assets.material("table"));
+  engine::SceneObject& spawn = build::child(room, "SpawnPoint", {0, 0, 5});
+  engine::SceneObject& movePoint = build::child(room, "MovePoint", {0, 0, 1.2f});
+  roomView = &build::child(room, "RoomView", {0, 0, 1.2f}).transform();
+  artView = &scene.create("ArtView").transform();
+  artView->setPosition({0, 0.85f, 0});
+
+  engine::SceneObject& managerObject = scene.create("StartingRoomManager");
+  auto& manager = managerObject.add<StartingRoomManager>();
+  manager.StartingRoom = room;
+  manager._table = table;
+  manager.SpownPoint = spawn.transform();
+  manager.characterMoveList->emplace_back(movePoint.transform());
+  manager.characterList = {customer(assets, "Girl 1", true), customer(assets, "Girl 2", true),
+                           customer(assets, "Girl 3", true), customer(assets, "Boy", false)};
+  manager.MsgTextList = {"Can you make this keychain for me?", "I would love a keychain like this!",
+                         "Please make me this one!"};
+
+  engine::SceneObject& box = popup(canvas, "MessageBox", kCentre, {0, 350}, {860, 700}, assets);
+  manager.msgboxPanel = box;
+  manager.MsgText = screenText(box, "MsgText", kTop, {0, -100}, {800, 160}, "", 52);
+  manager.RequredKeychainImage = build::screenElement<engine::Image>(box, "Keychain", kCentre, {0, -60}, {360, 360});
+  engine::SceneObject& ok = popup(canvas, "OkButton", kBottom, {0, 420}, {360, 160}, assets);
+  screenText(ok, "Label", kCentre, {0, 0}, {300, 120}, "OK", 64);
+  ok.add<engine::Button>().setOnClick([] {
+    if (StartingRoomManager::Inst) StartingRoomManager::Inst->OkButtonClickAssignTask();
+  });
+  manager.OkButtonAssignTask = ok.transform();
+}
+
+void buildGameManager(engine::Scene& scene, GameManager& game, PlayerController& player,
+                      const SceneAssets& assets) {
+  (void)scene;
+  game.PlayerC = player;
+  game.TOTALMONEY = tunables::kStartingMoney;
+  game.CURRENTSTACKSIZE = tunables::kStartingStackSize;
+  game.CURRENTSTACKPRIIZE = tunables::kStartingStackPrice;
+  game.CURRENTSPEED = tunables::kStartingSpeed;
+  game.CURRENTSPEEDPRIIZE = tunables::kStartingSpeedPrice;
+  game.CURRENTRADIUSOFPLAYER = tunables::kStartingPlayerRadius;
+  game.DimondMoveSpeed = tunables::kDiamondMoveSpeed;
+  for (std::size_t i = 0; i < assets.levels.size(); ++i) {
+    game.LevelList.push_back(levelTemplate(assets, i));
+    game.LevelSpriteList.push_back(assets.looks[i].picture);
+    if (i > 0) game.CompletedArtList.push_back(assets.looks[i].picture);
+  }
+}
+
+}  // namespace
+
+void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
+  buildManagers(scene, assets);
+  engine::SceneObject& player = buildPlayer(scene, assets);
+  engine::SceneObject& gameObject = scene.create("GameManager");
+  auto& game = gameObject.add<GameManager>();
+  const Screens screens = buildScreens(scene, game, *player.get<PlayerController>(), assets);
+  engine::Transform* roomView = nullptr;
+  engine::Transform* artView = nullptr;
+  buildStartingRoom(scene, *screens.canvas, assets, roomView, artView);
+  buildCamera(scene, player, *roomView, *artView);
+  wireMovement(player, *scene.find("Main Camera"), *screens.joystick);
+  engine::SceneObject& arrow = build::inactiveChild(player, "HintArrow", {0, 2.0f, 0});
+  build::addMesh(arrow, assets.mesh("arrow"), assets.material("arrow"));
+  game.hintArrow = arrow;
+  buildGameManager(scene, game, *player.get<PlayerController>(), assets);
+}
+
+}  // namespace game

@@ -1,0 +1,183 @@
+#include "game/scene/LevelTemplate.h"
+
+#include "game/flow/GameManager.h"
+#include "game/level/DesignManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/MachineController.h"
+#include "game/scene/Build.h"
+#include "game/scene/Tunables.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+
+Vec3 ground(engine::Vec2 xz, float y = 0.0f) { return {xz.x, y, xz.y}; }
+
+engine::Template diamondTemplate(const SceneAssets& assets, const SceneAssets::LetterLook& look, char letter) {
+  return engine::Template(std::string("Diamond ") + letter, [&assets, &look](engine::SceneObject& root) {
+    root.transform().setLocalScale(tunables::kCarriedBeadScale);
+    build::addMesh(root, assets.mesh("bead"), look.bead);
+  });
+}
+
+MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& assets,
+                                const SceneAssets::LetterLook& look, const LevelDefinition::Machine& placement) {
+  const std::string key(1, placement.letter);
+  engine::SceneObject& object = build::child(level, "Machine " + key, ground(placement.position));
+  auto& machine = object.add<MachineController>();
+  auto& trigger = object.add<engine::BoxCollider>();
+  trigger.setTrigger(true);
+  trigger.setSize({0.9f, 1.0f, 0.9f});
+  trigger.setCenter({0.0f, 0.5f, 0.0f});
+  machine.MachineAnim = object.add<engine::Animator>();
+
+  engine::SceneObject& body = build::child(object, "Body", {0.0f, 0.55f, -0.75f});
+  build::addMesh(body, assets.mesh("machine"), assets.material("machine"));
+  build::addMesh(build::child(body, "Colour", {0.0f, 0.0f, 0.36f}, Vec3(0.8f, 0.8f, 0.05f)), assets.mesh("ground"),
+                 look.bead);
+  machine.AlphabetText = build::worldLabel(body, "Letter", "", {0.0f, 0.75f, 0.0f}, 0.01f, 64.0f);
+  machine.PercentageText = build::worldLabel(body, "Percentage", "0%", {0.0f, 0.3f, 0.4f}, 0.006f);
+  engine::Image& fill = build::worldImage(body, "Fill", {0.0f, 0.05f, 0.4f}, {120.0f, 20.0f}, 0.006f);
+  fill.setFillMethod(engine::FillMethod::Horizontal);
+  fill.setFillAmount(0.0f);
+  fill.setColor(look.bead->color);
+  machine.FillImage = fill;
+
+  engine::SceneObject& lock = build::inactiveChild(body, "Lock", {0.0f, 0.2f, 0.4f});
+  build::addMesh(lock, assets.mesh("lock"), assets.material("lock"));
+  machine.Lock = lock;
+  machine.Loading = build::inactiveChild(body, "Loading", {0.0f, 0.9f, 0.0f});
+  engine::SceneObject& complete = build::inactiveChild(body, "Complete", {0.0f, 1.1f, 0.0f});
+  build::addMesh(complete, assets.mesh("sign"), assets.material("complete"));
+  machine.CompleteSigh = complete;
+
+  engine::SceneObject& pad = build::child(object, "Pad", {0.0f, 0.005f, 0.0f}, Vec3(0.01f));
+  pad.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  pad.add<engine::Canvas>(engine::CanvasSpace::World).setSize({90.0f, 90.0f});
+  engine::SceneObject& bottom = build::child(pad, "BottomBase");
+  bottom.add<engine::Image>().setSize({90.0f, 90.0f});
+  build::child(bottom, "Inner").add<engine::Image>().setSize({70.0f, 70.0f});
+  machine.BottomBase = bottom;
+  if (placement.hintLine) machine.HintLineImg = build::inactiveChild(object, "HintLine", {0.0f, 0.01f, 0.8f});
+
+  machine.DiamondPrefab = diamondTemplate(assets, look, placement.letter);
+  machine.DiamondAlphabet = key;
+  machine.HighLightMetrial = look.highlight;
+  machine.UnHighLightMetrial = look.tile;
+  return machine;
+}
+
+DesignManager& buildArt(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition,
+                        const SceneAssets::LevelLook& look) {
+  engine::SceneObject& art = build::child(level, "Art", ground(definition.artPosition, 0.01f),
+                                          Vec3(tunables::kArtScale));
+  std::vector<engine::SceneObject*> groups;
+  for (const auto& colour : definition.colours) {
+    groups.push_back(&build::child(art, std::string("Tiles ") + colour.letter));
+  }
+  const float pitch = tunables::kTileLocalSize;
+  const float rows = static_cast<float>(definition.grid.size());
+  std::size_t columns = 0;
+  for (const auto& row : definition.grid) columns = std::max(columns, row.size());
+  // Tile volumes reach 1 m up, so the character's capsule meets them at any radius.
+  const float volumeHeight = 1.0f / tunables::kArtScale;
+  for (std::size_t r = 0; r < definition.grid.size(); ++r) {
+    for (std::size_t c = 0; c < definition.grid[r].size(); ++c) {
+      const int letter = definition.grid[r][c] - 'A';
+      if (letter < 0 || letter >= static_cast<int>(groups.size())) continue;
+      const Vec3 at{(static_cast<float>(c) - (static_cast<float>(columns) - 1) / 2) * pitch, 0.0f,
+                    ((rows - 1) / 2 - static_cast<float>(r)) * pitch};
+      engine::SceneObject& tile =
+          build::child(*groups[static_cast<std::size_t>(letter)], std::string(1, definition.grid[r][c]), at);
+      build::addMesh(tile, assets.mesh("tile"), look.letters[static_cast<std::size_t>(letter)].tile);
+      auto& volume = tile.add<engine::BoxCollider>();
+      volume.setTrigger(true);
+      volume.setSize({pitch * 0.92f, volumeHeight, pitch * 0.92f});
+      volume.setCenter({0.0f, volumeHeight / 2, 0.0f});
+    }
+  }
+  auto& design = art.add<DesignManager>();
+  design.colorTile.resize(definition.colours.size());
+  design.PressedMesh = assets.mesh("pressedBead");
+  return design;
+}
+
+engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& assets, engine::Vec2 position,
+                                bool hiddenUntilTaught) {
+  engine::SceneObject& bin = build::child(level, "Dustbin", ground(position));
+  build::addMesh(bin, assets.mesh("bin"), assets.material("bin"));
+  auto& trigger = bin.add<engine::BoxCollider>();
+  trigger.setTrigger(true);
+  trigger.setSize({0.9f, 1.0f, 0.9f});
+  trigger.setCenter({0.0f, 0.5f, 0.0f});
+  engine::SceneObject& marker = build::inactiveChild(bin, "Marker", {0.0f, 1.6f, 0.0f});
+  build::addMesh(marker, assets.mesh("arrow"), assets.material("arrow"));
+  build::child(bin, "DropPoint", {0.0f, 0.6f, 0.0f});
+  build::worldLabel(bin, "Canvas", "Dustbin", {0.0f, 1.1f, 0.0f}, 0.02f, 10.0f, {40.0f, 16.0f});
+  if (hiddenUntilTaught) bin.setActive(false);
+  return bin.transform();
+}
+
+void buildGround(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
+  const float margin = 1.0f;
+  const float width = definition.borderXRight - definition.borderXLeft + 2 * margin;
+  const float depth = definition.borderZForword - definition.borderZBack + 2 * margin;
+  const Vec3 centre{(definition.borderXLeft + definition.borderXRight) / 2, -0.25f,
+                    (definition.borderZBack + definition.borderZForword) / 2};
+  engine::SceneObject& floor = build::child(level, "Ground", centre, {width, 0.5f, depth});
+  build::addMesh(floor, assets.mesh("ground"), assets.material("ground"));
+  floor.add<engine::BoxCollider>();
+}
+
+void buildKeychains(engine::SceneObject& level, LevelManager& manager, const SceneAssets& assets,
+                    const LevelDefinition& definition) {
+  engine::SceneObject& holder = build::child(level, "Keychain", {0.0f, 0.0f, 0.0f});
+  build::addMesh(holder, assets.mesh("holder"), assets.material("keychain"));
+  holder.setActive(false);
+  manager.Keychain = holder;
+  for (const auto& name : definition.keychains) {
+    engine::SceneObject& model = build::inactiveChild(level, "Keychain " + name);
+    build::addMesh(model, assets.mesh("keychain"), assets.material("keychain"));
+    manager.KeychainList.emplace_back(model);
+  }
+}
+
+}  // namespace
+
+engine::Template levelTemplate(const SceneAssets& assets, std::size_t index) {
+  const LevelDefinition& definition = assets.levels[index];
+  const SceneAssets::LevelLook& look = assets.looks[index];
+  return engine::Template(definition.title, [&assets, &definition, &look, index](engine::SceneObject& root) {
+    auto& manager = root.add<LevelManager>();
+    buildGround(root, assets, definition);
+    for (std::size_t i = 0; i < definition.machines.size(); ++i) {
+      manager.MachineList.emplace_back(buildMachine(root, assets, look.letters[i], definition.machines[i]));
+    }
+    manager.ColorCount = definition.tileCounts();
+    manager.fillDiamondCounter.assign(manager.ColorCount.size(), 0);
+    manager.Shape = buildArt(root, assets, definition, look);
+    manager.dustBin = buildDustbin(root, assets, definition.dustbin, index == 0);
+    build::child(root, "UpgradeZone", ground(definition.upgradeZone));
+    buildKeychains(root, manager, assets, definition);
+
+    // The clone is placed at a fixed position, and the borders are world coordinates.
+    const Vec3 placed = GameManager::kLevelPosition;
+    manager.BorderXLeft = definition.borderXLeft + placed.x;
+    manager.BorderXRight = definition.borderXRight + placed.x;
+    manager.BorderZForword = definition.borderZForword + placed.z;
+    manager.BorderZBack = definition.borderZBack + placed.z;
+    manager.CameraFeedViewOnWin = definition.cameraFeedViewOnWin;
+    manager.CameraRotationLast = definition.cameraRotationLast;
+    manager.ArtPosition = definition.keychainArtPosition;
+    manager.ArtScale = definition.keychainArtScale;
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+// Measures and first-launch values of the scene, in one place.
+namespace game::tunables {
+
+// Tiles sit 0.12 m apart; the art is scaled so that a bead placed at local scale (325, 300, 325)
+// is 0.11 m wide, a little narrower than its tile.
+inline constexpr float kTilePitch = 0.12f;
+inline constexpr float kBeadWidth = 0.11f;
+inline constexpr float kArtScale = kBeadWidth / 325.0f;
+inline constexpr float kTileLocalSize = kTilePitch / kArtScale;
+// A carried bead: the same bead, 0.1 m tall so that the stack's 0.1 m spacing closes up.
+inline constexpr engine::Vec3 kCarriedBeadScale{kBeadWidth, 0.1f, kBeadWidth};
+
+inline constexpr engine::Vec3 kPlayerStart{9.98f, 0.49f, -2.2f};
+inline constexpr int kPlayerLayer = 2;
+
+inline constexpr int kStartingMoney = 0;
+inline constexpr int kStartingStackSize = 20;
+inline constexpr int kStartingStackPrice = 50;
+inline constexpr int kStartingSpeed = 3;
+inline constexpr int kStartingSpeedPrice = 50;
+inline constexpr float kStartingPlayerRadius = 0.3f;
+inline constexpr float kDiamondMoveSpeed = 0.1f;
+
+}  // namespace game::tunables
