@@ -32,6 +32,12 @@ class CustomerControllar : public engine::Component {
   void AssignTask();
   engine::Routine CharacterAnimation();
   engine::Routine WaitForreadMsgAndOnOkButton();
+
+ private:
+  // The move point being walked to; null when the list has no live entry there.
+  engine::Transform* movePoint() const;
+  // Ends the walk: turn to the player, then idle and ask.
+  void arrive();
 };
 
 }  // namespace game

@@ -1,0 +1,57 @@
+#include "game/audio/SoundManager.h"
+
+#include "game/storage/PreferenceKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace game {
+namespace {
+
+constexpr int kOn = 1;
+
+engine::PreferenceStore& prefs(engine::Engine& engine) { return engine.services().get<engine::PreferenceStore>(); }
+
+}  // namespace
+
+void SoundManager::onCreate() {
+  if (!Inst) {
+    Inst = this;
+    object().keepAcrossReloads();
+  } else {
+    // The copy a reload brings in; the first manager of the run stays.
+    scene().destroy(object());
+  }
+  engine::PreferenceStore& store = prefs(engine());
+  if (!store.hasKey(keys::SOUND)) store.setInt(keys::SOUND, kOn);
+  if (!store.hasKey(keys::VIBRATION)) store.setInt(keys::VIBRATION, kOn);
+  sound = object().get<engine::AudioSource>();
+}
+
+void SoundManager::onFirstFrame() {
+  engine().setScreenNeverSleeps(true);
+  SoundUpdate();
+}
+
+int SoundManager::GetSound() const { return prefs(engine()).getInt(keys::SOUND); }
+
+void SoundManager::SetSound(int Val) { prefs(engine()).setInt(keys::SOUND, Val); }
+
+void SoundManager::SoundUpdate() {
+  // Any stored value but 1 counts as off.
+  const float volume = GetSound() == kOn ? 1.0f : 0.0f;
+  if (engine::AudioSource* effects = sound.get()) effects->setVolume(volume);
+  if (engine::AudioSource* loading = loadDiamondSound.get()) loading->setVolume(volume);
+}
+
+void SoundManager::SoftVibration() {
+  if (prefs(engine()).getInt(keys::VIBRATION) != kOn) return;
+  engine().services().get<engine::Haptics>().vibrate(LightVibrationPattern);
+}
+
+void SoundManager::playOnce(const engine::AudioClipHandle& clip) {
+  if (engine::AudioSource* effects = sound.get()) effects->playOneShot(clip);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/rooms/StartingRoomManager.h"
+
+#include <string_view>
+
+#include "game/flow/GameManager.h"
+#include "game/movement/Camera_Follow.h"
+#include "game/rooms/CustomerControllar.h"
+#include "game/storage/PreferenceKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Animator.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kMainCameraTag = "MainCamera";
+// Templates before this index are girls.
+constexpr int kFirstBoy = 3;
+// Looking slightly down into the room.
+constexpr engine::Vec3 kRoomCameraAngles{5.0f, 0.0f, 0.0f};
+
+}  // namespace
+
+void StartingRoomManager::onFirstFrame() {
+  if (Camera_Follow* follow = Camera_Follow::instance.get()) follow->currentTarget = 0;
+  if (engine::SceneObject* camera = scene().findWithTag(kMainCameraTag)) {
+    if (auto* follow = camera->get<Camera_Follow>()) follow->setEnabled(false);
+    camera->transform().setEulerAngles(kRoomCameraAngles);
+  }
+
+  CustomerControllar* controller = nullptr;
+  if (!characterList.empty()) {
+    rndChar = engine().random().below(static_cast<int>(characterList.size()));
+    engine::SceneObject& customer =
+        scene().instantiate(characterList[static_cast<std::size_t>(rndChar)], SpownPoint.get());
+    BuyerCharacter = customer.get<engine::Animator>();
+    controller = customer.get<CustomerControllar>();
+    if (controller) controller->characterMoveList = characterMoveList;
+  }
+
+  GameManager* gm = GameManager::Inst.get();
+  engine::Image* keychainImage = RequredKeychainImage.get();
+  if (gm && keychainImage) {
+    const int level = engine().services().get<engine::PreferenceStore>().getInt(keys::CURRENTLEVEL);
+    if (level >= 0 && level < static_cast<int>(gm->LevelSpriteList.size())) {
+      keychainImage->setSprite(gm->LevelSpriteList[static_cast<std::size_t>(level)]);
+    }
+  }
+
+  if (controller) controller->isGirl = rndChar < kFirstBoy;
+}
+
+void StartingRoomManager::OkButtonClickAssignTask() {
+  if (engine::SceneObject* box = msgboxPanel.get()) {
+    engine::scaleTo(engine().tweens(), box->transform(), 0.0f, 0.5f)
+        .ease(engine::Ease::Linear)
+        .onComplete([self = engine::Ref<StartingRoomManager>(this)] {
+          if (StartingRoomManager* room = self.get()) room->taskAccepted();
+        });
+  }
+  if (engine::Transform* ok = OkButtonAssignTask.get()) engine::scaleTo(engine().tweens(), *ok, 0.0f, 1.0f);
+}
+
+void StartingRoomManager::taskAccepted() {
+  if (engine::Text* text = MsgText.get()) text->setText("");
+  if (engine::Transform* ok = OkButtonAssignTask.get()) engine::scaleTo(engine().tweens(), *ok, 0.0f, 0.0f);
+  if (engine::SceneObject* room = StartingRoom.get()) room->setActive(false);
+  if (GameManager* gm = GameManager::Inst.get()) gm->TapToStart();
+
+  if (engine::SceneObject* camera = scene().findWithTag(kMainCameraTag)) {
+    if (auto* brain = camera->get<engine::CameraBrain>()) brain->setEnabled(true);
+    if (auto* follow = camera->get<Camera_Follow>()) follow->setEnabled(true);
+  }
+  if (Camera_Follow* follow = Camera_Follow::instance.get()) follow->currentTarget = 1;
+}
+
+}  // namespace game
