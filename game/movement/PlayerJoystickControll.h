@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Curve.h"
 #include "platform/core/Math.h"
@@ -8,6 +10,7 @@
 namespace engine {
 class Animator;
 class CharacterController;
+class Collider;
 class FloatingJoystick;
 }  // namespace engine
 
@@ -48,6 +51,8 @@ class PlayerJoystickControll : public engine::Component {
 
  private:
   int numberToChangeSpeed = 1;
+  // What the ground test found; kept so the test allocates nothing once running.
+  std::vector<engine::Collider*> groundHits_;
 };
 
 }  // namespace game

@@ -1,0 +1,55 @@
+#include "game/movement/Camera_Follow.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+// Mode numbers of currentTarget.
+constexpr int kStartingRoomView = 0;
+constexpr int kPlay = 1;
+constexpr int kArtView = 2;
+
+// Pitch in degrees and offset from the target of each glide view.
+constexpr engine::Vec3 kStartingRoomAngles{20.0f, 0.0f, 0.0f};
+constexpr engine::Vec3 kStartingRoomOffset{0.0f, 6.0f, -9.0f};
+constexpr engine::Vec3 kArtViewAngles{65.0f, 0.0f, 0.0f};
+constexpr engine::Vec3 kArtViewOffset{0.0f, 15.0f, -7.0f};
+
+}  // namespace
+
+void Camera_Follow::onFirstFrame() {
+  engine::Transform* reference = transform().child(0);
+  if (!reference) return;
+  stableForward = reference;
+  // Out of the camera's hierarchy, so the camera's pitch and roll never tilt it.
+  reference->setParent(nullptr, true);
+}
+
+void Camera_Follow::onPhysicsStep() {
+  engine::Transform& camera = transform();
+  if (currentTarget != kPlay && currentTarget >= 0 && currentTarget < static_cast<int>(targetList.size())) {
+    if (const engine::Transform* target = targetList[static_cast<std::size_t>(currentTarget)].get()) {
+      const engine::Vec3 from = camera.position();
+      const engine::Vec3 goal = target->position() + offset;
+      camera.setPosition(from + (goal - from) * std::clamp(smoothSpeed, 0.0f, 1.0f));
+    }
+  }
+
+  // The mode's offset applies from the next step on.
+  if (currentTarget == kStartingRoomView) {
+    camera.setEulerAngles(kStartingRoomAngles);
+    offset = kStartingRoomOffset;
+  } else if (currentTarget == kArtView) {
+    camera.setEulerAngles(kArtViewAngles);
+    offset = kArtViewOffset;
+  }
+}
+
+void Camera_Follow::onLateFrame() {
+  engine::Transform* reference = stableForward.get();
+  if (!reference) return;
+  reference->setEulerAngles({0.0f, engine::yawOf(transform().rotation()), 0.0f});
+}
+
+}  // namespace game
