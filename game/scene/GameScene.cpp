@@ -209,8 +209,7 @@ engine::Template customer(const SceneAssets& assets, std::string name, bool girl
   });
 }
 
-void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const SceneAssets& assets,
-                       engine::Transform*& roomView, engine::Transform*& artView) {
+void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const SceneAssets& assets) {
   engine::SceneObject& room = scene.create("StartingRoom");
   build::addMesh(build::child(room, "Floor", {0, -0.05f, 2}, {8, 0.1f, 10}), assets.mesh("ground"),
                  assets.material("room"));
@@ -218,9 +217,6 @@ void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const 
   build::addMesh(table, assets.mesh("table"), assets.material("table"));
   engine::SceneObject& spawn = build::child(room, "SpawnPoint", {0, 0, 5});
   engine::SceneObject& movePoint = build::child(room, "MovePoint", {0, 0, 1.2f});
-  roomView = &build::child(room, "RoomView", {0, 0, 1.2f}).transform();
-  artView = &scene.create("ArtView").transform();
-  artView->setPosition({0, 0.85f, 0});
 
   engine::SceneObject& managerObject = scene.create("StartingRoomManager");
   auto& manager = managerObject.add<StartingRoomManager>();
@@ -271,10 +267,14 @@ void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
   engine::SceneObject& gameObject = scene.create("GameManager");
   auto& game = gameObject.add<GameManager>();
   const Screens screens = buildScreens(scene, game, *player.get<PlayerController>(), assets);
-  engine::Transform* roomView = nullptr;
-  engine::Transform* artView = nullptr;
-  buildStartingRoom(scene, *screens.canvas, assets, roomView, artView);
-  buildCamera(scene, player, *roomView, *artView);
+  // The camera comes before the room's manager, so that its heading reference is taken level on the
+  // first frame, before the room tilts the camera.
+  engine::Transform& roomView = scene.create("RoomView").transform();
+  roomView.setPosition({0, 0, 1.2f});
+  engine::Transform& artView = scene.create("ArtView").transform();
+  artView.setPosition({0, 0.85f, 0});
+  buildCamera(scene, player, roomView, artView);
+  buildStartingRoom(scene, *screens.canvas, assets);
   wireMovement(player, *scene.find("Main Camera"), *screens.joystick);
   engine::SceneObject& arrow = build::inactiveChild(player, "HintArrow", {0, 2.0f, 0});
   build::addMesh(arrow, assets.mesh("arrow"), assets.material("arrow"));

@@ -22,8 +22,9 @@ struct CellRange {
 // entries around an explored area allocates nothing.
 class BroadphaseGrid {
  public:
-  // Tiles are about a unit apart and characters about a unit wide: a few entries per cell.
-  static constexpr float kDefaultCellSize = 2.0f;
+  // Bead tiles sit about 0.12 apart and a character reaches 0.2 to 1 around it: a metre keeps the
+  // candidates near the character to the tiles it can reach while a wide reach spans few cells.
+  static constexpr float kDefaultCellSize = 1.0f;
   static constexpr std::int64_t kMaxCellsPerEntry = 64;
 
   explicit BroadphaseGrid(float cellSize = kDefaultCellSize);

@@ -16,6 +16,7 @@ DrawRecord& NullRenderer::nextRecord() {
 void NullRenderer::render(Scene& scene) {
   ++framesRendered_;
   recordCount_ = 0;
+  if (!recording_) return;
   drawList_.collect(scene);
   for (const DrawList::Item& item : drawList_.items()) {
     DrawRecord& record = nextRecord();

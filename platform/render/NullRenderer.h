@@ -30,14 +30,15 @@ struct DrawRecord {
   std::string spriteName;
 };
 
-// The headless backend: draws nothing, and keeps what it would have drawn in the last frame so tests
-// and scenarios can look. Records are reused from frame to frame, so a steady scene renders without
+// The headless backend: draws nothing and, when asked to, keeps what it would have drawn in the last
+// frame so tests and scenarios can look. Recording walks the whole scene, so it is off by default. Records are reused from frame to frame, so a steady scene renders without
 // allocating. Single renders fill the target with the camera's background colour, a valid image.
 class NullRenderer : public Renderer {
  public:
   void render(Scene& scene) override;
   void renderCamera(Camera& camera, RenderTexture& target) override;
 
+  void recordDraws(bool on) { recording_ = on; }
   std::uint64_t framesRendered() const { return framesRendered_; }
   std::uint64_t singleRenders() const { return singleRenders_; }
   // The draws of the last frame, in hierarchy order.
@@ -51,6 +52,7 @@ class NullRenderer : public Renderer {
   std::size_t recordCount_ = 0;
   std::uint64_t framesRendered_ = 0;
   std::uint64_t singleRenders_ = 0;
+  bool recording_ = false;
 };
 
 }  // namespace engine

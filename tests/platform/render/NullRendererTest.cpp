@@ -23,6 +23,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class NullRendererTest : public ::testing::Test {
  protected:
+  NullRendererTest() { renderer().recordDraws(true); }
   NullRenderer& renderer() { return dynamic_cast<NullRenderer&>(engine_.renderer()); }
 
   MeshRenderer& addBox(SceneObject& object, MaterialHandle material) {
