@@ -34,6 +34,8 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--fps", options.fps, "Frames per simulated second in the headless mode")->check(CLI::Range(1.0, 1000.0).description("from 1 to 1000"));
   cli.add_flag("--log", options.log, "Echo the debug log to stderr");
   cli.add_option("--frames", options.frames, "Stop after this many frames")->check(wholeNumber(1, "a positive whole number"));
+  cli.add_option("--script", options.script, "Run the scenario script in this file")->check(CLI::ExistingFile);
+  cli.add_flag("--check-levels", options.checkLevels, "Check every level file, report what is wrong and exit");
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {

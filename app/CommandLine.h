@@ -15,6 +15,8 @@ struct AppOptions {
   float fps = 60.0f;
   bool log = false;
   std::optional<long long> frames;
+  std::optional<std::string> script;  // a scenario script to run
+  bool checkLevels = false;           // check the level files and exit
 };
 
 // Either options to run with, or an exit code with what to print (help text, or one error line).

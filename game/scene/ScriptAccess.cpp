@@ -1,10 +1,11 @@
 #include "game/scene/ScriptAccess.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
-#include <fmt/format.h>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -53,42 +54,34 @@ struct FieldEntry {
   bool holdsSceneObjects;
 };
 
-Fields gameManagerFields();
-Fields levelManagerFields();
-Fields designManagerFields();
-Fields machineFields();
-Fields playerFields();
-Fields startingRoomFields();
-Fields joystickControlFields();
-Fields cameraFollowFields();
-Fields totalColorFields();
-
-template <typename Type>
-Fields fieldsOf() {
-  if constexpr (std::is_same_v<Type, GameManager>) return gameManagerFields();
-  else if constexpr (std::is_same_v<Type, LevelManager>) return levelManagerFields();
-  else if constexpr (std::is_same_v<Type, DesignManager>) return designManagerFields();
-  else if constexpr (std::is_same_v<Type, MachineController>) return machineFields();
-  else if constexpr (std::is_same_v<Type, PlayerController>) return playerFields();
-  else if constexpr (std::is_same_v<Type, StartingRoomManager>) return startingRoomFields();
-  else if constexpr (std::is_same_v<Type, PlayerJoystickControll>) return joystickControlFields();
-  else if constexpr (std::is_same_v<Type, Camera_Follow>) return cameraFollowFields();
-  else if constexpr (std::is_same_v<Type, TotalColor>) return totalColorFields();
-  else return {};
-}
+// The fields a path can step into from a component or record of each kind; none for the others.
+Fields fieldsFor(const void*) { return {}; }
+Fields fieldsFor(const GameManager*);
+Fields fieldsFor(const LevelManager*);
+Fields fieldsFor(const DesignManager*);
+Fields fieldsFor(const MachineController*);
+Fields fieldsFor(const PlayerController*);
+Fields fieldsFor(const StartingRoomManager*);
+Fields fieldsFor(const PlayerJoystickControll*);
+Fields fieldsFor(const Camera_Follow*);
+Fields fieldsFor(const TotalColor*);
 
 // The singletons go by three names.
 template <typename Singleton>
 Singleton* instanceOf() {
-  if constexpr (requires { Singleton::Inst; }) return Singleton::Inst.get();
-  else if constexpr (requires { Singleton::me; }) return Singleton::me.get();
-  else return Singleton::instance.get();
+  if constexpr (requires { Singleton::Inst; }) {
+    return Singleton::Inst.get();
+  } else if constexpr (requires { Singleton::me; }) {
+    return Singleton::me.get();
+  } else {
+    return Singleton::instance.get();
+  }
 }
 
 template <typename Type>
 Reached reachComponent(Type* component) {
   if (!component) return {};
-  return {&component->object(), component, fieldsOf<Type>()};
+  return {&component->object(), component, fieldsFor(component)};
 }
 
 Reached reach(const engine::Ref<engine::SceneObject>& object) { return {object.get(), nullptr, {}}; }
@@ -102,7 +95,7 @@ Reached reach(const engine::Ref<Type>& component) {
   return reachComponent(component.get());
 }
 
-Reached reach(const TotalColor& record) { return {nullptr, &record, totalColorFields()}; }
+Reached reach(const TotalColor& record) { return {nullptr, &record, fieldsFor(&record)}; }
 
 template <typename Member>
 struct MemberOf;
@@ -167,7 +160,7 @@ constexpr FieldEntry field(std::string_view name) {
 
 // Fields that hold objects, transforms, components or records, in declaration order; values
 // such as counters and sprites name no object and are left out.
-Fields gameManagerFields() {
+Fields fieldsFor(const GameManager*) {
   using G = GameManager;
   static constexpr FieldEntry fields[] = {
       field<&G::PlayerC>("PlayerC"),
@@ -222,33 +215,30 @@ Fields gameManagerFields() {
   return fields;
 }
 
-Fields levelManagerFields() {
+Fields fieldsFor(const LevelManager*) {
   using L = LevelManager;
   static constexpr FieldEntry fields[] = {
-      field<&L::MachineList>("MachineList"),
-      field<&L::Shape>("Shape"),
-      field<&L::dustBin>("dustBin"),
-      field<&L::KeychainList>("KeychainList"),
-      field<&L::Keychain>("Keychain"),
+      field<&L::MachineList>("MachineList"),   field<&L::Shape>("Shape"),       field<&L::dustBin>("dustBin"),
+      field<&L::KeychainList>("KeychainList"), field<&L::Keychain>("Keychain"),
   };
   return fields;
 }
 
-Fields designManagerFields() {
+Fields fieldsFor(const DesignManager*) {
   static constexpr FieldEntry fields[] = {
       field<&DesignManager::colorTile>("colorTile"),
   };
   return fields;
 }
 
-Fields totalColorFields() {
+Fields fieldsFor(const TotalColor*) {
   static constexpr FieldEntry fields[] = {
       field<&TotalColor::alphabetList>("alphabetList"),
   };
   return fields;
 }
 
-Fields machineFields() {
+Fields fieldsFor(const MachineController*) {
   using M = MachineController;
   static constexpr FieldEntry fields[] = {
       field<&M::AlphabetText>("AlphabetText"),
@@ -264,7 +254,7 @@ Fields machineFields() {
   return fields;
 }
 
-Fields playerFields() {
+Fields fieldsFor(const PlayerController*) {
   using P = PlayerController;
   static constexpr FieldEntry fields[] = {
       field<&P::diamondParent>("diamondParent"),
@@ -281,7 +271,7 @@ Fields playerFields() {
   return fields;
 }
 
-Fields startingRoomFields() {
+Fields fieldsFor(const StartingRoomManager*) {
   using S = StartingRoomManager;
   static constexpr FieldEntry fields[] = {
       field<&S::StartingRoom>("StartingRoom"),
@@ -300,7 +290,7 @@ Fields startingRoomFields() {
   return fields;
 }
 
-Fields joystickControlFields() {
+Fields fieldsFor(const PlayerJoystickControll*) {
   using J = PlayerJoystickControll;
   static constexpr FieldEntry fields[] = {
       field<&J::joistick>("joistick"),
@@ -311,7 +301,7 @@ Fields joystickControlFields() {
   return fields;
 }
 
-Fields cameraFollowFields() {
+Fields fieldsFor(const Camera_Follow*) {
   using C = Camera_Follow;
   static constexpr FieldEntry fields[] = {
       field<&C::targetList>("targetList"),
@@ -341,7 +331,8 @@ constexpr std::array kSingletons = {
 };
 
 const Singleton* singletonNamed(std::string_view name) {
-  const auto found = std::find_if(kSingletons.begin(), kSingletons.end(), [&](const auto& s) { return s.name == name; });
+  const auto found =
+      std::find_if(kSingletons.begin(), kSingletons.end(), [&](const auto& s) { return s.name == name; });
   return found == kSingletons.end() ? nullptr : &*found;
 }
 
@@ -376,12 +367,14 @@ ScriptTarget resolveFields(const Singleton& singleton, std::string_view steps) {
     const std::string_view text = steps.substr(0, dot);
     const auto step = stepOf(text);
     if (!step) return failure(fmt::format("{}: '{}' is not a field name or an entry such as name[0]", walked, text));
-    const auto field = std::find_if(at.fields.begin(), at.fields.end(), [&](const auto& f) { return f.name == step->name; });
+    const auto field =
+        std::find_if(at.fields.begin(), at.fields.end(), [&](const auto& f) { return f.name == step->name; });
     if (field == at.fields.end()) return failure(fmt::format("{} has no object field '{}'", walked, step->name));
     const auto length = field->length(at.record);
     if (step->index && !length) return failure(fmt::format("{}.{} is not a list", walked, step->name));
     if (!step->index && length) {
-      return failure(fmt::format("{}.{} is a list: name an entry, as {}.{}[0]", walked, step->name, walked, step->name));
+      return failure(
+          fmt::format("{}.{} is a list: name an entry, as {}.{}[0]", walked, step->name, walked, step->name));
     }
     if (step->index && *step->index >= *length) {
       return failure(fmt::format("{}.{} has {} entries, so no entry {}", walked, step->name, *length, *step->index));
@@ -449,7 +442,8 @@ constexpr std::array kOperations = {
 };
 
 const Operation* operationNamed(std::string_view name) {
-  const auto found = std::find_if(kOperations.begin(), kOperations.end(), [&](const auto& o) { return o.name == name; });
+  const auto found =
+      std::find_if(kOperations.begin(), kOperations.end(), [&](const auto& o) { return o.name == name; });
   return found == kOperations.end() ? nullptr : &*found;
 }
 

@@ -14,7 +14,7 @@ inline constexpr float kTileLocalSize = kTilePitch / kArtScale;
 // A carried bead: the same bead, 0.1 m tall so that the stack's 0.1 m spacing closes up.
 inline constexpr engine::Vec3 kCarriedBeadScale{kBeadWidth, 0.1f, kBeadWidth};
 
-inline constexpr engine::Vec3 kPlayerStart{9.98f, 0.49f, -2.2f};
+inline constexpr engine::Vec3 kPlayerStart{9.98f, 0.49f, -1.27f};
 inline constexpr int kPlayerLayer = 2;
 
 inline constexpr int kStartingMoney = 0;

@@ -12,7 +12,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   const auto parsed = app::parseCommandLine(
       {"--headless", "--data-dir", "/tmp/beadshop-none", "--level", "3", "--seed", "9", "--fps", "30", "--log",
-       "--frames", "120"});
+       "--frames", "120", "--script", BEADSHOP_SOURCE_DIR "/CMakeLists.txt", "--check-levels"});
   ASSERT_TRUE(parsed.options);
   const auto& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -22,12 +22,14 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_FLOAT_EQ(o.fps, 30.0f);
   EXPECT_TRUE(o.log);
   EXPECT_EQ(o.frames, 120);
+  EXPECT_EQ(o.script, BEADSHOP_SOURCE_DIR "/CMakeLists.txt");
+  EXPECT_TRUE(o.checkLevels);
 }
 
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"}, {"--fps", "0"}, {"--frames", "x"}, {"--frames", "0"}, {"--level", "-1"},
-      {"--seed", "q"}, {"--data-dir"}, {"stray"},
+      {"--seed", "q"}, {"--data-dir"}, {"stray"}, {"--script"}, {"--script", "/no/such/script.txt"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.front());

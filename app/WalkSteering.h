@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace app {
+
+// The stick deflection that moves the character along `direction` on the ground plane. The
+// joystick is read relative to a heading reference: pushing up moves along its forward axis and
+// pushing right along its right axis, both taken flat on the ground; without a heading, along world
+// z and x. The result has length 1, or is zero when `direction` has no ground-plane part.
+engine::Vec2 stickToward(engine::Vec3 direction, const engine::Transform* heading);
+
+}  // namespace app
