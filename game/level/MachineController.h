@@ -53,9 +53,13 @@ class MachineController : public engine::Component {
   // The machine's own trigger volume, which locking disables.
   engine::Collider* trigger() const;
   bool loading() const { return IsLoading; }
+  // The loading sound plays while a machine hands out diamonds and while the dustbin takes them.
+  static void switchLoadingSound(bool playing);
 
  private:
   void DiamondLoading();
+  void stackFull();
+  void setTileMaterial(int index, const engine::MaterialHandle& material);
 
   bool IsLoading = false;
   float timer = 0.0f;

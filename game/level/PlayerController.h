@@ -61,8 +61,16 @@ class PlayerController : public engine::Component {
   void placeBead(engine::SceneObject& tile);
   void stackEmptied(int letter);
   void unlockMachines();
-  void enterDustbin(engine::Transform& dropPoint);
+  void setCapsuleRadius(float radius);
+  bool inTutorialLevel() const;
+  // The drop point may be missing from a badly built dustbin; nothing is then thrown away.
+  void enterDustbin(engine::Transform* dropPoint);
+  void leaveDustbin();
+  void scaleDustbinLabel(float scale);
   void dustingStep();
+  void tutorialAfterDusting();
+  // Ends the top diamond's fall into the dustbin.
+  void finishDusted();
   void completionTest();
   void markComplete(int i);
   engine::Routine closeCompletepopupAfterWait();

@@ -1,0 +1,226 @@
+// The PlayerController operations that end a colour and the level: the dustbin, colour completion
+// and the win check.
+#include <string>
+
+#include "game/LetterKey.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/MachineController.h"
+#include "game/level/MachineControllerLetters.h"
+#include "game/level/PlayerController.h"
+#include "game/level/PlayerControllerContacts.h"
+#include "game/storage/PreferenceKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/tween/TransformTweens.h"
+
+namespace game {
+namespace {
+
+// The dustbin's label grows a little while the character stands in the dustbin.
+constexpr float kLabelGrownScale = 0.025f;
+constexpr float kLabelRestScale = 0.02f;
+constexpr float kLabelSeconds = 0.5f;
+// Dusting runs every frame; one bead leaves per call.
+constexpr float kDustInterval = 0.001f;
+constexpr float kDropSeconds = 0.01f;
+constexpr float kPopupSeconds = 0.5f;
+constexpr float kPopupShownSeconds = 3.0f;
+
+}  // namespace
+
+void PlayerController::scaleDustbinLabel(float scale) {
+  const LevelManager* level = LevelManager::Inst.get();
+  if (!level || !level->dustBin) return;
+  if (engine::Transform* label = level->dustBin->find(contact_names::DustbinLabel)) {
+    engine::scaleTo(engine().tweens(), *label, scale, kLabelSeconds);
+  }
+}
+
+void PlayerController::enterDustbin(engine::Transform* dropPoint) {
+  scaleDustbinLabel(kLabelGrownScale);
+  currTriggerd = dropPoint;
+  // Back onto the character, so that the label is not thrown away with the top diamond.
+  if (Maxpopup && Maxpopup->activeSelf()) {
+    Maxpopup->setActive(false);
+    Maxpopup->transform().setParent(&transform());
+  }
+  IsDusting = true;
+  MachineController::switchLoadingSound(true);
+}
+
+void PlayerController::DustbinCall() {
+  const LevelManager* level = LevelManager::Inst.get();
+  enterDustbin(level && level->dustBin ? level->dustBin->child(1) : nullptr);
+}
+
+void PlayerController::leaveDustbin() {
+  scaleDustbinLabel(kLabelRestScale);
+  MachineController::switchLoadingSound(false);
+  IsDusting = false;
+  LevelManager* level = LevelManager::Inst.get();
+  const int i = letterIndex(CurrentDiamondAlphabet);
+  if (!level || !knowsLetter(*level, i)) return;
+  if (MachineController* machine = level->MachineList[static_cast<std::size_t>(i)].get()) {
+    machine->totalDiamondOneTime = machine->Counter - static_cast<int>(currentDiamondList.size());
+  }
+}
+
+void PlayerController::dustingStep() {
+  timer += engine().clock().frameTime;
+  if (currentDiamondList.empty()) {
+    MachineController::switchLoadingSound(false);
+    IsDusting = false;
+    if (inTutorialLevel()) tutorialAfterDusting();
+  }
+  // Also in the frame that ended dusting; Dustbin then finds the stack empty.
+  if (timer >= kDustInterval) {
+    Dustbin(currTriggerd.get());
+    timer = 0.0f;
+  }
+}
+
+void PlayerController::tutorialAfterDusting() {
+  LevelManager* level = LevelManager::Inst.get();
+  if (!level || level->MachineList.size() < 3) return;
+  MachineController* red = level->MachineList[0].get();
+  MachineController* white = level->MachineList[2].get();
+  if (!red || !white) return;
+  MachineController* target = red;
+  int callIndex = 4;
+  const char* text = "Get Red color bead";
+  if (red->Isfull) {
+    if (red->HintLineImg) red->HintLineImg->setActive(false);
+    if (white->HintLineImg) white->HintLineImg->setActive(true);
+    if (engine::Collider* trigger = white->trigger()) trigger->setEnabled(true);
+    target = white;
+    callIndex = 5;
+    text = "Get White color bead";
+  }
+  if (GameManager* game = GameManager::Inst.get()) {
+    game->hint(target->transform(), callIndex);
+    if (game->hintTextView) game->hintTextView->setText(text);
+  }
+  if (target->HintLineImg) target->HintLineImg->setActive(true);
+  if (level->dustBin) {
+    if (engine::Transform* marker = level->dustBin->child(0)) marker->object().setActive(false);
+  }
+}
+
+void PlayerController::Dustbin(engine::Transform* /*g*/) {
+  if (currentDiamondList.empty()) return;
+  engine::SceneObject* top = currentDiamondList.back().get();
+  if (!top) {
+    finishDusted();
+    return;
+  }
+  if (!currTriggerd) return;
+  top->transform().setParent(currTriggerd.get());
+  const engine::Ref<PlayerController> self(this);
+  engine::moveTo(engine().tweens(), top->transform(), {0.0f, 0.0f, 0.0f}, kDropSeconds, engine::TweenSpace::Local)
+      .onComplete([self] {
+        if (PlayerController* player = self.get()) player->finishDusted();
+      });
+}
+
+void PlayerController::finishDusted() {
+  if (currentDiamondList.empty()) return;
+  if (engine::SceneObject* last = currentDiamondList.back().get()) scene().destroy(*last);
+  currentDiamondList.pop_back();
+  if (currentDiamondList.empty()) stackEmptied(letterIndex(CurrentDiamondAlphabet));
+}
+
+void PlayerController::completionTest() {
+  LevelManager* level = LevelManager::Inst.get();
+  const int i = letterIndex(CurrentDiamondAlphabet);
+  if (!level || !knowsLetter(*level, i)) return;
+  const auto index = static_cast<std::size_t>(i);
+  const MachineController* machine = level->MachineList[index].get();
+  if (!machine || machine->Isfull || level->ColorCount[index] != level->fillDiamondCounter[index]) return;
+
+  markComplete(i);
+  if (SoundManager::Inst) SoundManager::Inst->completeColor_Sound();
+  if (CompleteColorAlphabet) CompleteColorAlphabet->setText("Color <Color=Green>" + letterKey(i) + "</Color> Complete");
+  if (CompleteColorPopup) engine::scaleTo(engine().tweens(), *CompleteColorPopup, 1.0f, kPopupSeconds);
+  if (inTutorialLevel()) {
+    GameManager* game = GameManager::Inst.get();
+    if (game && level->dustBin) game->hint(*level->dustBin, 3);
+    if (level->dustBin) {
+      level->dustBin->object().setActive(true);
+      if (engine::Transform* marker = level->dustBin->child(0)) marker->object().setActive(true);
+    }
+    if (game && game->hintTextView) game->hintTextView->setText("Put extra bead in Dustbin");
+  }
+  startRoutine(closeCompletepopupAfterWait());
+  CheckWin();
+}
+
+void PlayerController::markComplete(int i) {
+  LevelManager* level = LevelManager::Inst.get();
+  if (!level || !knowsLetter(*level, i)) return;
+  MachineController* machine = level->MachineList[static_cast<std::size_t>(i)].get();
+  if (!machine) return;
+  machine->Isfull = true;
+  if (machine->CompleteSigh) machine->CompleteSigh->setActive(true);
+  if (machine->PercentageText) machine->PercentageText->object().setActive(false);
+  if (machine->Lock) machine->Lock->setActive(false);
+  if (engine::Collider* trigger = machine->trigger()) trigger->setEnabled(false);
+}
+
+engine::Routine PlayerController::closeCompletepopupAfterWait() {
+  DustbinCall();
+  co_await engine::waitSeconds(kPopupShownSeconds);
+  if (CompleteColorPopup) engine::scaleTo(engine().tweens(), *CompleteColorPopup, 0.0f, kPopupSeconds);
+}
+
+void PlayerController::CountAndSetOnMachine(int i) {
+  const LevelManager* level = LevelManager::Inst.get();
+  if (!level || !knowsLetter(*level, i)) return;
+  const auto index = static_cast<std::size_t>(i);
+  const MachineController* machine = level->MachineList[index].get();
+  if (machine && !machine->Isfull && level->ColorCount[index] == level->fillDiamondCounter[index]) markComplete(i);
+}
+
+void PlayerController::CheckWin() {
+  if (const LevelManager* level = LevelManager::Inst.get()) {
+    for (const auto& machine : level->MachineList) {
+      if (!machine || !machine->Isfull) {
+        _IsWin = false;
+        break;
+      }
+      _IsWin = true;
+    }
+  }
+  if (!_IsWin) return;
+
+  GameManager* game = GameManager::Inst.get();
+  if (game && game->hintTextBg) game->hintTextBg->setActive(false);
+  auto& store = engine().services().get<engine::PreferenceStore>();
+  const int won = store.getInt(keys::CURRENTLEVEL);
+  if (Lastlevel == won + 1) {
+    // After the last level play goes on from level 1; the tutorial is not played again.
+    store.setInt(keys::COMPLETEALLLEVEL, 1);
+    IsLastLevel = true;
+    store.setInt(keys::CURRENTLEVEL, 1);
+  } else {
+    store.setInt(keys::CURRENTLEVEL, won + 1);
+  }
+  if (!game) return;
+
+  // Art picture k belongs to level k + 1, so the level just won is stored level minus 2.
+  const int next = store.getInt(keys::CURRENTLEVEL);
+  const auto& arts = game->CompletedArtList;
+  if (game->ArtImages) {
+    if (next >= 2 && next - 2 < static_cast<int>(arts.size())) {
+      game->ArtImages->setSprite(arts[static_cast<std::size_t>(next - 2)]);
+    }
+    if (next == 1 && store.getInt(keys::COMPLETEALLLEVEL) == 1 && !arts.empty())
+      game->ArtImages->setSprite(arts.back());
+  }
+  if (game->floatingJoystick) game->floatingJoystick->setActive(false);
+  startRoutine(game->CameraRotateOnWin());
+}
+
+}  // namespace game
