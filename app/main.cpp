@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/CheckLevels.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 
@@ -12,5 +14,6 @@ int main(int argc, char** argv) {
     std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
     return parsed.exitCode;
   }
+  if (parsed.options->checkLevels) return app::checkLevels(std::cout);
   return app::runHeadless(*parsed.options);
 }

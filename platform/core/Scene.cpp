@@ -96,7 +96,7 @@ void Scene::runFirstFrames() {
   firstFrameScratch_.clear();
   firstFrameScratch_.swap(firstFrameQueue_);
   for (Component* component : firstFrameScratch_) {
-    if (component->destroyed_) continue;
+    if (component == nullptr || component->destroyed_) continue;
     component->firstFrameQueued_ = false;
     if (!component->isActiveAndEnabled()) continue;  // queued again when it next becomes enabled
     component->firstFrameDone_ = true;
@@ -196,6 +196,12 @@ void Scene::markDestroyed(Component& component) {
   component.destroyed_ = true;
   Liveness::release(component.token_);
   leavePhases(component);
+  // The first-frame queue lives across frames, longer than a destroyed component's memory.
+  if (component.firstFrameQueued_) {
+    const auto queued = std::find(firstFrameQueue_.begin(), firstFrameQueue_.end(), &component);
+    if (queued != firstFrameQueue_.end()) *queued = nullptr;
+    component.firstFrameQueued_ = false;
+  }
 }
 
 void Scene::destroy(Component& component) {

@@ -94,6 +94,9 @@ void Transform::detachFromParent() {
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
   if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) return;
+  // A destroyed object is already out of the tree and is freed with its subtree at the end of the
+  // frame; hanging anything onto or under it would leave a dangling child.
+  if (owner_->destroyed() || (parent && parent->object().destroyed())) return;
   const Vec3 worldPosition = position();
   const Quat worldRotation = rotation();
   const Vec3 worldScale = lossyScale();

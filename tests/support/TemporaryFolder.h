@@ -14,7 +14,7 @@ namespace engine::test {
 class TemporaryFolder {
  public:
   TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "beadshop-storage-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "beadshop-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot create a temporary folder";
     path_ = pattern;
   }

@@ -249,3 +249,25 @@ TEST_F(SceneLifecycle, KeepAcrossReloadsMovesAChildToTheRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneLifecycleDestroy, AComponentMadeAndDestroyedInOneFrameNeverRunsItsFirstFrame) {
+  engine::Engine engine;
+  std::vector<std::string> journal;
+  struct MakesAndDestroys : engine::Component {
+    std::vector<std::string>* journal = nullptr;
+    void onFrame() override {
+      if (engine().clock().frame != 2) return;
+      auto& doomed = scene().create("Doomed");
+      doomed.add<Recorder>(*journal, "doomed");
+      scene().destroy(doomed);
+    }
+  };
+  engine.scene().create("Maker").add<MakesAndDestroys>().journal = &journal;
+  // Frame 2 makes it and frees it at its end; frame 3's first-frame phase must not touch it.
+  for (int i = 0; i < 3; ++i) engine.runFrame(test::kFrame);
+  EXPECT_THAT(journal, ElementsAre("doomed:create@2", "doomed:enable@2", "doomed:disable@2", "doomed:destroy@2"));
+}
+
+}  // namespace

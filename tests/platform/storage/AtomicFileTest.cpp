@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/storage/AtomicFile.h"
-#include "tests/platform/storage/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

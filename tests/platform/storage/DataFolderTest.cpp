@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/storage/DataFolder.h"
-#include "tests/platform/storage/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
-#include "tests/platform/storage/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

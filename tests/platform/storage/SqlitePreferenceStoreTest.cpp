@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/storage/SqlitePreferenceStore.h"
-#include "tests/platform/storage/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 extern char** environ;
 

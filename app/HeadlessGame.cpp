@@ -1,0 +1,35 @@
+#include "app/HeadlessGame.h"
+
+#include "game/scene/GameScene.h"
+#include "game/scene/LevelLibrary.h"
+#include "game/storage/PreferenceKeys.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SqlitePreferenceStore.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view kAppName = "beadshop";
+constexpr std::string_view kPreferenceFile = "prefs.sqlite3";
+
+// Preferences live in the data folder; without one the run still plays, on preferences in memory.
+void openStores(engine::Engine& engine, const AppOptions& options) {
+  const auto folder = engine::DataFolder::open(options.dataDir, kAppName, engine.log());
+  if (!folder) return;
+  engine.services().provide(engine::SqlitePreferenceStore::open(*folder->file(kPreferenceFile), engine.log()));
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const AppOptions& options)
+    : engine_({.seed = options.seed}), frameTime_(1.0f / options.fps) {
+  engine_.log().setEcho(options.log);
+  openStores(engine_, options);
+  if (options.level) {
+    engine_.services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, *options.level);
+  }
+  assets_ = game::SceneAssets::build(game::loadBuiltInLevels(engine_.log()));
+  engine_.loadScene([this](engine::Scene& scene) { game::buildGameScene(scene, assets_); });
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/HeadlessGame.h"
+#include "app/ScenarioRunner.h"
+#include "app/ScenarioScript.h"
+#include "support/TemporaryFolder.h"
+
+namespace test {
+
+// The headless game on a fresh data folder, driven by scenario scripts; the game stays up between
+// scripts so a test can look at its state, or run more, after each one.
+class ScriptedGame {
+ public:
+  explicit ScriptedGame(app::AppOptions options = {}) {
+    options.headless = true;
+    options.dataDir = folder_.path().string();
+    game_ = std::make_unique<app::HeadlessGame>(options);
+  }
+
+  // Runs `text` as a script; returns the exit code. Dump lines land in output(), errors in errors().
+  int run(const std::string& text) {
+    const app::ScriptParse parsed = app::parseScript("test.script", text);
+    if (!parsed.script) {
+      errors_ << parsed.error << '\n';
+      return 2;
+    }
+    return app::runScenario(game_->engine(), *parsed.script, game_->frameTime(), output_, errors_);
+  }
+
+  engine::Engine& engine() { return game_->engine(); }
+  std::string output() const { return output_.str(); }
+  std::string errors() const { return errors_.str(); }
+
+ private:
+  engine::test::TemporaryFolder folder_;
+  std::unique_ptr<app::HeadlessGame> game_;
+  std::ostringstream output_;
+  std::ostringstream errors_;
+};
+
+}  // namespace test
