@@ -3,6 +3,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/LevelLibrary.h"
 #include "game/storage/PreferenceKeys.h"
+#include "platform/storage/AppDataFolder.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 
@@ -12,10 +13,12 @@ namespace {
 constexpr std::string_view kAppName = "beadshop";
 constexpr std::string_view kPreferenceFile = "prefs.sqlite3";
 
-// Preferences live in the data folder; without one the run still plays, on preferences in memory.
+// Preferences and files live in the data folder; without one the run still plays, on preferences in
+// memory and without a save file.
 void openStores(engine::Engine& engine, const AppOptions& options) {
   const auto folder = engine::DataFolder::open(options.dataDir, kAppName, engine.log());
   if (!folder) return;
+  engine.services().provide(std::make_unique<engine::AppDataFolder>(*folder));
   engine.services().provide(engine::SqlitePreferenceStore::open(*folder->file(kPreferenceFile), engine.log()));
 }
 

@@ -13,6 +13,7 @@
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/scene/ScriptAccess.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FloatingJoystick.h"
@@ -136,7 +137,24 @@ class Runner {
     return {};
   }
 
-  std::string run(const command::Ad&) { return "not available yet"; }
+  std::string run(const command::Ad& c) {
+    auto* network = dynamic_cast<engine::LocalAdNetwork*>(engine_.services().find<engine::AdNetwork>());
+    if (!network) return "ad: the game is not on the local ad network";
+    switch (c.fill) {
+      case command::AdFill::Ready:
+        network->setFill(engine::LocalAdFill::Ready);
+        return {};
+      case command::AdFill::None:
+        network->setFill(engine::LocalAdFill::None);
+        return {};
+      case command::AdFill::Fail:
+        network->setFill(engine::LocalAdFill::Fail, c.code);
+        return {};
+      case command::AdFill::Reward:
+        return network->grantReward() ? "" : "ad reward: no rewarded video on screen, or its reward was granted";
+    }
+    return {};
+  }
   std::string run(const command::Shot&) { return "not available yet"; }
 
   std::string run(const command::Dump&) {

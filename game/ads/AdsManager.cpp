@@ -1,19 +1,209 @@
 #include "game/ads/AdsManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "content/AdSettings.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
 namespace game {
+namespace {
 
+using engine::AdFormat;
+constexpr const AdSettings& kSettings = content::kAdSettings;
+constexpr engine::Vec4 kBannerBackground{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr int kLongestRetryExponent = 6;
+
+}  // namespace
+
+template <typename... Args>
+std::function<void(Args...)> AdsManager::handler(void (AdsManager::*operation)(Args...)) {
+  return [self = engine::Ref<AdsManager>(this), operation](Args... args) {
+    if (AdsManager* live = self.get()) (live->*operation)(args...);
+  };
+}
+
+engine::AdNetwork& AdsManager::network() { return engine().services().get<engine::AdNetwork>(); }
+
+void AdsManager::log(std::string_view line) { engine().log().info(line); }
+
+// The first manager of the run stays; the copies that reloads bring in remove themselves.
 void AdsManager::onCreate() {
+  object().keepAcrossReloads();
   if (instance) {
     scene().destroy(object());
     return;
   }
   instance = this;
-  object().keepAcrossReloads();
 }
 
-// No ad network is wired yet, so no interstitial is ever ready and nothing is shown.
-void AdsManager::ShowInterstitial() {}
+void AdsManager::onFirstFrame() {
+  instance = this;
+  timer = adsSpawnInterval;
+  engine::AdNetwork& ads = network();
+  ads.setInitializedHandler([self = engine::Ref<AdsManager>(this)] {
+    if (AdsManager* live = self.get()) live->OnSdkInitialized();
+  });
+  ads.setSdkKey(kSettings.SdkKey);
+  ads.initialize();
+  // Asked for before the network reports that it is ready.
+  ShowBanner(engine::AdViewPosition::BottomCentre);
+}
+
+void AdsManager::onFrame() { timer -= engine().clock().frameTime; }
+
+void AdsManager::onApplicationPause(bool paused) {
+  if (!paused) ShowAppOpen();
+}
+
+void AdsManager::OnSdkInitialized() {
+  log("Ad SDK initialised");
+  InitializeInterstitialAds();
+  InitializeRewardedAds();
+  InitializeAppOpenAds();
+}
+
+void AdsManager::retryLoad(int& failures, std::string_view loadName, void (AdsManager::*load)()) {
+  ++failures;
+  const float delay = std::exp2(static_cast<float>(std::min(kLongestRetryExponent, failures)));
+  invoke(loadName, delay, [this, load] { (this->*load)(); });
+}
+
+void AdsManager::ShowInterstitial() {
+  if (timer > 0.0f) return;
+  if (!IsInterstitialReady()) {
+    LoadInterstitial();
+    return;
+  }
+  network().show(AdFormat::Interstitial, kSettings.InterstitialAdUnitId);
+  timer = adsSpawnInterval;
+}
+
+bool AdsManager::IsInterstitialReady() {
+  return network().isReady(AdFormat::Interstitial, kSettings.InterstitialAdUnitId);
+}
+
+void AdsManager::ShowRewardedAd(OnVideoSuccessReward reward) {
+  if (!IsRewardedAdsReady()) {
+    LoadRewardedAd();
+    return;
+  }
+  onVideoSuccessReward = std::move(reward);
+  network().show(AdFormat::Rewarded, kSettings.RewardedAdUnitId);
+}
+
+bool AdsManager::IsRewardedAdsReady() { return network().isReady(AdFormat::Rewarded, kSettings.RewardedAdUnitId); }
+
+void AdsManager::ShowBanner(engine::AdViewPosition bannerPosition) {
+  InitializeBannerAds();
+  engine::AdNetwork& ads = network();
+  ads.showView(AdFormat::Banner, kSettings.BannerAdUnitId);
+  ads.createView(AdFormat::Banner, kSettings.BannerAdUnitId, bannerPosition);
+}
+
+void AdsManager::HideBanner() { network().destroyView(AdFormat::Banner, kSettings.BannerAdUnitId); }
+
+void AdsManager::ShowAppOpen() {
+  if (network().isReady(AdFormat::AppOpen, kSettings.AppOpenAdUnitId)) {
+    network().show(AdFormat::AppOpen, kSettings.AppOpenAdUnitId);
+    return;
+  }
+  LoadAppOpen();
+}
+
+void AdsManager::ShowRewardedInterstitialAd() {
+  if (network().isReady(AdFormat::RewardedInterstitial, kSettings.RewardedInterstitialAdUnitId)) {
+    network().show(AdFormat::RewardedInterstitial, kSettings.RewardedInterstitialAdUnitId);
+  }
+}
+
+void AdsManager::ToggleMRecVisibility() {
+  if (isMRecShowing) {
+    network().hideView(AdFormat::MRec, kSettings.MRecAdUnitId);
+  } else {
+    network().showView(AdFormat::MRec, kSettings.MRecAdUnitId);
+  }
+  isMRecShowing = !isMRecShowing;
+}
+
+void AdsManager::LoadInterstitial() { network().load(AdFormat::Interstitial, kSettings.InterstitialAdUnitId); }
+void AdsManager::LoadRewardedAd() { network().load(AdFormat::Rewarded, kSettings.RewardedAdUnitId); }
+void AdsManager::LoadRewardedInterstitialAd() {
+  network().load(AdFormat::RewardedInterstitial, kSettings.RewardedInterstitialAdUnitId);
+}
+void AdsManager::LoadAppOpen() { network().load(AdFormat::AppOpen, kSettings.AppOpenAdUnitId); }
+
+void AdsManager::InitializeInterstitialAds() {
+  network().addHandlers(AdFormat::Interstitial, {
+                                                    .loaded = handler(&AdsManager::OnInterstitialLoadedEvent),
+                                                    .loadFailed = handler(&AdsManager::OnInterstitialFailedEvent),
+                                                    .displayFailed =
+                                                        handler(&AdsManager::InterstitialFailedToDisplayEvent),
+                                                    .hidden = handler(&AdsManager::OnInterstitialDismissedEvent),
+                                                    .revenuePaid =
+                                                        handler(&AdsManager::OnInterstitialRevenuePaidEvent),
+                                                });
+  LoadInterstitial();
+}
+
+void AdsManager::InitializeRewardedAds() {
+  network().addHandlers(AdFormat::Rewarded, {
+                                                .loaded = handler(&AdsManager::OnRewardedAdLoadedEvent),
+                                                .loadFailed = handler(&AdsManager::OnRewardedAdFailedEvent),
+                                                .displayFailed =
+                                                    handler(&AdsManager::OnRewardedAdFailedToDisplayEvent),
+                                                .displayed = handler(&AdsManager::OnRewardedAdDisplayedEvent),
+                                                .clicked = handler(&AdsManager::OnRewardedAdClickedEvent),
+                                                .hidden = handler(&AdsManager::OnRewardedAdDismissedEvent),
+                                                .rewardReceived =
+                                                    handler(&AdsManager::OnRewardedAdReceivedRewardEvent),
+                                                .revenuePaid = handler(&AdsManager::OnRewardedAdRevenuePaidEvent),
+                                            });
+  LoadRewardedAd();
+}
+
+void AdsManager::InitializeRewardedInterstitialAds() {
+  network().addHandlers(
+      AdFormat::RewardedInterstitial,
+      {
+          .loaded = handler(&AdsManager::OnRewardedInterstitialAdLoadedEvent),
+          .loadFailed = handler(&AdsManager::OnRewardedInterstitialAdFailedEvent),
+          .displayFailed = handler(&AdsManager::OnRewardedInterstitialAdFailedToDisplayEvent),
+          .displayed = handler(&AdsManager::OnRewardedInterstitialAdDisplayedEvent),
+          .clicked = handler(&AdsManager::OnRewardedInterstitialAdClickedEvent),
+          .hidden = handler(&AdsManager::OnRewardedInterstitialAdDismissedEvent),
+          .rewardReceived = handler(&AdsManager::OnRewardedInterstitialAdReceivedRewardEvent),
+          .revenuePaid = handler(&AdsManager::OnRewardedInterstitialAdRevenuePaidEvent),
+      });
+  LoadRewardedInterstitialAd();
+}
+
+void AdsManager::InitializeBannerAds() {
+  engine::AdNetwork& ads = network();
+  ads.addHandlers(AdFormat::Banner, {
+                                        .loaded = handler(&AdsManager::OnBannerAdLoadedEvent),
+                                        .loadFailed = handler(&AdsManager::OnBannerAdFailedEvent),
+                                        .clicked = handler(&AdsManager::OnBannerAdClickedEvent),
+                                        .revenuePaid = handler(&AdsManager::OnBannerAdRevenuePaidEvent),
+                                    });
+  ads.setViewBackground(AdFormat::Banner, kSettings.BannerAdUnitId, kBannerBackground);
+}
+
+void AdsManager::InitializeMRecAds() {
+  engine::AdNetwork& ads = network();
+  ads.addHandlers(AdFormat::MRec, {
+                                      .loaded = handler(&AdsManager::OnMRecAdLoadedEvent),
+                                      .loadFailed = handler(&AdsManager::OnMRecAdFailedEvent),
+                                      .clicked = handler(&AdsManager::OnMRecAdClickedEvent),
+                                      .revenuePaid = handler(&AdsManager::OnMRecAdRevenuePaidEvent),
+                                  });
+  ads.createView(AdFormat::MRec, kSettings.MRecAdUnitId, engine::AdViewPosition::BottomCentre);
+}
+
+void AdsManager::InitializeAppOpenAds() {
+  network().addHandlers(AdFormat::AppOpen, {.hidden = handler(&AdsManager::OnAppOpenDismissedEvent)});
+  LoadAppOpen();
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -102,11 +103,26 @@ class GameManager : public engine::Component {
 
   void onCreate() override;
   void onFirstFrame() override;
+  // The win's field-of-view widening, the hint arrow and the back key.
+  void onFrame() override;
 
   void TapToStart();
   void hint(engine::Transform& target, int val);
+  void ExitYesButtonClick();
+  void ExitNoButtonClick();
+  void OnSoundButtonclick();
+
   void updateMoney(int val);
   void updateUpgradeData();
+  void OpenUpgradePanel();
+  void CloseUpgradePanel();
+  void StackUpgradeButtonClick();
+  void SpeedUpgradeButtonClick();
+  void StackWatchVideoClick();
+  void SpeedWatchVideoClick();
+  // Closes whichever of the not-enough-money and no-video popups is open, 2 s after it starts.
+  engine::Routine WaitClosePopup();
+
   engine::Routine CameraRotateOnWin();
 
   const std::vector<int>& unlockedKeychains() const { return unlockedkeychain; }
@@ -114,6 +130,18 @@ class GameManager : public engine::Component {
  private:
   int storedLevel() const;
   engine::Routine hidePopup();
+  void backKey();
+  // One frame of the win's field-of-view widening; runs only while it is under way.
+  void widenFieldOfViewOnWin();
+
+  // An upgrade's effect on the stored values, shared by the purchase and the video reward.
+  void growStack();
+  void growSpeed();
+  using Growth = void (GameManager::*)();
+  void buyUpgrade(std::string_view priceKey, Growth grow);
+  void watchVideoFor(Growth grow);
+  void showPopup(engine::SceneObject* panel, engine::SceneObject* box);
+  void closePopupIfOpen(engine::SceneObject* panel, engine::SceneObject* box);
 
   bool stopCamAnim = false;
   bool winfeed = false;

@@ -6,4 +6,7 @@ namespace game {
 // level simply waits with the joystick hidden.
 engine::Routine GameManager::CameraRotateOnWin() { co_return; }
 
+// Nothing sets `winfeed` before the win sequence exists, so the widening has no frames to run yet.
+void GameManager::widenFieldOfViewOnWin() {}
+
 }  // namespace game

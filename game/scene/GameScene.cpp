@@ -1,6 +1,7 @@
 #include "game/scene/GameScene.h"
 
 #include "game/ads/AdsManager.h"
+#include "game/ads/Analytics_Init.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/PlayerController.h"
@@ -9,8 +10,10 @@
 #include "game/rooms/CustomerControllar.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/scene/Build.h"
+#include "game/scene/CoinTemplate.h"
 #include "game/scene/LevelTemplate.h"
 #include "game/scene/Tunables.h"
+#include "game/storage/SaveLoad.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -57,6 +60,7 @@ void buildManagers(engine::Scene& scene, const SceneAssets& assets) {
   manager.CaptureSound = assets.clip("capture");
   manager.TronSteamSound = assets.clip("ironSteam");
   scene.create("AdsManager").add<AdsManager>();
+  scene.create("Analytics").add<Analytics_Init>();
 }
 
 struct Screens {
@@ -80,6 +84,77 @@ engine::SceneObject& popup(engine::SceneObject& parent, std::string name, Vec2 a
   return box.object();
 }
 
+// A button handler that runs `Operation` on the scene's GameManager.
+template <void (GameManager::*Operation)()>
+void onGame() {
+  if (GameManager* game = GameManager::Inst.get()) (game->*Operation)();
+}
+
+engine::Button& labelledButton(engine::SceneObject& parent, std::string name, Vec2 offset, Vec2 size,
+                               std::string_view label, const SceneAssets& assets, void (*onClick)()) {
+  auto& face = build::screenElement<engine::Image>(parent, std::move(name), kCentre, offset, size);
+  face.setSprite(assets.sprite("fill"));
+  face.setColor({0.30f, 0.65f, 0.95f, 1.0f});
+  screenText(face.object(), "Label", kCentre, {0, 0}, size, label, 44);
+  auto& button = face.object().add<engine::Button>();
+  button.setOnClick(onClick);
+  return button;
+}
+
+// A dimmed full-screen panel, inactive at load, that holds a popup.
+engine::SceneObject& backdrop(engine::SceneObject& canvas, std::string name) {
+  engine::SceneObject& panel =
+      build::screenElement<engine::Image>(canvas, std::move(name), kCentre, {0, 0}, {1080, 1920}).object();
+  panel.get<engine::Image>()->setColor({0, 0, 0, 0.5f});
+  panel.setActive(false);
+  return panel;
+}
+
+// The popup opens by growing its height from 0, so it rests at (1, 0, 1).
+void buildUpgradePanel(engine::SceneObject& canvas, GameManager& game, const SceneAssets& assets) {
+  engine::SceneObject& upgrade = backdrop(canvas, "UpgradePanel");
+  engine::SceneObject& upgradePopup = popup(upgrade, "UpgradePopup", kCentre, {0, 0}, {900, 900}, assets);
+  upgradePopup.transform().setLocalScale({1, 0, 1});
+  game.UpgradePanel = upgrade;
+  game.UpgradePopup = upgradePopup;
+  screenText(upgradePopup, "StackTitle", kCentre, {-220, 280}, {300, 100}, "Stack", 56);
+  screenText(upgradePopup, "SpeedTitle", kCentre, {220, 280}, {300, 100}, "Speed", 56);
+  game.StackSize = screenText(upgradePopup, "StackSize", kCentre, {-220, 120}, {300, 100}, "");
+  game.StackPrize = screenText(upgradePopup, "StackPrize", kCentre, {-220, -60}, {300, 100}, "");
+  game.SpeedSize = screenText(upgradePopup, "SpeedSize", kCentre, {220, 120}, {300, 100}, "");
+  game.SpeedPrize = screenText(upgradePopup, "SpeedPrize", kCentre, {220, -60}, {300, 100}, "");
+  game.StackButton = labelledButton(upgradePopup, "StackBuy", {-220, -200}, {320, 110}, "Buy", assets,
+                                    onGame<&GameManager::StackUpgradeButtonClick>);
+  game.SpeedButton = labelledButton(upgradePopup, "SpeedBuy", {220, -200}, {320, 110}, "Buy", assets,
+                                    onGame<&GameManager::SpeedUpgradeButtonClick>);
+  labelledButton(upgradePopup, "StackVideo", {-220, -340}, {320, 110}, "Free: video", assets,
+                 onGame<&GameManager::StackWatchVideoClick>);
+  labelledButton(upgradePopup, "SpeedVideo", {220, -340}, {320, 110}, "Free: video", assets,
+                 onGame<&GameManager::SpeedWatchVideoClick>);
+  labelledButton(upgradePopup, "Close", {380, 380}, {110, 110}, "X", assets, onGame<&GameManager::CloseUpgradePanel>);
+}
+
+void buildExitDialog(engine::SceneObject& canvas, GameManager& game, const SceneAssets& assets) {
+  engine::SceneObject& exit = backdrop(canvas, "ExitPanel");
+  engine::SceneObject& exitPopup = popup(exit, "ExitPopup", kCentre, {0, 0}, {800, 500}, assets);
+  game.ExitPanel = exit;
+  game.ExitPopup = exitPopup;
+  screenText(exitPopup, "Question", kCentre, {0, 110}, {740, 120}, "Quit the game?", 56);
+  labelledButton(exitPopup, "Yes", {-180, -120}, {280, 120}, "Yes", assets, onGame<&GameManager::ExitYesButtonClick>);
+  labelledButton(exitPopup, "No", {180, -120}, {280, 120}, "No", assets, onGame<&GameManager::ExitNoButtonClick>);
+}
+
+void buildMessagePopups(engine::SceneObject& canvas, GameManager& game, const SceneAssets& assets) {
+  engine::SceneObject& money = backdrop(canvas, "NotEnoughMoneyPanel");
+  game.NotEnoughMoneyPanel = money;
+  game.NotEnoughMoneyPopup = popup(money, "NotEnoughMoneyPopup", kCentre, {0, 0}, {760, 240}, assets);
+  screenText(*game.NotEnoughMoneyPopup, "Text", kCentre, {0, 0}, {720, 200}, "Not enough coins", 56);
+  engine::SceneObject& video = backdrop(canvas, "NotVideoPanel");
+  game.NotVideoPanel = video;
+  game.NotVideoPopup = popup(video, "NotVideoPopup", kCentre, {0, 0}, {760, 240}, assets);
+  screenText(*game.NotVideoPopup, "Text", kCentre, {0, 0}, {720, 200}, "No video available", 56);
+}
+
 Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& player, const SceneAssets& assets) {
   engine::SceneObject& canvas = scene.create("Canvas");
   canvas.add<engine::Canvas>(engine::CanvasSpace::Screen);
@@ -93,6 +168,7 @@ Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& 
   game.CurrentLevelText = screenText(top, "LevelName", kCentre, {0, 0}, {400, 100}, "", 56);
   auto& soundButton = build::screenElement<engine::Image>(top, "SoundButton", {0, 0.5f}, {110, 0}, {120, 120});
   game.soundBtn = soundButton;
+  soundButton.object().add<engine::Button>().setOnClick(onGame<&GameManager::OnSoundButtonclick>);
   game.soundOn = assets.sprite("soundOn");
   game.soundOff = assets.sprite("soundOff");
   game.ArtImages = build::screenElement<engine::Image>(top, "ArtImage", {0, 0.5f}, {260, 0}, {120, 120});
@@ -118,24 +194,9 @@ Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& 
   fill.setFillAmount(0.0f);
   player.CurrentColorFillAmount = fill;
 
-  engine::SceneObject& upgrade = build::screenElement<engine::Image>(canvas, "UpgradePanel", kCentre, {0, 0},
-                                                                     {1080, 1920}).object();
-  upgrade.get<engine::Image>()->setColor({0, 0, 0, 0.5f});
-  engine::SceneObject& upgradePopup = popup(upgrade, "UpgradePopup", kCentre, {0, 0}, {900, 900}, assets);
-  game.UpgradePanel = upgrade;
-  game.UpgradePopup = upgradePopup;
-  game.StackSize = screenText(upgradePopup, "StackSize", kCentre, {-220, 120}, {300, 100}, "");
-  game.StackPrize = screenText(upgradePopup, "StackPrize", kCentre, {-220, -60}, {300, 100}, "");
-  game.SpeedSize = screenText(upgradePopup, "SpeedSize", kCentre, {220, 120}, {300, 100}, "");
-  game.SpeedPrize = screenText(upgradePopup, "SpeedPrize", kCentre, {220, -60}, {300, 100}, "");
-  upgrade.setActive(false);
-
-  engine::SceneObject& exit = build::screenElement<engine::Image>(canvas, "ExitPanel", kCentre, {0, 0},
-                                                                  {1080, 1920}).object();
-  exit.get<engine::Image>()->setColor({0, 0, 0, 0.5f});
-  game.ExitPanel = exit;
-  game.ExitPopup = popup(exit, "ExitPopup", kCentre, {0, 0}, {800, 500}, assets);
-  exit.setActive(false);
+  buildUpgradePanel(canvas, game, assets);
+  buildExitDialog(canvas, game, assets);
+  buildMessagePopups(canvas, game, assets);
 
   engine::SceneObject& complete_ = build::screenElement<engine::Image>(canvas, "LevelCompletePanel", kCentre, {0, 0},
                                                                        {1080, 1920}).object();
@@ -168,6 +229,7 @@ engine::SceneObject& buildPlayer(engine::Scene& scene, const SceneAssets& assets
   screenText(full, "Text", kCentre, {0, 0}, {200, 80}, "MAX", 60);
   player.Maxpopup = full;
   player.Lastlevel = static_cast<int>(assets.levels.size());
+  player.CoinPrefab = coinTemplate(assets);
   return object;
 }
 
@@ -280,6 +342,7 @@ void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
   build::addMesh(arrow, assets.mesh("arrow"), assets.material("arrow"));
   game.hintArrow = arrow;
   buildGameManager(scene, game, *player.get<PlayerController>(), assets);
+  scene.create("SaveLoad").add<SaveLoad>();
 }
 
 }  // namespace game

@@ -33,6 +33,7 @@ struct LevelDefinition {
   float borderZBack = -3.0f;
   engine::Vec2 dustbin{0.0f};
   engine::Vec2 upgradeZone{0.0f};
+  std::vector<engine::Vec2> coins;  // x, z of each coin pick-up; none unless the file lists some
   float cameraFeedViewOnWin = 80.0f;
   float cameraRotationLast = 30.0f;
   engine::Vec3 keychainArtPosition{0.0f};

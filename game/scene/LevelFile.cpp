@@ -223,6 +223,24 @@ void readPlacements(const toml::table& root, Checker& check, LevelDefinition& le
   }
 }
 
+// Optional: a level without coins has none.
+void readCoins(const toml::table& root, Checker& check, LevelDefinition& level) {
+  const toml::node* node = root.get("coins");
+  if (!node) return;
+  const toml::array* coins = node->as_array();
+  if (!coins) {
+    check.fault(Checker::lineOf(*node), "'coins' must be a list of [x, z] positions");
+    return;
+  }
+  if (coins->size() > kMaxCoins) {
+    check.fault(Checker::lineOf(*node), "at most " + std::to_string(kMaxCoins) + " coins");
+    return;
+  }
+  for (const toml::node& coin : *coins) {
+    if (auto position = check.vector<2>(&coin, "coins", Checker::lineOf(coin))) level.coins.push_back(*position);
+  }
+}
+
 }  // namespace
 
 LevelFileResult parseLevelFile(std::string_view text, const std::string& fileName) {
@@ -242,6 +260,7 @@ LevelFileResult parseLevelFile(std::string_view text, const std::string& fileNam
   readGrid(root, check, level);
   readMachines(root, check, level, colourLines);
   readPlacements(root, check, level);
+  readCoins(root, check, level);
   if (!check.faults.empty()) return {std::nullopt, std::move(check.faults)};
   return {std::move(level), {}};
 }

@@ -4,7 +4,9 @@
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
+#include "game/level/UpgradeControllar.h"
 #include "game/scene/Build.h"
+#include "game/scene/CoinTemplate.h"
 #include "game/scene/Tunables.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -125,6 +127,43 @@ engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& a
   return bin.transform();
 }
 
+// The pad and its trigger are 0.4 m across at unit scale, 0.8 m at rest: small enough that a walk
+// to its centre arrives before the fill opens the panel and stops the character. The trigger
+// starts above the ground, so that only what walks onto the pad touches it.
+UpgradeControllar& buildUpgradeZone(engine::SceneObject& level, engine::Vec2 position) {
+  constexpr float kSide = 0.4f;
+  constexpr float kCanvasUnits = 40.0f;
+  engine::SceneObject& zone =
+      build::child(level, "UpgradeZone", ground(position), Vec3(UpgradeControllar::kRestingScale));
+  auto& pad = zone.add<UpgradeControllar>();
+  auto& trigger = zone.add<engine::BoxCollider>();
+  trigger.setTrigger(true);
+  trigger.setSize({kSide, kSide, kSide});
+  trigger.setCenter({0.0f, kSide / 2 + 0.1f, 0.0f});
+
+  engine::SceneObject& face = build::child(zone, "Face", {0.0f, 0.005f, 0.0f}, Vec3(kSide / kCanvasUnits));
+  face.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  face.add<engine::Canvas>(engine::CanvasSpace::World).setSize({kCanvasUnits, kCanvasUnits});
+  auto& base = build::child(face, "Base").add<engine::Image>();
+  base.setSize({kCanvasUnits, kCanvasUnits});
+  base.setColor({0.35f, 0.35f, 0.45f, 1.0f});
+  auto& fill = build::child(face, "Fill").add<engine::Image>();
+  fill.setSize({kCanvasUnits, kCanvasUnits});
+  fill.setColor({0.30f, 0.80f, 0.35f, 1.0f});
+  fill.setFillMethod(engine::FillMethod::Radial);
+  fill.setFillAmount(0.0f);
+  pad.fill = fill;
+  return pad;
+}
+
+// Coins a little above the ground; each flies to the character a second after the level appears.
+void buildCoins(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
+  constexpr float kCoinHeight = 0.6f;
+  for (const engine::Vec2 position : definition.coins) {
+    dressCoin(build::child(level, "Coin", ground(position, kCoinHeight)), assets);
+  }
+}
+
 void buildGround(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
   const float margin = 1.0f;
   const float width = definition.borderXRight - definition.borderXLeft + 2 * margin;
@@ -164,7 +203,8 @@ engine::Template levelTemplate(const SceneAssets& assets, std::size_t index) {
     manager.fillDiamondCounter.assign(manager.ColorCount.size(), 0);
     manager.Shape = buildArt(root, assets, definition, look);
     manager.dustBin = buildDustbin(root, assets, definition.dustbin, index == 0);
-    build::child(root, "UpgradeZone", ground(definition.upgradeZone));
+    manager.upgrade = buildUpgradeZone(root, definition.upgradeZone);
+    buildCoins(root, assets, definition);
     buildKeychains(root, manager, assets, definition);
 
     // The clone is placed at a fixed position, and the borders are world coordinates.

@@ -16,6 +16,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
+#include "game/level/UpgradeControllar.h"
 #include "game/movement/Camera_Follow.h"
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/rooms/StartingRoomManager.h"
@@ -218,8 +219,8 @@ Fields fieldsFor(const GameManager*) {
 Fields fieldsFor(const LevelManager*) {
   using L = LevelManager;
   static constexpr FieldEntry fields[] = {
-      field<&L::MachineList>("MachineList"),   field<&L::Shape>("Shape"),       field<&L::dustBin>("dustBin"),
-      field<&L::KeychainList>("KeychainList"), field<&L::Keychain>("Keychain"),
+      field<&L::MachineList>("MachineList"), field<&L::upgrade>("upgrade"),           field<&L::Shape>("Shape"),
+      field<&L::dustBin>("dustBin"),         field<&L::KeychainList>("KeychainList"), field<&L::Keychain>("Keychain"),
   };
   return fields;
 }
@@ -434,6 +435,15 @@ constexpr Operation operation(std::string_view name) {
 constexpr std::array kOperations = {
     operation<&GameManager::TapToStart>("GameManager.TapToStart"),
     operation<&GameManager::updateMoney>("GameManager.updateMoney"),
+    operation<&GameManager::OpenUpgradePanel>("GameManager.OpenUpgradePanel"),
+    operation<&GameManager::CloseUpgradePanel>("GameManager.CloseUpgradePanel"),
+    operation<&GameManager::StackUpgradeButtonClick>("GameManager.StackUpgradeButtonClick"),
+    operation<&GameManager::SpeedUpgradeButtonClick>("GameManager.SpeedUpgradeButtonClick"),
+    operation<&GameManager::StackWatchVideoClick>("GameManager.StackWatchVideoClick"),
+    operation<&GameManager::SpeedWatchVideoClick>("GameManager.SpeedWatchVideoClick"),
+    operation<&GameManager::OnSoundButtonclick>("GameManager.OnSoundButtonclick"),
+    operation<&GameManager::ExitYesButtonClick>("GameManager.ExitYesButtonClick"),
+    operation<&GameManager::ExitNoButtonClick>("GameManager.ExitNoButtonClick"),
     operation<&StartingRoomManager::OkButtonClickAssignTask>("StartingRoomManager.OkButtonClickAssignTask"),
     operation<&PlayerController::DustbinCall>("PlayerController.DustbinCall"),
     operation<&PlayerController::CheckWin>("PlayerController.CheckWin"),

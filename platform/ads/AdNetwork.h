@@ -5,43 +5,48 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/ads/AdEvents.h"
+#include "platform/core/Math.h"
+
 namespace engine {
 
-enum class AdFormat { Interstitial, Rewarded, Banner, AppOpen };
-inline constexpr std::size_t kAdFormatCount = 4;
+// The ad formats a network serves. Interstitial, rewarded, rewarded interstitial and app-open ads
+// are full-screen: loaded, asked about and shown. Banners and medium rectangles are views: created
+// at a place on the screen, shown, hidden and destroyed.
+enum class AdFormat { Interstitial, Rewarded, RewardedInterstitial, AppOpen, Banner, MRec };
+inline constexpr std::size_t kAdFormatCount = 6;
 
-// What an ad network reports back, on the main thread. Any callback may be left empty. Error codes
-// are the network's names for them ("NoFill", ...).
-struct AdListener {
-  std::function<void(AdFormat)> loaded;
-  std::function<void(AdFormat, std::string_view errorCode)> loadFailed;
-  std::function<void(AdFormat)> displayed;
-  std::function<void(AdFormat, std::string_view errorCode)> displayFailed;
-  std::function<void(AdFormat)> clicked;
-  // The ad was closed.
-  std::function<void(AdFormat)> hidden;
-  std::function<void(AdFormat)> revenuePaid;
-  // A rewarded ad was watched far enough to earn its reward.
-  std::function<void()> rewardReceived;
-};
+enum class AdViewPosition { TopCentre, Centre, BottomCentre };
 
-// An advertising network: one ad of each format is loaded, asked about and shown. A banner is shown
-// at the bottom centre of the screen until hidden. The default is NoFillAdNetwork, which never has
-// an ad to show.
+// An advertising mediation network, addressed by ad unit identifier. Every handler runs on the main
+// thread, never from another one. The default is NoFillAdNetwork, which never has an ad.
 class AdNetwork {
  public:
   static std::unique_ptr<AdNetwork> createDefault();
 
   virtual ~AdNetwork() = default;
 
-  // Starts the network with the app's key; `onInitialized` runs once it is ready for loads.
-  virtual void initialize(std::string_view sdkKey, std::function<void()> onInitialized) = 0;
-  virtual void setListener(AdListener listener) = 0;
+  // Start-up, in this order: the handler that runs once the network is ready, the app's key, and
+  // the request to start.
+  virtual void setInitializedHandler(std::function<void()> handler) = 0;
+  virtual void setSdkKey(std::string_view sdkKey) = 0;
+  virtual void initialize() = 0;
 
-  virtual void load(AdFormat format) = 0;
-  virtual bool isReady(AdFormat format) const = 0;
-  virtual void show(AdFormat format) = 0;
-  virtual void hideBanner() = 0;
+  // Adds handlers for the events of one format; each registration gets every later event of it, in
+  // the order registered.
+  virtual void addHandlers(AdFormat format, AdHandlers handlers) = 0;
+
+  // Full-screen formats.
+  virtual void load(AdFormat format, std::string_view adUnitId) = 0;
+  virtual bool isReady(AdFormat format, std::string_view adUnitId) const = 0;
+  virtual void show(AdFormat format, std::string_view adUnitId) = 0;
+
+  // View formats. A view asked to show before it is created appears once it is.
+  virtual void createView(AdFormat format, std::string_view adUnitId, AdViewPosition position) = 0;
+  virtual void showView(AdFormat format, std::string_view adUnitId) = 0;
+  virtual void hideView(AdFormat format, std::string_view adUnitId) = 0;
+  virtual void destroyView(AdFormat format, std::string_view adUnitId) = 0;
+  virtual void setViewBackground(AdFormat format, std::string_view adUnitId, Vec4 colour) = 0;
 };
 
 }  // namespace engine

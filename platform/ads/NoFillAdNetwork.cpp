@@ -4,18 +4,21 @@ namespace engine {
 
 std::unique_ptr<AdNetwork> AdNetwork::createDefault() { return std::make_unique<NoFillAdNetwork>(); }
 
-void NoFillAdNetwork::initialize(std::string_view sdkKey, std::function<void()> onInitialized) {
-  sdkKey_ = sdkKey;
-  if (onInitialized) onInitialized();
+void NoFillAdNetwork::initialize() {
+  if (initialized_) initialized_();
 }
 
-void NoFillAdNetwork::load(AdFormat format) {
+void NoFillAdNetwork::load(AdFormat format, std::string_view adUnitId) {
   ++loadRequests_[static_cast<std::size_t>(format)];
-  if (listener_.loadFailed) listener_.loadFailed(format, kNoFill);
+  handlers_.loadFailed(format, adUnitId, {AdErrorCode::NoFill});
 }
 
-void NoFillAdNetwork::show(AdFormat format) {
-  if (listener_.displayFailed) listener_.displayFailed(format, kNoFill);
+void NoFillAdNetwork::show(AdFormat format, std::string_view adUnitId) {
+  handlers_.displayFailed(format, {AdErrorCode::NotReady}, {std::string(adUnitId)});
+}
+
+void NoFillAdNetwork::createView(AdFormat format, std::string_view adUnitId, AdViewPosition) {
+  handlers_.loadFailed(format, adUnitId, {AdErrorCode::NoFill});
 }
 
 }  // namespace engine

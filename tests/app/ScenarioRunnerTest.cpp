@@ -181,7 +181,7 @@ TEST_F(ScenarioRunnerTest, ACommandThatCannotRunStopsWithFileLineAndExitCodeTwo)
       {"walkto Nowhere", "s.txt:1: walkto: no object at 'Nowhere'\n"},
       {"walkto Canvas/Ok", "s.txt:1: walkto: no player in the scene\n"},
       {"call GameManager.TapToStart", "s.txt:1: call: GameManager has no instance in the scene\n"},
-      {"# ads come later\nad ready", "s.txt:2: not available yet\n"},
+      {"# no ad network was provided\nad ready", "s.txt:2: ad: the game is not on the local ad network\n"},
       {"shot screen.png", "s.txt:1: not available yet\n"},
   };
   for (const Case& c : cases) {

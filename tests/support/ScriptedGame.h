@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -15,10 +17,13 @@ namespace test {
 // scripts so a test can look at its state, or run more, after each one.
 class ScriptedGame {
  public:
-  explicit ScriptedGame(app::AppOptions options = {}) {
-    options.headless = true;
-    options.dataDir = folder_.path().string();
-    game_ = std::make_unique<app::HeadlessGame>(options);
+  explicit ScriptedGame(app::AppOptions options = {}) : ownFolder_(std::in_place) {
+    start(ownFolder_->path(), std::move(options));
+  }
+  // The game on `dataFolder`, which outlives it: a second game on the same folder starts as the
+  // application does after it was closed.
+  explicit ScriptedGame(const std::filesystem::path& dataFolder, app::AppOptions options = {}) {
+    start(dataFolder, std::move(options));
   }
 
   // Runs `text` as a script; returns the exit code. Dump lines land in output(), errors in errors().
@@ -36,7 +41,13 @@ class ScriptedGame {
   std::string errors() const { return errors_.str(); }
 
  private:
-  engine::test::TemporaryFolder folder_;
+  void start(const std::filesystem::path& dataFolder, app::AppOptions options) {
+    options.headless = true;
+    options.dataDir = dataFolder.string();
+    game_ = std::make_unique<app::HeadlessGame>(options);
+  }
+
+  std::optional<engine::test::TemporaryFolder> ownFolder_;
   std::unique_ptr<app::HeadlessGame> game_;
   std::ostringstream output_;
   std::ostringstream errors_;

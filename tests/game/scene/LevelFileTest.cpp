@@ -71,6 +71,13 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+// A coins line with `count` coins, all at the origin.
+std::string coinLines(int count) {
+  std::string line = "coins = [";
+  for (int i = 0; i < count; ++i) line += i == 0 ? "[0.0, 0.0]" : ", [0.0, 0.0]";
+  return line + "]\n";
+}
+
 TEST(LevelFile, ReadsAValidLevel) {
   const auto result = game::parseLevelFile(kValid, "cherry.toml");
   ASSERT_THAT(result.faults, IsEmpty());
@@ -84,6 +91,14 @@ TEST(LevelFile, ReadsAValidLevel) {
   EXPECT_EQ(level.machines[2].position, engine::Vec2(2.0f, -2.0f));
   EXPECT_FLOAT_EQ(level.cameraFeedViewOnWin, 80.0f);
   EXPECT_THAT(level.keychains, ElementsAre("Ring", "Heart"));
+  EXPECT_THAT(level.coins, IsEmpty()) << "coins are optional";
+}
+
+TEST(LevelFile, ReadsTheCoinPositions) {
+  const auto result = game::parseLevelFile(
+      replaced(kValid, "keychains = [", "coins = [[1.5, 2.0], [-2.0, 0.5]]\nkeychains = ["), "coins.toml");
+  ASSERT_THAT(result.faults, IsEmpty());
+  EXPECT_THAT(result.level->coins, ElementsAre(engine::Vec2(1.5f, 2.0f), engine::Vec2(-2.0f, 0.5f)));
 }
 
 TEST(LevelFile, ReportsEachFaultWithFileAndLine) {
@@ -107,6 +122,12 @@ TEST(LevelFile, ReportsEachFaultWithFileAndLine) {
        {"f.toml:2: the design grid is 44 x 2; at most 40 x 40"}},
       {"not toml", "grid = \"\"\"\n", {"f.toml:1: encountered end-of-file"}},
       {"bad number", replaced(kValid, "left = -3.0", "left = \"far\""), {"f.toml:38: 'left' must be a number"}},
+      {"coins not a list", replaced(kValid, "keychains = [", "coins = 5\nkeychains = ["),
+       {"f.toml:7: 'coins' must be a list of [x, z] positions"}},
+      {"a coin without its z", replaced(kValid, "keychains = [", "coins = [[1.0, 2.0], [3.0]]\nkeychains = ["),
+       {"f.toml:7: 'coins' must be 2 numbers"}},
+      {"too many coins", replaced(kValid, "keychains = [", coinLines(65) + "keychains = ["),
+       {"f.toml:7: at most 64 coins"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

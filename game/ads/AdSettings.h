@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+// The ad SDK's key for this app and its ad units, fixed for a build; the values are in
+// content/AdSettings.h.
+struct AdSettings {
+  std::string_view SdkKey;
+  std::string_view InterstitialAdUnitId;
+  std::string_view RewardedAdUnitId;
+  std::string_view RewardedInterstitialAdUnitId;
+  std::string_view BannerAdUnitId;
+  std::string_view MRecAdUnitId;
+  std::string_view AppOpenAdUnitId;
+};
+
+// 86 letters, digits and underscores.
+constexpr bool isSdkKey(std::string_view key) {
+  if (key.size() != 86) return false;
+  for (const char c : key) {
+    const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+// 16 lower-case hexadecimal digits.
+constexpr bool isAdUnitId(std::string_view id) {
+  if (id.size() != 16) return false;
+  for (const char c : id) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+}  // namespace game

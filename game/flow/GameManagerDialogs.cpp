@@ -1,0 +1,52 @@
+#include "game/audio/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+void GameManager::onFrame() {
+  if (winfeed) {
+    // Once the widening is over, the arrow and the back key stay still until the next level.
+    if (stopCamAnim) return;
+    widenFieldOfViewOnWin();
+  }
+  if (isHint && hintArrow && hintTarget) hintArrow->transform().lookAt(hintTarget->position(), engine::kUp);
+  if (engine().input().keyDown(engine::Key::Escape)) backKey();
+}
+
+void GameManager::backKey() {
+  if (UpgradePanel && UpgradePanel->activeSelf()) {
+    CloseUpgradePanel();
+    return;
+  }
+  if (!ExitPanel) return;
+  if (!ExitPanel->activeSelf()) {
+    ExitPanel->setActive(true);
+    if (ExitPopup) engine::scaleTo(engine().tweens(), ExitPopup->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
+  } else {
+    ExitNoButtonClick();
+  }
+}
+
+void GameManager::ExitNoButtonClick() {
+  if (!ExitPopup) return;
+  engine::scaleTo(engine().tweens(), ExitPopup->transform(), 0.0f, 0.2f).onComplete([panel = ExitPanel] {
+    if (panel) panel->setActive(false);
+  });
+}
+
+void GameManager::ExitYesButtonClick() { engine().requestQuit(); }
+
+void GameManager::OnSoundButtonclick() {
+  SoundManager* sound = SoundManager::Inst.get();
+  if (!sound) return;
+  const bool wasOn = sound->GetSound() == 1;
+  if (soundBtn) soundBtn->setSprite(wasOn ? soundOff : soundOn);
+  sound->SetSound(wasOn ? 0 : 1);
+  sound->SoundUpdate();
+}
+
+}  // namespace game

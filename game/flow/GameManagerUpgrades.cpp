@@ -1,0 +1,116 @@
+#include "game/ads/AdsManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/movement/PlayerJoystickControll.h"
+#include "game/storage/PreferenceKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/tween/TransformTweens.h"
+
+namespace game {
+namespace {
+
+// Each upgrade adds the same step, however often it is bought.
+constexpr int kStackStep = 10;
+constexpr float kSpeedStep = 0.5f;
+
+void clickSound() {
+  if (SoundManager::Inst) SoundManager::Inst->BtnClick_Sound();
+}
+
+void holdCharacter(bool held) {
+  if (PlayerJoystickControll::me) PlayerJoystickControll::me->stopMoving = held;
+}
+
+}  // namespace
+
+void GameManager::OpenUpgradePanel() {
+  clickSound();
+  holdCharacter(true);
+  if (UpgradePanel) UpgradePanel->setActive(true);
+  if (UpgradePopup) engine::scaleAxisTo(engine().tweens(), UpgradePopup->transform(), engine::TweenAxis::Y, 1.0f, 0.5f);
+}
+
+void GameManager::CloseUpgradePanel() {
+  clickSound();
+  if (UpgradePopup) {
+    engine::scaleAxisTo(engine().tweens(), UpgradePopup->transform(), engine::TweenAxis::Y, 0.0f, 0.3f)
+        .onComplete([panel = UpgradePanel] {
+          if (panel) panel->setActive(false);
+        });
+  }
+  // The character may walk off while the panel still shrinks.
+  holdCharacter(false);
+}
+
+void GameManager::growStack() {
+  auto& store = engine().services().get<engine::PreferenceStore>();
+  store.setInt(keys::CURRENTSTACKSIZE, store.getInt(keys::CURRENTSTACKSIZE) + kStackStep);
+}
+
+void GameManager::growSpeed() {
+  auto& store = engine().services().get<engine::PreferenceStore>();
+  store.setFloat(keys::CURRENTSPEED, store.getFloat(keys::CURRENTSPEED) + kSpeedStep);
+}
+
+// The upgrade first, then the payment, then the doubled price: the order the stored values are
+// written in.
+void GameManager::buyUpgrade(std::string_view priceKey, Growth grow) {
+  clickSound();
+  auto& store = engine().services().get<engine::PreferenceStore>();
+  const int price = store.getInt(priceKey);
+  if (store.getInt(keys::TOTALMONEY) < price) {
+    showPopup(NotEnoughMoneyPanel.get(), NotEnoughMoneyPopup.get());
+    return;
+  }
+  (this->*grow)();
+  updateMoney(-price);
+  store.setInt(priceKey, price * 2);
+  updateUpgradeData();
+}
+
+void GameManager::StackUpgradeButtonClick() { buyUpgrade(keys::CURRENTSTACKPRIIZE, &GameManager::growStack); }
+
+void GameManager::SpeedUpgradeButtonClick() { buyUpgrade(keys::CURRENTSPEEDPRIIZE, &GameManager::growSpeed); }
+
+void GameManager::watchVideoFor(Growth grow) {
+  AdsManager* ads = AdsManager::instance.get();
+  if (!ads || !ads->IsRewardedAdsReady()) {
+    showPopup(NotVideoPanel.get(), NotVideoPopup.get());
+    return;
+  }
+  // The reward may come after a reload; it goes to the game manager of the scene then running.
+  ads->ShowRewardedAd([grow] {
+    GameManager* game = Inst.get();
+    if (!game) return;
+    (game->*grow)();
+    game->updateUpgradeData();
+  });
+}
+
+void GameManager::StackWatchVideoClick() { watchVideoFor(&GameManager::growStack); }
+
+void GameManager::SpeedWatchVideoClick() { watchVideoFor(&GameManager::growSpeed); }
+
+void GameManager::showPopup(engine::SceneObject* panel, engine::SceneObject* box) {
+  if (panel) panel->setActive(true);
+  if (box) engine::scaleTo(engine().tweens(), box->transform(), 1.0f, 1.0f).ease(engine::Ease::OutBounce);
+  startRoutine(WaitClosePopup());
+}
+
+void GameManager::closePopupIfOpen(engine::SceneObject* panel, engine::SceneObject* box) {
+  if (!panel || !panel->activeSelf() || !box) return;
+  engine::scaleTo(engine().tweens(), box->transform(), 0.0f, 0.2f)
+      .ease(engine::Ease::Linear)
+      .onComplete([closing = engine::Ref<engine::SceneObject>(panel)] {
+        if (closing) closing->setActive(false);
+      });
+}
+
+engine::Routine GameManager::WaitClosePopup() {
+  co_await engine::waitSeconds(2.0f);
+  closePopupIfOpen(NotEnoughMoneyPanel.get(), NotEnoughMoneyPopup.get());
+  closePopupIfOpen(NotVideoPanel.get(), NotVideoPopup.get());
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/level/Money.h"
+
+#include <algorithm>
+
+#include "game/audio/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/level/PlayerController.h"
+#include "platform/core/Engine.h"
+
+namespace game {
+namespace {
+
+// The part of the remaining gap closed per second of frame time; a whole frame never overshoots.
+constexpr float kHomingRate = 10.0f;
+constexpr float kCollectDistance = 1.0f;
+
+}  // namespace
+
+void Money::onFirstFrame() { startRoutine(WaitBeforeCollect()); }
+
+engine::Routine Money::WaitBeforeCollect() {
+  co_await engine::waitSeconds(1.0f);
+  collect = true;
+}
+
+void Money::onFrame() {
+  const PlayerController* player = PlayerController::Inst.get();
+  if (!collect || !player) return;
+  const engine::Vec3 target = player->transform().position();
+  const engine::Vec3 from = transform().position();
+  const float t = std::clamp(kHomingRate * engine().clock().deltaTime, 0.0f, 1.0f);
+  const engine::Vec3 to = from + (target - from) * t;
+  transform().setPosition(to);
+  if (glm::distance(to, target) > kCollectDistance) return;
+  scene().destroy(object());
+  if (GameManager::Inst) GameManager::Inst->updateMoney(1);
+  if (SoundManager::Inst) SoundManager::Inst->collectCoinSound_Sound();
+}
+
+}  // namespace game

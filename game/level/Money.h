@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/timing/Routine.h"
+
+namespace game {
+
+// A coin pick-up worth 1: a second after it appears it flies to the character from wherever it
+// is, and within 1 m of the character it is collected.
+class Money : public engine::Component {
+ public:
+  void onFirstFrame() override;
+  void onFrame() override;
+
+  engine::Routine WaitBeforeCollect();
+
+ private:
+  bool collect = false;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/scene/CoinTemplate.h"
+
+#include "game/level/Money.h"
+#include "game/scene/Build.h"
+
+namespace game {
+
+void dressCoin(engine::SceneObject& root, const SceneAssets& assets) {
+  root.add<Money>();
+  // The bin's cylinder, squashed into a disc and turned to face the camera's side.
+  engine::SceneObject& disc = build::child(root, "Disc", {}, {0.5f, 0.06f, 0.5f});
+  disc.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  build::addMesh(disc, assets.mesh("bin"), assets.material("arrow"));
+}
+
+engine::Template coinTemplate(const SceneAssets& assets) {
+  return engine::Template("Coin", [&assets](engine::SceneObject& root) { dressCoin(root, assets); });
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The painted tiles of an unfinished design, as the save file keeps them.
+struct GameData {
+  // One colour of the design: the indices, ascending, of its painted tiles in its tile list.
+  struct Color {
+    std::vector<int> PaintedIndex;
+
+    bool operator==(const Color&) const = default;
+  };
+
+  std::vector<Color> Colors;  // entry i belongs to the colour with letter index i
+
+  // The painted counts of the first two colours, two spaces apart; fewer when there are fewer colours.
+  std::string ToString() const;
+
+  bool operator==(const GameData&) const = default;
+};
+
+}  // namespace game

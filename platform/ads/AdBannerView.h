@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdvertCard.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+class Image;
+class Scene;
+class Text;
+
+// A banner or medium rectangle of the local ad network: a panel at its place on the screen in its
+// background colour (clear until one is set), reading "Advert" once an ad has loaded into it. A press
+// on it is a click on the advert. It is kept across scene reloads; whoever built it destroys it.
+class AdBannerView : public Component {
+ public:
+  static constexpr int kSortOrder = AdvertCard::kSortOrder - 1;
+
+  // A root object "AdBanner" or "AdMRec", hidden until shown.
+  static AdBannerView& build(Scene& scene, AdFormat format, AdViewPosition position, std::function<void()> clicked);
+
+  void setVisible(bool visible);
+  void setBackground(Vec4 colour);
+  void setLoaded(bool loaded);
+  bool loaded() const { return loaded_; }
+
+ private:
+  Ref<Image> panel_;
+  Ref<Text> label_;
+  bool loaded_ = false;
+};
+
+}  // namespace engine

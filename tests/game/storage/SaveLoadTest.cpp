@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/level/DesignManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/MachineController.h"
+#include "game/level/PlayerController.h"
+#include "game/storage/GameData.h"
+#include "game/storage/PreferenceKeys.h"
+#include "game/storage/SaveSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/storage/PreferenceStore.h"
+#include "support/ScriptedGame.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using game::GameData;
+using game::SaveSystem;
+
+// Accepts the customer's request: the OK button shows about three seconds after the scene loads.
+const std::string kAcceptTask = "wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n";
+
+std::string loadAt(int machine, float seconds) {
+  return fmt::format("walkto LevelManager.MachineList[{}]\nwait {}\n", machine, seconds);
+}
+
+std::string walkOverTiles(int letter, int first, int end) {
+  std::string script;
+  for (int j = first; j < end; ++j) {
+    script += fmt::format("walkto DesignManager.colorTile[{}].alphabetList[{}]\n", letter, j);
+  }
+  return script;
+}
+
+std::vector<int> firstTiles(int count) {
+  std::vector<int> indices(static_cast<std::size_t>(count));
+  for (int j = 0; j < count; ++j) indices[static_cast<std::size_t>(j)] = j;
+  return indices;
+}
+
+// Stored level 1 is a level of three colours.
+class SaveLoadTest : public ::testing::Test {
+ protected:
+  // Starts the game on the test's data folder, as the application starts again after it was closed.
+  void launch(std::optional<int> level = std::nullopt) {
+    game.reset();
+    app::AppOptions options;
+    options.level = level;
+    game.emplace(folder.path(), options);
+  }
+  void play(const std::string& script) { ASSERT_EQ(game->run(script), 0) << game->errors(); }
+
+  engine::Engine& engine() { return game->engine(); }
+  game::LevelManager& level() { return *game::LevelManager::Inst; }
+  game::PlayerController& player() { return *game::PlayerController::Inst; }
+  game::MachineController& machine(int i) { return *level().MachineList[static_cast<std::size_t>(i)]; }
+  engine::SceneObject& tile(int i, int j) {
+    return *level().Shape->colorTile[static_cast<std::size_t>(i)].alphabetList[static_cast<std::size_t>(j)];
+  }
+  bool logged(const std::string& line) { return engine().log().contains(line); }
+  bool saveFileExists() const { return std::filesystem::exists(folder / "Data.dat"); }
+
+  // What the scene shows as painted: the tiles whose box collider is gone.
+  GameData paintedTiles() {
+    GameData shown;
+    for (const game::TotalColor& colour : level().Shape->colorTile) {
+      auto& painted = shown.Colors.emplace_back().PaintedIndex;
+      for (std::size_t j = 0; j < colour.alphabetList.size(); ++j) {
+        if (!colour.alphabetList[j]->get<engine::BoxCollider>()) painted.push_back(static_cast<int>(j));
+      }
+    }
+    return shown;
+  }
+
+  int needed(int i) { return level().ColorCount[static_cast<std::size_t>(i)]; }
+
+  // Writes the record that `makeRecord` builds, in a game in `levelNumber`, and starts the game again.
+  template <typename MakeRecord>
+  void relaunchWithSave(int levelNumber, MakeRecord makeRecord) {
+    launch(levelNumber);
+    play("frames 1\n");
+    SaveSystem::SaveData(engine(), makeRecord());
+    launch();
+    play("frames 1\n");
+  }
+
+  engine::test::TemporaryFolder folder;
+  std::optional<test::ScriptedGame> game;
+};
+
+TEST_F(SaveLoadTest, PausingStoresThePaintedTilesAndARestartPutsThemBack) {
+  launch(1);
+  // A short stay at a machine loads a few beads; walking over every tile of the letter places them all.
+  play(kAcceptTask + loadAt(0, 1.1f) + walkOverTiles(0, 0, needed(0)) + "pause\nframes 1\n");
+  const GameData first = paintedTiles();
+  ASSERT_FALSE(first.Colors[0].PaintedIndex.empty());
+  ASSERT_LT(static_cast<int>(first.Colors[0].PaintedIndex.size()), needed(0)) << "the colour is to stay unfinished";
+  EXPECT_TRUE(logged("OnApplicationPause..."));
+  EXPECT_TRUE(logged("saving...  " + first.ToString()));
+  EXPECT_EQ(SaveSystem::GetData(engine()), first);
+
+  play(loadAt(1, 1.1f) + walkOverTiles(1, 0, needed(1)) + "pause\nframes 1\n");
+  const GameData later = paintedTiles();
+  ASSERT_FALSE(later.Colors[1].PaintedIndex.empty());
+  EXPECT_EQ(SaveSystem::GetData(engine()), later) << "the second pause replaces the file";
+
+  launch();
+  play("frames 1\n");
+  EXPECT_EQ(level().object().name(), "Level 2");
+  EXPECT_EQ(paintedTiles(), later);
+  const std::vector<int>& restored = later.Colors[0].PaintedIndex;
+  for (const int j : restored) {
+    SCOPED_TRACE(j);
+    engine::Transform& placed = tile(0, j).transform();
+    ASSERT_EQ(placed.childCount(), 1);
+    EXPECT_EQ(placed.child(0)->object().name(), machine(0).DiamondPrefab.name());
+    EXPECT_EQ(placed.child(0)->localPosition(), engine::Vec3(0.0f));
+    EXPECT_EQ(placed.child(0)->localScale(), engine::Vec3(600.0f));
+    EXPECT_TRUE(tile(0, j).get<engine::MeshRenderer>()->enabled()) << "a restored tile keeps its own look";
+  }
+  for (int j = 0; j < needed(0); ++j) {
+    if (tile(0, j).get<engine::BoxCollider>()) {
+      EXPECT_EQ(tile(0, j).transform().childCount(), 0) << "unpainted tile " << j;
+    }
+  }
+  const int count = static_cast<int>(restored.size());
+  EXPECT_EQ(level().fillDiamondCounter[0], count);
+  EXPECT_FLOAT_EQ(machine(0).FillImage->fillAmount(), static_cast<float>(count) / static_cast<float>(needed(0)));
+  EXPECT_EQ(machine(0).PercentageText->text(),
+            fmt::format("{}%", static_cast<int>(machine(0).FillImage->fillAmount() * 100.0f)));
+  EXPECT_FALSE(machine(0).Isfull);
+  EXPECT_TRUE(logged(fmt::format("loading...  {}  {}", count, later.Colors[1].PaintedIndex.size())));
+}
+
+TEST_F(SaveLoadTest, TilesAreStoredAscendingWithUnpaintedColoursKeepingTheirPlace) {
+  launch(1);
+  play("frames 1\n");
+  for (const auto& [letter, j] : {std::pair{2, 5}, {2, 2}, {2, 9}, {0, 3}}) {
+    engine().scene().destroy(*tile(letter, j).get<engine::BoxCollider>());
+  }
+  play("frames 1\npause\nframes 1\n");
+  EXPECT_EQ(SaveSystem::GetData(engine()), (GameData{{{{3}}, {{}}, {{2, 5, 9}}}}));
+  EXPECT_TRUE(logged("saving...  1  0"));
+}
+
+TEST_F(SaveLoadTest, AWholeColourIsRestoredCompleteOnItsMachineWithoutAnnouncement) {
+  relaunchWithSave(1, [this] { return GameData{{{firstTiles(needed(0))}, {{0, 1}}, {{}}}}; });
+  play("frames 5\n");
+  game::MachineController& whole = machine(0);
+  EXPECT_TRUE(whole.Isfull);
+  EXPECT_TRUE(whole.CompleteSigh->activeSelf());
+  EXPECT_FALSE(whole.PercentageText->object().activeSelf());
+  EXPECT_FALSE(whole.Lock->activeSelf());
+  EXPECT_FALSE(whole.trigger()->enabled());
+  EXPECT_FALSE(machine(1).Isfull);
+  EXPECT_EQ(level().fillDiamondCounter[1], 2);
+  EXPECT_TRUE(logged(fmt::format("loading...  {}  2", needed(0))));
+
+  EXPECT_EQ(player().CompleteColorPopup->localScale(), engine::Vec3(0.0f)) << "no colour-complete popup";
+  EXPECT_FALSE(player()._IsWin);
+  EXPECT_EQ(engine().services().get<engine::PreferenceStore>().getInt(game::keys::CURRENTLEVEL), 1);
+}
+
+TEST_F(SaveLoadTest, StoredEntriesOutsideTheDesignAreSkipped) {
+  // A tile index past colour 0's tiles, and two colours the level does not have.
+  relaunchWithSave(1, [] { return GameData{{{{0, 1, 100000}}, {{}}, {{}}, {{0}}, {{0, 1}}}}; });
+  EXPECT_EQ(paintedTiles(), (GameData{{{{0, 1}}, {{}}, {{}}}}));
+  EXPECT_EQ(level().fillDiamondCounter[0], 2);
+  EXPECT_TRUE(logged("loading...  3  0"));
+}
+
+TEST_F(SaveLoadTest, ADamagedFileLeavesTheDesignEmpty) {
+  launch(1);
+  engine::test::writeText(folder / "Data.dat", "GameData and then nothing that makes sense");
+  launch();
+  play("frames 1\n");
+  EXPECT_EQ(paintedTiles(), (GameData{{{{}}, {{}}, {{}}}}));
+  EXPECT_EQ(level().fillDiamondCounter, (std::vector<int>{0, 0, 0}));
+  EXPECT_TRUE(logged("loading...  "));
+}
+
+TEST_F(SaveLoadTest, PausingInTheTutorialWritesNothing) {
+  launch();
+  play(kAcceptTask + "pause\nframes 1\n");
+  EXPECT_TRUE(logged("OnApplicationPause..."));
+  EXPECT_FALSE(saveFileExists());
+}
+
+TEST_F(SaveLoadTest, PausingAfterTheWinWritesNothing) {
+  // Everything is painted but the last tile of "C"; placing it wins the level.
+  relaunchWithSave(1, [this] {
+    return GameData{{{firstTiles(needed(0))}, {firstTiles(needed(1))}, {firstTiles(needed(2) - 1)}}};
+  });
+  const int lastC = needed(2) - 1;
+  std::filesystem::remove(folder / "Data.dat");
+
+  play(kAcceptTask + loadAt(2, 1.5f));
+  game->run(fmt::format("walkto DesignManager.colorTile[2].alphabetList[{}]\n", lastC));  // the win ends the walk
+  play("frames 20\n");
+  ASSERT_TRUE(player()._IsWin);
+  play("pause\nframes 1\n");
+  EXPECT_TRUE(logged("OnApplicationPause..."));
+  EXPECT_FALSE(saveFileExists());
+}
+
+}  // namespace
