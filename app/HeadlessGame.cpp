@@ -1,8 +1,11 @@
 #include "app/HeadlessGame.h"
 
+#include "content/AdSettings.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/LevelLibrary.h"
 #include "game/storage/PreferenceKeys.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SqlitePreferenceStore.h"
@@ -12,6 +15,7 @@ namespace {
 
 constexpr std::string_view kAppName = "beadshop";
 constexpr std::string_view kPreferenceFile = "prefs.sqlite3";
+constexpr std::string_view kAnalyticsFile = "analytics.jsonl";
 
 // Preferences and files live in the data folder; without one the run still plays, on preferences in
 // memory and without a save file.
@@ -19,6 +23,8 @@ void openStores(engine::Engine& engine, const AppOptions& options) {
   const auto folder = engine::DataFolder::open(options.dataDir, kAppName, engine.log());
   if (!folder) return;
   engine.services().provide(std::make_unique<engine::AppDataFolder>(*folder));
+  engine.services().provide<engine::Analytics>(
+      std::make_unique<engine::JsonLinesAnalytics>(*folder->file(kAnalyticsFile), engine.log()));
   engine.services().provide(engine::SqlitePreferenceStore::open(*folder->file(kPreferenceFile), engine.log()));
 }
 
@@ -28,6 +34,8 @@ HeadlessGame::HeadlessGame(const AppOptions& options)
     : engine_({.seed = options.seed}), frameTime_(1.0f / options.fps) {
   engine_.log().setEcho(options.log);
   openStores(engine_, options);
+  engine_.services().provide<engine::AdNetwork>(
+      std::make_unique<engine::LocalAdNetwork>(engine_, content::kLocalAdNetwork));
   if (options.level) {
     engine_.services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, *options.level);
   }

@@ -135,15 +135,14 @@ void AdsManager::LoadRewardedInterstitialAd() {
 void AdsManager::LoadAppOpen() { network().load(AdFormat::AppOpen, kSettings.AppOpenAdUnitId); }
 
 void AdsManager::InitializeInterstitialAds() {
-  network().addHandlers(AdFormat::Interstitial, {
-                                                    .loaded = handler(&AdsManager::OnInterstitialLoadedEvent),
-                                                    .loadFailed = handler(&AdsManager::OnInterstitialFailedEvent),
-                                                    .displayFailed =
-                                                        handler(&AdsManager::InterstitialFailedToDisplayEvent),
-                                                    .hidden = handler(&AdsManager::OnInterstitialDismissedEvent),
-                                                    .revenuePaid =
-                                                        handler(&AdsManager::OnInterstitialRevenuePaidEvent),
-                                                });
+  network().addHandlers(AdFormat::Interstitial,
+                        {
+                            .loaded = handler(&AdsManager::OnInterstitialLoadedEvent),
+                            .loadFailed = handler(&AdsManager::OnInterstitialFailedEvent),
+                            .displayFailed = handler(&AdsManager::InterstitialFailedToDisplayEvent),
+                            .hidden = handler(&AdsManager::OnInterstitialDismissedEvent),
+                            .revenuePaid = handler(&AdsManager::OnInterstitialRevenuePaidEvent),
+                        });
   LoadInterstitial();
 }
 
@@ -151,31 +150,28 @@ void AdsManager::InitializeRewardedAds() {
   network().addHandlers(AdFormat::Rewarded, {
                                                 .loaded = handler(&AdsManager::OnRewardedAdLoadedEvent),
                                                 .loadFailed = handler(&AdsManager::OnRewardedAdFailedEvent),
-                                                .displayFailed =
-                                                    handler(&AdsManager::OnRewardedAdFailedToDisplayEvent),
+                                                .displayFailed = handler(&AdsManager::OnRewardedAdFailedToDisplayEvent),
                                                 .displayed = handler(&AdsManager::OnRewardedAdDisplayedEvent),
                                                 .clicked = handler(&AdsManager::OnRewardedAdClickedEvent),
                                                 .hidden = handler(&AdsManager::OnRewardedAdDismissedEvent),
-                                                .rewardReceived =
-                                                    handler(&AdsManager::OnRewardedAdReceivedRewardEvent),
+                                                .rewardReceived = handler(&AdsManager::OnRewardedAdReceivedRewardEvent),
                                                 .revenuePaid = handler(&AdsManager::OnRewardedAdRevenuePaidEvent),
                                             });
   LoadRewardedAd();
 }
 
 void AdsManager::InitializeRewardedInterstitialAds() {
-  network().addHandlers(
-      AdFormat::RewardedInterstitial,
-      {
-          .loaded = handler(&AdsManager::OnRewardedInterstitialAdLoadedEvent),
-          .loadFailed = handler(&AdsManager::OnRewardedInterstitialAdFailedEvent),
-          .displayFailed = handler(&AdsManager::OnRewardedInterstitialAdFailedToDisplayEvent),
-          .displayed = handler(&AdsManager::OnRewardedInterstitialAdDisplayedEvent),
-          .clicked = handler(&AdsManager::OnRewardedInterstitialAdClickedEvent),
-          .hidden = handler(&AdsManager::OnRewardedInterstitialAdDismissedEvent),
-          .rewardReceived = handler(&AdsManager::OnRewardedInterstitialAdReceivedRewardEvent),
-          .revenuePaid = handler(&AdsManager::OnRewardedInterstitialAdRevenuePaidEvent),
-      });
+  network().addHandlers(AdFormat::RewardedInterstitial,
+                        {
+                            .loaded = handler(&AdsManager::OnRewardedInterstitialAdLoadedEvent),
+                            .loadFailed = handler(&AdsManager::OnRewardedInterstitialAdFailedEvent),
+                            .displayFailed = handler(&AdsManager::OnRewardedInterstitialAdFailedToDisplayEvent),
+                            .displayed = handler(&AdsManager::OnRewardedInterstitialAdDisplayedEvent),
+                            .clicked = handler(&AdsManager::OnRewardedInterstitialAdClickedEvent),
+                            .hidden = handler(&AdsManager::OnRewardedInterstitialAdDismissedEvent),
+                            .rewardReceived = handler(&AdsManager::OnRewardedInterstitialAdReceivedRewardEvent),
+                            .revenuePaid = handler(&AdsManager::OnRewardedInterstitialAdRevenuePaidEvent),
+                        });
   LoadRewardedInterstitialAd();
 }
 

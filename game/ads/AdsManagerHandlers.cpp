@@ -1,6 +1,6 @@
-#include "game/ads/AdsManager.h"
-
 #include <string>
+
+#include "game/ads/AdsManager.h"
 
 namespace game {
 namespace {

@@ -148,15 +148,15 @@ AdBannerView* LocalAdNetwork::view(AdFormat format, std::string_view adUnitId) c
 void LocalAdNetwork::createView(AdFormat format, std::string_view adUnitId, AdViewPosition position) {
   View& entry = viewEntry(format, adUnitId);
   if (AdBannerView* old = entry.widget.get()) engine_.scene().destroy(old->object());
-  AdBannerView& widget = AdBannerView::build(engine_.scene(), format, position, [this, format, id = entry.id] {
-    handlers_.clicked(format, infoOf(id));
-  });
+  AdBannerView& widget = AdBannerView::build(engine_.scene(), format, position,
+                                             [this, format, id = entry.id] { handlers_.clicked(format, infoOf(id)); });
   entry.widget = widget;
+  entry.creation = ++viewCreations_;
   if (entry.background) widget.setBackground(*entry.background);
   widget.setVisible(entry.shown);
   ++loadRequests_[static_cast<std::size_t>(format)];
   host().invoke(kAnswerCall, settings_.loadSeconds,
-                [this, format, id = entry.id, creation = ++entry.creation, answer = nextAnswer()] {
+                [this, format, id = entry.id, creation = entry.creation, answer = nextAnswer()] {
                   answerViewLoad(format, id, creation, answer);
                 });
 }

@@ -91,7 +91,7 @@ class LocalAdNetwork : public AdNetwork {
     bool shown = false;
     std::optional<Vec4> background{};
     Ref<AdBannerView> widget{};
-    int creation = 0;  // counts creations, so that a destroyed view's answer is not taken for the new one's
+    int creation = 0;  // which creation the widget is, so that a destroyed view's answer is not taken for it
   };
   struct Showing {
     AdFormat format;
@@ -123,6 +123,7 @@ class LocalAdNetwork : public AdNetwork {
   Ref<AdvertCard> card_;
   Ref<Component> host_;
   std::array<int, kAdFormatCount> loadRequests_{};
+  int viewCreations_ = 0;
   bool initializedDone_ = false;
 };
 

@@ -1,5 +1,3 @@
-#include "game/ads/AdsManager.h"
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "content/AdSettings.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/ScriptedAdNetwork.h"
 #include "platform/core/Engine.h"
 
@@ -138,8 +137,9 @@ TEST(AdsManagerTest, InterstitialsWaitForTheIntervalAfterTheFirstFrameAndAfterEa
         {63.0, true, "nothing"},
         {121.5, true, "nothing"},
         {122.5, true, "show"}}},
-      {"interval set by the scene", 10.0f, {{9.5, true, "nothing"}, {10.5, true, "show"}, {20.0, true, "nothing"},
-                                            {21.0, true, "show"}}},
+      {"interval set by the scene",
+       10.0f,
+       {{9.5, true, "nothing"}, {10.5, true, "show"}, {20.0, true, "nothing"}, {21.0, true, "show"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,7 +154,7 @@ TEST(AdsManagerTest, InterstitialsWaitForTheIntervalAfterTheFirstFrameAndAfterEa
       scene.ads().ShowInterstitial();
       const std::vector<std::string> made = scene.network.texts(before);
       const std::string unit = unitOf(AdFormat::Interstitial);
-      const std::string outcome = made.empty() ? "nothing"
+      const std::string outcome = made.empty()                                                    ? "nothing"
                                   : made == std::vector<std::string>{"show Interstitial " + unit} ? "show"
                                   : made == std::vector<std::string>{"load Interstitial " + unit} ? "load"
                                                                                                   : made.front();
@@ -224,39 +224,60 @@ TEST(AdsManagerTest, EveryHandlerWritesItsLineAndReloadsWhereTheFormatNeedsIt) {
   const std::string rewardedInter = loadOf(AdFormat::RewardedInterstitial);
   const std::vector<Case> cases{
       {AdFormat::Interstitial, Event::Loaded, 0, {"Interstitial loaded"}, {}},
-      {AdFormat::Interstitial, Event::LoadFailed, engine::AdErrorCode::NoFill,
-       {"Interstitial failed to load with error code: NoFill"}, {}},
-      {AdFormat::Interstitial, Event::DisplayFailed, engine::AdErrorCode::NotReady,
-       {"Interstitial failed to display with error code: NotReady"}, {inter}},
+      {AdFormat::Interstitial,
+       Event::LoadFailed,
+       engine::AdErrorCode::NoFill,
+       {"Interstitial failed to load with error code: NoFill"},
+       {}},
+      {AdFormat::Interstitial,
+       Event::DisplayFailed,
+       engine::AdErrorCode::NotReady,
+       {"Interstitial failed to display with error code: NotReady"},
+       {inter}},
       {AdFormat::Interstitial, Event::Hidden, 0, {"Interstitial dismissed"}, {inter}},
       {AdFormat::Interstitial, Event::Revenue, 0, {"Interstitial revenue paid"}, {}},
       {AdFormat::Rewarded, Event::Loaded, 0, {"Rewarded ad loaded"}, {}},
       {AdFormat::Rewarded, Event::LoadFailed, 42, {"Rewarded ad failed to load with error code: 42"}, {}},
-      {AdFormat::Rewarded, Event::DisplayFailed, engine::AdErrorCode::NetworkError,
-       {"Rewarded ad failed to display with error code: NetworkError"}, {rewarded}},
+      {AdFormat::Rewarded,
+       Event::DisplayFailed,
+       engine::AdErrorCode::NetworkError,
+       {"Rewarded ad failed to display with error code: NetworkError"},
+       {rewarded}},
       {AdFormat::Rewarded, Event::Displayed, 0, {"Rewarded ad displayed"}, {}},
       {AdFormat::Rewarded, Event::Clicked, 0, {"Rewarded ad clicked"}, {}},
       {AdFormat::Rewarded, Event::Hidden, 0, {"Rewarded ad dismissed"}, {rewarded}},
       {AdFormat::Rewarded, Event::Reward, 0, {"Rewarded ad received reward"}, {}},
       {AdFormat::Rewarded, Event::Revenue, 0, {"Rewarded ad revenue paid"}, {}},
       {AdFormat::RewardedInterstitial, Event::Loaded, 0, {"Rewarded interstitial ad loaded"}, {}},
-      {AdFormat::RewardedInterstitial, Event::LoadFailed, engine::AdErrorCode::NetworkTimeout,
-       {"Rewarded interstitial ad failed to load with error code: NetworkTimeout"}, {}},
-      {AdFormat::RewardedInterstitial, Event::DisplayFailed, -7,
-       {"Rewarded interstitial ad failed to display with error code: -7"}, {rewardedInter}},
+      {AdFormat::RewardedInterstitial,
+       Event::LoadFailed,
+       engine::AdErrorCode::NetworkTimeout,
+       {"Rewarded interstitial ad failed to load with error code: NetworkTimeout"},
+       {}},
+      {AdFormat::RewardedInterstitial,
+       Event::DisplayFailed,
+       -7,
+       {"Rewarded interstitial ad failed to display with error code: -7"},
+       {rewardedInter}},
       {AdFormat::RewardedInterstitial, Event::Displayed, 0, {"Rewarded interstitial ad displayed"}, {}},
       {AdFormat::RewardedInterstitial, Event::Clicked, 0, {"Rewarded interstitial ad clicked"}, {}},
       {AdFormat::RewardedInterstitial, Event::Hidden, 0, {"Rewarded interstitial ad dismissed"}, {rewardedInter}},
       {AdFormat::RewardedInterstitial, Event::Reward, 0, {"Rewarded interstitial ad received reward"}, {}},
       {AdFormat::RewardedInterstitial, Event::Revenue, 0, {"Rewarded interstitial ad revenue paid"}, {}},
       {AdFormat::Banner, Event::Loaded, 0, {"Banner ad loaded"}, {}},
-      {AdFormat::Banner, Event::LoadFailed, engine::AdErrorCode::NoFill,
-       {"Banner ad failed to load with error code: NoFill"}, {}},
+      {AdFormat::Banner,
+       Event::LoadFailed,
+       engine::AdErrorCode::NoFill,
+       {"Banner ad failed to load with error code: NoFill"},
+       {}},
       {AdFormat::Banner, Event::Clicked, 0, {"Banner ad clicked"}, {}},
       {AdFormat::Banner, Event::Revenue, 0, {"Banner ad revenue paid"}, {}},
       {AdFormat::MRec, Event::Loaded, 0, {"MRec ad loaded"}, {}},
-      {AdFormat::MRec, Event::LoadFailed, engine::AdErrorCode::Unspecified,
-       {"MRec ad failed to load with error code: Unspecified"}, {}},
+      {AdFormat::MRec,
+       Event::LoadFailed,
+       engine::AdErrorCode::Unspecified,
+       {"MRec ad failed to load with error code: Unspecified"},
+       {}},
       {AdFormat::MRec, Event::Clicked, 0, {"MRec ad clicked"}, {}},
       {AdFormat::MRec, Event::Revenue, 0, {"MRec ad revenue paid"}, {}},
       {AdFormat::AppOpen, Event::Hidden, 0, {}, {loadOf(AdFormat::AppOpen)}},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "game/flow/GameManager.h"
@@ -48,7 +49,8 @@ struct Stored {
 
 class Upgrades : public ::testing::Test {
  protected:
-  void SetUp() override { play("frames 1\n"); }
+  // No advert fills in these tests unless one asks for it, so the video buttons meet no video.
+  void SetUp() override { play("ad none\nframes 1\n"); }
 
   engine::PreferenceStore& prefs() { return game.engine().services().get<engine::PreferenceStore>(); }
   GameManager& manager() { return *GameManager::Inst; }
@@ -131,6 +133,34 @@ TEST_F(Upgrades, AnUpgradeRefreshesTheLabelsTheSpeedAndEveryMachinesFullTrip) {
     EXPECT_EQ(machine->Counter, stack + 10);
     EXPECT_EQ(machine->totalDiamondOneTime, stack + 10);
   }
+}
+
+// The game on the local ad network, which fills every load; the first rewarded video is ready
+// about 1.5 s after the start.
+class RewardedUpgrades : public Upgrades {
+ protected:
+  // The game's local ad network fills by default; its rewarded video is ready two seconds in.
+  void SetUp() override { play("frames 1\nwait 2\n"); }
+};
+
+TEST_F(RewardedUpgrades, AWatchedVideoGrantsOneStepWithoutTouchingThePriceOrTheBalance) {
+  for (const Upgrade& upgrade : kUpgrades) {
+    SCOPED_TRACE(upgrade.name);
+    const Stored before = stored();
+    const float size = upgrade.stored(prefs());
+    call(upgrade.video);
+    EXPECT_FALSE(manager().NotVideoPanel->activeSelf());
+    play("frames 1\n");
+    EXPECT_EQ(stored(), before) << "nothing before the reward";
+    play("ad reward\nframes 1\n");
+    EXPECT_FLOAT_EQ(upgrade.stored(prefs()), size + upgrade.step);
+    EXPECT_EQ(prefs().getInt(keys::TOTALMONEY), before.money);
+    EXPECT_EQ(prefs().getInt(keys::CURRENTSTACKPRIIZE), before.stackPrice);
+    EXPECT_EQ(prefs().getInt(keys::CURRENTSPEEDPRIIZE), before.speedPrice);
+    play("wait 8\n");  // the advert closes and the next one loads
+  }
+  EXPECT_EQ(manager().StackSize->plainText(), std::to_string(prefs().getInt(keys::CURRENTSTACKSIZE) + 10));
+  EXPECT_FLOAT_EQ(game::PlayerJoystickControll::me->moveSpeed, prefs().getFloat(keys::CURRENTSPEED));
 }
 
 TEST_F(Upgrades, WithoutAReadyVideoTheNoVideoPopupShowsAndNothingIsStored) {

@@ -1,5 +1,3 @@
-#include "platform/ads/LocalAdNetwork.h"
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -40,19 +39,18 @@ struct LocalNetworkScene {
         events.push_back(fmt::format("{} {} {}", event, nameOf(format), unit));
       };
       network->addHandlers(
-          format, {
-                      .loaded = [=](std::string_view unit, const AdInfo&) { note("loaded", unit); },
-                      .loadFailed = [=](std::string_view unit,
-                                        const AdError& e) { note("load failed " + e.codeName(), unit); },
-                      .displayFailed = [=](std::string_view unit, const AdError& e,
-                                           const AdInfo&) { note("display failed " + e.codeName(), unit); },
-                      .displayed = [=](std::string_view unit, const AdInfo&) { note("displayed", unit); },
-                      .clicked = [=](std::string_view unit, const AdInfo&) { note("clicked", unit); },
-                      .hidden = [=](std::string_view unit, const AdInfo&) { note("hidden", unit); },
-                      .rewardReceived = [=](std::string_view unit, const AdReward&,
-                                            const AdInfo&) { note("reward", unit); },
-                      .revenuePaid = [=](std::string_view unit, const AdInfo&) { note("revenue", unit); },
-                  });
+          format,
+          {
+              .loaded = [=](std::string_view unit, const AdInfo&) { note("loaded", unit); },
+              .loadFailed = [=](std::string_view unit, const AdError& e) { note("load failed " + e.codeName(), unit); },
+              .displayFailed = [=](std::string_view unit, const AdError& e,
+                                   const AdInfo&) { note("display failed " + e.codeName(), unit); },
+              .displayed = [=](std::string_view unit, const AdInfo&) { note("displayed", unit); },
+              .clicked = [=](std::string_view unit, const AdInfo&) { note("clicked", unit); },
+              .hidden = [=](std::string_view unit, const AdInfo&) { note("hidden", unit); },
+              .rewardReceived = [=](std::string_view unit, const AdReward&, const AdInfo&) { note("reward", unit); },
+              .revenuePaid = [=](std::string_view unit, const AdInfo&) { note("revenue", unit); },
+          });
     }
   }
 
@@ -168,7 +166,10 @@ TEST(LocalAdNetworkTest, ARewardedAdEarnsItsRewardOnceWhenTheCountdownEndsOrWhen
   const std::vector<Case> cases{
       {"rewarded, watched to the end", AdFormat::Rewarded, -1, {}, {"reward Rewarded v", "hidden Rewarded v"}},
       {"rewarded, granted early", AdFormat::Rewarded, 1.0, {"reward Rewarded v"}, {"hidden Rewarded v"}},
-      {"rewarded interstitial", AdFormat::RewardedInterstitial, -1, {},
+      {"rewarded interstitial",
+       AdFormat::RewardedInterstitial,
+       -1,
+       {},
        {"reward RewardedInterstitial v", "hidden RewardedInterstitial v"}},
       {"interstitial: no reward to grant", AdFormat::Interstitial, 1.0, {}, {"hidden Interstitial v"}},
   };

@@ -1,10 +1,9 @@
-#include "platform/ads/NoFillAdNetwork.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/ads/NoFillAdNetwork.h"
 #include "platform/core/Engine.h"
 
 namespace engine {
@@ -15,19 +14,18 @@ TEST(NoFillAdNetworkTest, InitialisesButNeverHasAnAd) {
   AdNetwork& network = engine.services().get<AdNetwork>();
   std::vector<std::string> reports;
   for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Banner}) {
-    network.addHandlers(format, {
-                                    .loaded = [&](std::string_view, const AdInfo&) { reports.emplace_back("loaded"); },
-                                    .loadFailed =
-                                        [&](std::string_view unit, const AdError& error) {
-                                          reports.push_back("load failed " + std::string(unit) + " " +
-                                                            error.codeName());
-                                        },
-                                    .displayFailed =
-                                        [&](std::string_view unit, const AdError& error, const AdInfo&) {
-                                          reports.push_back("display failed " + std::string(unit) + " " +
-                                                            error.codeName());
-                                        },
-                                });
+    network.addHandlers(format,
+                        {
+                            .loaded = [&](std::string_view, const AdInfo&) { reports.emplace_back("loaded"); },
+                            .loadFailed =
+                                [&](std::string_view unit, const AdError& error) {
+                                  reports.push_back("load failed " + std::string(unit) + " " + error.codeName());
+                                },
+                            .displayFailed =
+                                [&](std::string_view unit, const AdError& error, const AdInfo&) {
+                                  reports.push_back("display failed " + std::string(unit) + " " + error.codeName());
+                                },
+                        });
   }
   bool initialised = false;
   network.setInitializedHandler([&] { initialised = true; });
