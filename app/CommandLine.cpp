@@ -36,6 +36,9 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--frames", options.frames, "Stop after this many frames")->check(wholeNumber(1, "a positive whole number"));
   cli.add_option("--script", options.script, "Run the scenario script in this file")->check(CLI::ExistingFile);
   cli.add_flag("--check-levels", options.checkLevels, "Check every level file, report what is wrong and exit");
+  cli.add_flag("--autoplay", options.autoplay, "Let the bot play from the customer's request to the next level");
+  cli.add_option("--levels", options.levels, "How many levels the bot plays in a row")
+      ->check(wholeNumber(1, "a positive whole number"));
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {

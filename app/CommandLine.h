@@ -17,6 +17,8 @@ struct AppOptions {
   std::optional<long long> frames;
   std::optional<std::string> script;  // a scenario script to run
   bool checkLevels = false;           // check the level files and exit
+  bool autoplay = false;              // let the bot play
+  int levels = 1;                     // how many levels the bot plays in a row
 };
 
 // Either options to run with, or an exit code with what to print (help text, or one error line).

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/Autoplay.h"
 #include "app/HeadlessGame.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
@@ -22,6 +23,7 @@ int runHeadless(const AppOptions& options) {
   HeadlessGame game(options);
   engine::Engine& engine = game.engine();
   if (script) return runScenario(engine, *script, game.frameTime(), std::cout, std::cerr);
+  if (options.autoplay) return runAutoplay(game, options.levels, std::cout, std::cerr);
   for (long long frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
     engine.runFrame(game.frameTime());
   }
