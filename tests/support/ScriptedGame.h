@@ -37,6 +37,7 @@ class ScriptedGame {
   }
 
   engine::Engine& engine() { return game_->engine(); }
+  app::HeadlessGame& app() { return *game_; }
   std::string output() const { return output_.str(); }
   std::string errors() const { return errors_.str(); }
 
