@@ -23,6 +23,7 @@ class Text;
 namespace game {
 
 class PlayerController;
+class UICoinAnimation;
 
 // The scene-wide controller: level start-up, the tutorial hints, money and upgrades, the win.
 class GameManager : public engine::Component {
@@ -94,6 +95,7 @@ class GameManager : public engine::Component {
   engine::Ref<engine::SceneObject> CaptureFlash;
   engine::Ref<engine::SceneObject> CapturePosImagePopup;
   engine::Ref<engine::SceneObject> NextButton;
+  engine::Ref<UICoinAnimation> CoinAnim;
   engine::SpriteHandle coinSprite;
   engine::Ref<engine::SceneObject> StartingPoint;
   engine::Ref<engine::SceneObject> EndingPoint;
@@ -124,6 +126,20 @@ class GameManager : public engine::Component {
   engine::Routine WaitClosePopup();
 
   engine::Routine CameraRotateOnWin();
+  // The customer poses with the keychain; the photo, the reward and the next button follow.
+  void ShowPose();
+  engine::Routine CapturePoseShot();
+  void TakeScreenshot();
+  // The photo's path in the data folder, also kept in lastScreenshot; empty without a data folder.
+  std::string ScreenShotName(int width, int height);
+  void AddToStoreButtonClick();
+  void IronActivate();
+  // Called by the iron once the ironing progress reaches 1.
+  void PressedArt();
+
+  void KeychainButtonclick(int KeychaiIndex);
+  void AddKeychain(int k);
+  void nextLevelButtonClick();
 
   const std::vector<int>& unlockedKeychains() const { return unlockedkeychain; }
 
@@ -133,6 +149,12 @@ class GameManager : public engine::Component {
   void backKey();
   // One frame of the win's field-of-view widening; runs only while it is under way.
   void widenFieldOfViewOnWin();
+  // The end of the pressing: the keychain list with keychain 0 chosen, and the camera tilts.
+  void showKeychainChoice();
+  // Activates keychain k's ring and grows its model to the chosen size.
+  void showChosenKeychain(int k);
+  // Shows the PNG file at `path` in `img`; a missing file leaves it as it was.
+  void LoadSprite(const std::string& path, engine::RawImage* img);
 
   // An upgrade's effect on the stored values, shared by the purchase and the video reward.
   void growStack();

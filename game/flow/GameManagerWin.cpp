@@ -1,12 +1,190 @@
+#include <algorithm>
+
+#include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/level/DesignManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/MachineController.h"
+#include "game/level/PlayerController.h"
+#include "game/level/UpgradeControllar.h"
+#include "game/movement/Camera_Follow.h"
+#include "game/rooms/Dragging.h"
+#include "game/rooms/StartingRoomManager.h"
+#include "game/storage/SaveSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Slider.h"
 
 namespace game {
+namespace {
 
-// The win sequence (camera, iron, pressed art) comes with its own issue; until then the won
-// level simply waits with the joystick hidden.
-engine::Routine GameManager::CameraRotateOnWin() { co_return; }
+// Where the paper and the iron stand in the starting room while the art is ironed, and where they
+// go once it is pressed (world coordinates).
+constexpr float kPaperInX = -14.4f;
+constexpr float kPaperOutX = 10.0f;
+constexpr float kIronInZ = -3.2f;
+constexpr float kIronOutZ = -5.0f;
+constexpr float kSlideSeconds = 1.0f;
 
-// Nothing sets `winfeed` before the win sequence exists, so the widening has no frames to run yet.
-void GameManager::widenFieldOfViewOnWin() {}
+constexpr float kWideningDegreesPerSecond = 20.0f;
+// Pressed, the art hops once in place while it flips face down.
+constexpr engine::Vec3 kFlippedArt{0.0f, 180.0f, 180.0f};
+constexpr float kFlipJumpHeight = 0.5f;
+constexpr float kFlipSeconds = 1.0f;
+constexpr float kCameraTiltSeconds = 0.5f;
+
+void playSound(void (SoundManager::*sound)()) {
+  if (SoundManager* manager = SoundManager::Inst.get()) (manager->*sound)();
+}
+
+void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
+void setBrainEnabled(engine::Camera* camera, bool enabled) {
+  if (!camera) return;
+  if (auto* brain = camera->object().get<engine::CameraBrain>()) brain->setEnabled(enabled);
+}
+
+// Every placed bead takes the pressed mesh; its second material becomes its first.
+void pressBeads(const DesignManager& design) {
+  const engine::Transform& art = design.transform();
+  for (int i = 0; i < static_cast<int>(design.colorTile.size()) && i < art.childCount(); ++i) {
+    const auto& tiles = design.colorTile[static_cast<std::size_t>(i)].alphabetList;
+    const int count = std::min(art.child(i)->childCount(), static_cast<int>(tiles.size()));
+    for (int j = 0; j < count; ++j) {
+      const engine::SceneObject* tile = tiles[static_cast<std::size_t>(j)].get();
+      const engine::Transform* bead = tile ? tile->transform().child(0) : nullptr;
+      auto* renderer = bead ? bead->object().get<engine::MeshRenderer>() : nullptr;
+      if (!renderer) continue;
+      renderer->mesh = design.PressedMesh;
+      if (renderer->materials.size() > 1) renderer->materials[1] = renderer->materials[0];
+    }
+  }
+}
+
+}  // namespace
+
+engine::Routine GameManager::CameraRotateOnWin() {
+  co_await engine::waitSeconds(1.0f);
+  winfeed = true;
+  if (PlayerC) PlayerC->object().setActive(false);
+  setBrainEnabled(engine::Camera::findMain(scene()), false);
+  if (LevelManager* level = Level ? Level->get<LevelManager>() : nullptr) {
+    for (const auto& machine : level->MachineList) {
+      if (machine) machine->object().setActive(false);
+    }
+    if (level->dustBin) level->dustBin->object().setActive(false);
+    if (level->upgrade) level->upgrade->object().setActive(false);
+  }
+  AddToStoreButtonClick();
+  IronActivate();
+  setActive(TopPanel, false);
+}
+
+void GameManager::AddToStoreButtonClick() {
+  playSound(&SoundManager::BtnClick_Sound);
+  StartingRoomManager* room = StartingRoomManager::Inst.get();
+  if (room) setActive(room->StartingRoom, true);
+  if (Camera_Follow* follow = Camera_Follow::instance.get()) {
+    follow->currentTarget = 2;
+    follow->setEnabled(true);
+  }
+  setActive(LevelCompletePanel, false);
+  LevelManager* level = LevelManager::Inst.get();
+  if (level && level->Shape && level->Keychain) {
+    engine::Transform& holder = level->Keychain->transform();
+    level->Shape->transform().setParent(&holder, true);
+    holder.setLocalPosition(level->ArtPosition);
+    holder.setRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    holder.setLocalScale(level->ArtScale);
+  }
+  playSound(&SoundManager::FireWork_Sound);
+  setActive(ParticleOnFrame, true);
+}
+
+void GameManager::IronActivate() {
+  StartingRoomManager* room = StartingRoomManager::Inst.get();
+  if (!room || !room->_paper) return;
+  room->_paper->setActive(true);
+  auto& tweens = engine().tweens();
+  engine::moveAxisTo(tweens, room->_paper->transform(), engine::TweenAxis::X, kPaperInX, kSlideSeconds)
+      .onComplete([&tweens, room = engine::Ref<StartingRoomManager>(room)] {
+        if (!room || !room->_Iron) return;
+        room->_Iron->object().setActive(true);
+        engine::moveAxisTo(tweens, room->_Iron->transform(), engine::TweenAxis::Z, kIronInZ, kSlideSeconds)
+            .onComplete([room] {
+              if (!room) return;
+              setActive(room->IronHint, true);
+              if (room->ProgressImg) room->ProgressImg->object().setActive(true);
+            });
+      });
+}
+
+void GameManager::PressedArt() {
+  DesignManager* design = DesignManager::Inst.get();
+  if (design) pressBeads(*design);
+  StartingRoomManager* room = StartingRoomManager::Inst.get();
+  if (!room) return;
+  setActive(room->IronHint, false);
+  if (room->ProgressImg) {
+    room->ProgressImg->object().setActive(false);
+    room->ProgressImg->setValue(0.0f);
+  }
+  if (!room->_Iron || !room->_paper || !design) return;
+
+  auto& tweens = engine().tweens();
+  const engine::Ref<GameManager> self = this;
+  const engine::Ref<StartingRoomManager> roomRef = room;
+  const engine::Ref<DesignManager> art = design;
+  const auto flipped = [self, roomRef, art] {
+    if (!art) return;
+    engine::Transform& placed = art->transform();
+    const engine::Vec3 local = placed.localPosition();
+    placed.setLocalPosition({local.x, 0.0f, local.z});
+    if (roomRef && roomRef->_Iron) roomRef->_Iron->object().setActive(false);
+    if (self) self->showKeychainChoice();
+  };
+  engine::moveAxisTo(tweens, room->_Iron->transform(), engine::TweenAxis::Z, kIronOutZ, kSlideSeconds)
+      .onComplete([&tweens, roomRef, art, flipped] {
+        if (!roomRef || !roomRef->_paper) return;
+        engine::moveAxisTo(tweens, roomRef->_paper->transform(), engine::TweenAxis::X, kPaperOutX, kSlideSeconds)
+            .onComplete([&tweens, roomRef, art, flipped] {
+              if (roomRef && roomRef->_paper) roomRef->_paper->setActive(false);
+              if (!art) return;
+              engine::Transform& placed = art->transform();
+              engine::jumpTo(tweens, placed, placed.position(), kFlipJumpHeight, 1, kFlipSeconds);
+              engine::rotateTo(tweens, placed, kFlippedArt, kFlipSeconds).onComplete(flipped);
+            });
+      });
+}
+
+void GameManager::showKeychainChoice() {
+  setActive(KeychainScrallviewpanel, true);
+  setActive(SellButton, true);
+  showChosenKeychain(0);
+  const LevelManager* level = LevelManager::Inst.get();
+  if (Camera_Follow* follow = Camera_Follow::instance.get()) follow->setEnabled(false);
+  if (engine::Camera* camera = engine::Camera::findMain(scene())) {
+    const engine::Vec3 angles = camera->transform().eulerAngles();
+    const float pitch = level ? level->CameraRotationLast : angles.x;
+    engine::rotateTo(engine().tweens(), camera->transform(), {pitch, angles.y, angles.z}, kCameraTiltSeconds);
+  }
+}
+
+void GameManager::widenFieldOfViewOnWin() {
+  if (engine::Camera* camera = engine::Camera::findMain(scene())) camera->fieldOfView = timer;
+  timer += kWideningDegreesPerSecond * engine().clock().deltaTime;
+  const LevelManager* level = LevelManager::Inst.get();
+  if (level && timer > level->CameraFeedViewOnWin) {
+    SaveSystem::DeleteData(engine());
+    setActive(LevelCompletePanel, true);
+    playSound(&SoundManager::LevelComplete_Sound);
+    stopCamAnim = true;
+  }
+}
 
 }  // namespace game

@@ -90,6 +90,7 @@ void PlayerController::onContactEnd(engine::Collider& other) {
   const std::string& name = other.object().name();
   if (name.find(contact_names::Dustbin) != std::string::npos) leaveDustbin();
   if (name == contact_names::Door) swingDoor(engine().tweens(), other.object().transform(), 0.0f);
+  if (name == contact_names::LevelTrigger) leavePlayDoor(other.object());
 }
 
 void PlayerController::placeBead(engine::SceneObject& tile) {
@@ -175,8 +176,5 @@ void PlayerController::CoinSpowning(engine::Transform& parent) {
 void PlayerController::PlayFootSound() {
   if (SoundManager::Inst) SoundManager::Inst->playerRun_Sound();
 }
-
-// Walking onto a play door starts its level; that comes with level entry by walking.
-void PlayerController::LoadLevelOnCollision(engine::Collider& /*PlayBtn*/) {}
 
 }  // namespace game

@@ -74,6 +74,8 @@ class PlayerController : public engine::Component {
   void completionTest();
   void markComplete(int i);
   engine::Routine closeCompletepopupAfterWait();
+  // The play door's exit: a fill short of full is cancelled.
+  void leavePlayDoor(engine::SceneObject& door);
 
   bool IsDusting = false;
   float timer = 0.0f;

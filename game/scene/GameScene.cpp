@@ -12,7 +12,9 @@
 #include "game/scene/Build.h"
 #include "game/scene/CoinTemplate.h"
 #include "game/scene/LevelTemplate.h"
+#include "game/scene/PoseScreens.h"
 #include "game/scene/Tunables.h"
+#include "game/scene/WinScreens.h"
 #include "game/storage/SaveLoad.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
@@ -336,12 +338,14 @@ void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
   engine::Transform& artView = scene.create("ArtView").transform();
   artView.setPosition({0, 0.85f, 0});
   buildCamera(scene, player, roomView, artView);
+  buildPoseScreens(*screens.canvas, *scene.find("Main Camera"), game, assets);
   buildStartingRoom(scene, *screens.canvas, assets);
   wireMovement(player, *scene.find("Main Camera"), *screens.joystick);
   engine::SceneObject& arrow = build::inactiveChild(player, "HintArrow", {0, 2.0f, 0});
   build::addMesh(arrow, assets.mesh("arrow"), assets.material("arrow"));
   game.hintArrow = arrow;
   buildGameManager(scene, game, *player.get<PlayerController>(), assets);
+  buildWinScreens(*screens.canvas, game, *scene.find("StartingRoomManager")->get<StartingRoomManager>(), assets);
   scene.create("SaveLoad").add<SaveLoad>();
 }
 

@@ -7,6 +7,7 @@
 #include "game/level/UpgradeControllar.h"
 #include "game/scene/Build.h"
 #include "game/scene/CoinTemplate.h"
+#include "game/scene/GalleryBuilder.h"
 #include "game/scene/Tunables.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -206,12 +207,14 @@ engine::Template levelTemplate(const SceneAssets& assets, std::size_t index) {
     manager.upgrade = buildUpgradeZone(root, definition.upgradeZone);
     buildCoins(root, assets, definition);
     buildKeychains(root, manager, assets, definition);
+    const float galleryDepth = buildGallery(root, assets, definition);
 
     // The clone is placed at a fixed position, and the borders are world coordinates.
     const Vec3 placed = GameManager::kLevelPosition;
     manager.BorderXLeft = definition.borderXLeft + placed.x;
     manager.BorderXRight = definition.borderXRight + placed.x;
-    manager.BorderZForword = definition.borderZForword + placed.z;
+    // The walkable area reaches on into the gallery behind the far border.
+    manager.BorderZForword = definition.borderZForword + galleryDepth + placed.z;
     manager.BorderZBack = definition.borderZBack + placed.z;
     manager.CameraFeedViewOnWin = definition.cameraFeedViewOnWin;
     manager.CameraRotationLast = definition.cameraRotationLast;

@@ -1,6 +1,7 @@
 #include "game/scene/SceneAssets.h"
 
 #include "game/scene/ArtPicture.h"
+#include "game/scene/GreyPicture.h"
 #include "game/scene/Tunables.h"
 
 namespace game {
@@ -79,6 +80,8 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
                               colourMaterial(colour.rgb)});
     }
     look.picture = engine::Sprite::create(level.title, std::make_shared<engine::Texture>(artPicture(level)));
+    look.greyPicture = engine::Sprite::create(level.title + " grey",
+                                              std::make_shared<engine::Texture>(greyPicture(*look.picture->texture)));
     assets.looks.push_back(std::move(look));
   }
   assets.levels = std::move(levels);

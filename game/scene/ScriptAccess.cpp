@@ -19,6 +19,7 @@
 #include "game/level/UpgradeControllar.h"
 #include "game/movement/Camera_Follow.h"
 #include "game/movement/PlayerJoystickControll.h"
+#include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CharacterController.h"
@@ -283,6 +284,7 @@ Fields fieldsFor(const StartingRoomManager*) {
       field<&S::characterMoveList>("characterMoveList"),
       field<&S::SpownPoint>("SpownPoint"),
       field<&S::OkButtonAssignTask>("OkButtonAssignTask"),
+      field<&S::_Iron>("_Iron"),
       field<&S::IronHint>("IronHint"),
       field<&S::ProgressImg>("ProgressImg"),
       field<&S::_paper>("_paper"),
@@ -444,7 +446,13 @@ constexpr std::array kOperations = {
     operation<&GameManager::OnSoundButtonclick>("GameManager.OnSoundButtonclick"),
     operation<&GameManager::ExitYesButtonClick>("GameManager.ExitYesButtonClick"),
     operation<&GameManager::ExitNoButtonClick>("GameManager.ExitNoButtonClick"),
+    operation<&GameManager::ShowPose>("GameManager.ShowPose"),
     operation<&StartingRoomManager::OkButtonClickAssignTask>("StartingRoomManager.OkButtonClickAssignTask"),
+    operation<&GameManager::AddToStoreButtonClick>("GameManager.AddToStoreButtonClick"),
+    operation<&GameManager::IronActivate>("GameManager.IronActivate"),
+    operation<&GameManager::PressedArt>("GameManager.PressedArt"),
+    operation<&GameManager::KeychainButtonclick>("GameManager.KeychainButtonclick"),
+    operation<&GameManager::nextLevelButtonClick>("GameManager.nextLevelButtonClick"),
     operation<&PlayerController::DustbinCall>("PlayerController.DustbinCall"),
     operation<&PlayerController::CheckWin>("PlayerController.CheckWin"),
     operation<&SoundManager::SetSound>("SoundManager.SetSound"),

@@ -1,0 +1,87 @@
+#include <charconv>
+#include <string>
+
+#include "game/level/PlayerController.h"
+#include "game/storage/PreferenceKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/ValueTrack.h"
+
+namespace game {
+namespace {
+
+constexpr float kDoorGrownScale = 1.1f;
+constexpr float kDoorGrowSeconds = 1.0f;
+constexpr float kDoorFillSeconds = 2.0f;
+// Leaving with the fill at least this full lets it finish, without loading.
+constexpr float kKeepFillFrom = 0.95f;
+
+engine::Image* fillOf(engine::SceneObject& door) {
+  engine::Transform* second = door.transform().child(1);
+  return second ? second->object().get<engine::Image>() : nullptr;
+}
+
+// The level number that the door's first child is named by; -1 when the name is not a number.
+int levelNamedBy(const engine::Transform* first) {
+  if (!first) return -1;
+  const std::string& text = first->object().name();
+  int level = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+  return text.empty() || error != std::errc() || end != text.data() + text.size() ? -1 : level;
+}
+
+// What the log shows of a collider: its object and the kind of volume.
+std::string describe(const engine::Collider& collider) {
+  return collider.object().name() + " (" + (collider.isTrigger() ? "trigger" : "collider") + ")";
+}
+
+// The play door and the character it waits for, read when the fill completes.
+struct PendingLoad {
+  engine::Ref<PlayerController> player;
+  engine::Ref<engine::Collider> PlayBtn;
+};
+
+}  // namespace
+
+void PlayerController::LoadLevelOnCollision(engine::Collider& PlayBtn) {
+  engine().log().info("In collision" + describe(PlayBtn));
+  engine::SceneObject& door = PlayBtn.object();
+  engine::Transform* first = door.transform().child(0);
+  const int level = levelNamedBy(first);
+  engine::Image* fill = fillOf(door);
+  if (level < 0 || level >= Lastlevel || !fill) {
+    engine().log().info("Play door " + door.name() + ": first child '" + (first ? first->object().name() : "") +
+                        "' names no level template, or the fill image is missing; nothing is loaded");
+    return;
+  }
+
+  engine::scaleTo(engine().tweens(), door.transform(), kDoorGrownScale, kDoorGrowSeconds);
+  fill->setFillAmount(0.0f);
+  const PendingLoad pending{this, &PlayBtn};
+  engine::tweenValue<float>(
+      engine().tweens(), fill, fill->lifeToken(), [fill] { return fill->fillAmount(); },
+      [fill](float amount) { fill->setFillAmount(amount); }, 1.0f, kDoorFillSeconds)
+      .onComplete([pending, number = level] {
+        PlayerController* player = pending.player.get();
+        engine::Collider* button = pending.PlayBtn.get();
+        if (!player || !button) return;
+        player->engine().log().info("In collision fill complete");
+        if (!player->IsLevelLoadCollision) return;
+        button->setEnabled(false);
+        player->engine().log().info("fill complete = Load " + std::to_string(number));
+        player->engine().services().get<engine::PreferenceStore>().setInt(keys::CURRENTLEVEL, number);
+        player->scene().requestReload();
+      });
+}
+
+void PlayerController::leavePlayDoor(engine::SceneObject& door) {
+  IsLevelLoadCollision = false;
+  engine::Image* fill = fillOf(door);
+  if (!fill || fill->fillAmount() >= kKeepFillFrom) return;
+  engine().tweens().kill(fill);
+  fill->setFillAmount(0.0f);
+}
+
+}  // namespace game

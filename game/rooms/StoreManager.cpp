@@ -1,0 +1,80 @@
+#include "game/rooms/StoreManager.h"
+
+#include <cstddef>
+
+#include "game/flow/GameManager.h"
+#include "game/storage/PreferenceKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace game {
+namespace {
+
+// Every level has a slot once all are done, so the last slot shows as the one being played.
+constexpr int kEveryLevelCompleted = 9;
+constexpr std::size_t kOpenedRooms = 3;
+constexpr engine::Vec4 kGreyTint{0.5f, 0.5f, 0.5f, 1.0f};
+
+void activate(const std::vector<engine::Ref<engine::SceneObject>>& list, std::size_t i) {
+  if (i < list.size() && list[i]) list[i]->setActive(true);
+}
+
+engine::SpriteRenderer* rendererOf(const std::vector<engine::Ref<engine::SceneObject>>& list, std::size_t i) {
+  return i < list.size() && list[i] ? list[i]->get<engine::SpriteRenderer>() : nullptr;
+}
+
+}  // namespace
+
+void StoreManager::onFirstFrame() {
+  const auto& store = engine().services().get<engine::PreferenceStore>();
+  const bool allCompleted = store.getInt(keys::COMPLETEALLLEVEL) == 1;
+  const int level = allCompleted ? kEveryLevelCompleted : store.getInt(keys::CURRENTLEVEL) - 1;
+  CurrentCompletedLevel = level;
+  ActiveRoomByLevelUnlock(level);
+  SetArtListButtonAndLock(level);
+  SetartOnFrame();
+  showGreySlot(level, !allCompleted);
+}
+
+// Every room opens whatever the progress; the level is kept for a gallery that opens room by room.
+void StoreManager::ActiveRoomByLevelUnlock(int /*level*/) {
+  for (std::size_t i = 0; i < kOpenedRooms; ++i) activate(roomList, i);
+}
+
+void StoreManager::SetArtListButtonAndLock(int level) {
+  activate(PlayButtonList, 0);
+  for (std::size_t i = 0; i < ArtList.size(); ++i) {
+    activate(static_cast<int>(i) < level ? ArtList : ArtListBlack, i);
+  }
+  for (std::size_t j = 1; j < ArtList.size(); ++j) {
+    activate(static_cast<int>(j) <= level ? PlayButtonList : LockedList, j);
+  }
+}
+
+void StoreManager::SetartOnFrame() {
+  const GameManager* game = GameManager::Inst.get();
+  if (!game) return;
+  const std::vector<engine::SpriteHandle>& arts = game->CompletedArtList;
+  for (std::size_t i = 0; i < ArtList.size() && i < arts.size(); ++i) {
+    if (auto* frame = rendererOf(ArtList, i)) frame->sprite = arts[i];
+    if (auto* placeholder = rendererOf(ArtListBlack, i)) placeholder->sprite = arts[i];
+  }
+}
+
+void StoreManager::showGreySlot(int level, bool fromCurrentLevel) {
+  if (level < 0 || level >= static_cast<int>(ArtListBlack.size())) return;
+  const auto slot = static_cast<std::size_t>(level);
+  if (slot >= ArtListGrey.size() || !ArtListBlack[slot]) return;
+  engine::SceneObject& placeholder = *ArtListBlack[slot];
+  const engine::SpriteHandle& grey = ArtListGrey[slot];
+  if (fromCurrentLevel) {
+    engine().log().info("Grey ART : " + placeholder.name() + " == " + (grey ? grey->name : std::string()));
+  }
+  if (auto* renderer = placeholder.get<engine::SpriteRenderer>()) {
+    renderer->sprite = grey;
+    renderer->color = kGreyTint;
+  }
+}
+
+}  // namespace game

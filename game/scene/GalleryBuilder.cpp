@@ -1,0 +1,102 @@
+#include "game/scene/GalleryBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/rooms/StoreManager.h"
+#include "game/scene/Build.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+
+constexpr int kRooms = 3;
+constexpr int kSlotsPerRoom = 3;
+// Rooms follow one another away from the play area; slots stand side by side across a room, far
+// enough apart that the character's reach never touches two doors at once.
+constexpr float kRoomDepth = 2.0f;
+constexpr float kSlotSpacing = 1.6f;
+constexpr float kDoorFromRoomStart = 0.6f;
+constexpr float kFrameFromRoomStart = 1.4f;
+constexpr float kFrameHeight = 1.2f;
+constexpr float kArtSize = 0.7f;
+// The last doors lie inside this; the frames stand beyond it, against the far wall.
+constexpr float kWalkableDepth = kRoomDepth * (kRooms - 1) + kDoorFromRoomStart + 0.4f;
+constexpr float kDoorSide = 0.8f;
+constexpr float kDoorHeight = 1.2f;
+constexpr engine::Vec4 kPlaceholderTint{0.12f, 0.12f, 0.14f, 1.0f};
+
+engine::SceneObject& picture(engine::SceneObject& slot, std::string name, float z, engine::Vec4 tint) {
+  engine::SceneObject& made = build::child(slot, std::move(name), {0.0f, kFrameHeight, z}, Vec3(kArtSize));
+  made.add<engine::SpriteRenderer>().color = tint;
+  made.setActive(false);
+  return made;
+}
+
+// An upright sign whose trigger reaches the floor: its first child is named by the level number
+// that it loads, its second is the fill that shows the character's wait.
+engine::SceneObject& playDoor(engine::SceneObject& slot, const SceneAssets& assets, int level) {
+  engine::SceneObject& door = build::child(slot, "LevelTrigger", {0.0f, kDoorHeight / 2, kDoorFromRoomStart});
+  auto& trigger = door.add<engine::BoxCollider>();
+  trigger.setTrigger(true);
+  trigger.setSize({kDoorSide, kDoorHeight, kDoorSide});
+  door.add<engine::Canvas>(engine::CanvasSpace::World).setSize({kDoorSide, kDoorSide});
+  auto& number = build::screenElement<engine::Text>(door, std::to_string(level), {0.5f, 1.0f}, {0.0f, 0.1f},
+                                                     {kDoorSide, 0.2f});
+  number.setFontSize(0.15f);
+  number.setText("Level " + std::to_string(level + 1));
+  auto& fill = build::screenElement<engine::Image>(door, "Fill", {0.5f, 0.5f}, {0.0f, 0.0f}, {kDoorSide, kDoorSide});
+  fill.setSprite(assets.sprite("fill"));
+  fill.setColor({0.30f, 0.80f, 0.35f, 1.0f});
+  fill.setFillMethod(engine::FillMethod::Radial);
+  fill.setFillAmount(0.0f);
+  door.setActive(false);
+  return door;
+}
+
+void buildSlot(engine::SceneObject& room, StoreManager& store, const SceneAssets& assets, int slotIndex, float x) {
+  engine::SceneObject& slot = build::child(room, "Slot " + std::to_string(slotIndex), {x, 0.0f, 0.0f});
+  build::addMesh(build::child(slot, "Frame", {0.0f, kFrameHeight, kFrameFromRoomStart + 0.03f},
+                              {kArtSize + 0.1f, kArtSize + 0.1f, 0.04f}),
+                 assets.mesh("ground"), assets.material("table"));
+  store.ArtList.emplace_back(picture(slot, "Art", kFrameFromRoomStart, engine::Vec4(1.0f)));
+  store.ArtListBlack.emplace_back(picture(slot, "Placeholder", kFrameFromRoomStart - 0.01f, kPlaceholderTint));
+  store.ArtListGrey.push_back(assets.looks[static_cast<std::size_t>(slotIndex) + 1].greyPicture);
+  engine::SceneObject& lock = build::inactiveChild(slot, "Lock", {0.0f, 0.5f, kDoorFromRoomStart});
+  build::addMesh(lock, assets.mesh("lock"), assets.material("lock"));
+  store.LockedList.emplace_back(lock);
+  store.PlayButtonList.emplace_back(playDoor(slot, assets, slotIndex + 1));
+}
+
+}  // namespace
+
+float buildGallery(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
+  // Slot i holds level i + 1; the tutorial level has none.
+  const int slots = std::min(kRooms * kSlotsPerRoom, static_cast<int>(assets.looks.size()) - 1);
+  engine::SceneObject& gallery = build::child(level, "Gallery", {0.0f, 0.0f, definition.borderZForword});
+  auto& store = gallery.add<StoreManager>();
+
+  const float centreX = (definition.borderXLeft + definition.borderXRight) / 2;
+  const float width = definition.borderXRight - definition.borderXLeft + 2.0f;
+  const float depth = kRoomDepth * kRooms + 1.0f;
+  engine::SceneObject& floor = build::child(gallery, "Floor", {centreX, -0.25f, depth / 2}, {width, 0.5f, depth});
+  build::addMesh(floor, assets.mesh("ground"), assets.material("room"));
+  floor.add<engine::BoxCollider>();
+
+  for (int r = 0; r < kRooms; ++r) {
+    engine::SceneObject& room = build::inactiveChild(gallery, "Room " + std::to_string(r), {0.0f, 0.0f, kRoomDepth * r});
+    store.roomList.emplace_back(room);
+    for (int s = 0; s < kSlotsPerRoom && r * kSlotsPerRoom + s < slots; ++s) {
+      buildSlot(room, store, assets, r * kSlotsPerRoom + s, centreX + kSlotSpacing * static_cast<float>(s - 1));
+    }
+  }
+  return kWalkableDepth;
+}
+
+}  // namespace game

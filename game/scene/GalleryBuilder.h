@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/scene/LevelDefinition.h"
+#include "game/scene/SceneAssets.h"
+#include "platform/core/SceneObject.h"
+
+namespace game {
+
+// Builds the store gallery behind the far border of `definition`'s play area, under `level`: three
+// rooms of three frame slots for levels 1 to 9, each slot with a play door and a lock, and the
+// StoreManager that lays them out. Returns how far the walkable area must reach beyond the level's
+// forward border to take the character into the gallery.
+float buildGallery(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition);
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include "game/scene/PoseScreens.h"
+
+#include <memory>
+#include <string>
+
+#include "game/flow/GameManager.h"
+#include "game/scene/Build.h"
+#include "game/ui/UICoinAnimation.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kFullScreen{1080.0f, 1920.0f};
+constexpr int kPhotoWidth = 880;
+constexpr int kPhotoHeight = 1000;
+constexpr int kCoinCount = 10;
+// Above the play screens.
+constexpr int kPanelSortOrder = 10;
+
+engine::Image& screenImage(engine::SceneObject& parent, std::string name, Vec2 offset, Vec2 size, Vec2 anchor = kCentre) {
+  return build::screenElement<engine::Image>(parent, std::move(name), anchor, offset, size);
+}
+
+// The pose camera sees what the main camera sees and renders only into its own target.
+void buildPoseCamera(engine::SceneObject& mainCamera, GameManager& game) {
+  engine::SceneObject& object = build::inactiveChild(mainCamera, "CapturePoseCamera");
+  auto& camera = object.add<engine::Camera>();
+  camera.target = std::make_shared<engine::RenderTexture>(kPhotoWidth, kPhotoHeight, 24);
+  game.CapturePoseCamera = camera;
+}
+
+void buildCoinBurst(engine::SceneObject& panel, GameManager& game, const SceneAssets& assets) {
+  engine::SceneObject& burst = build::screenElement<engine::RectBox>(panel, "CoinAnimation", kCentre, {0, 0}, {0, 0})
+                                   .object();
+  auto& coins = burst.add<UICoinAnimation>();
+  coins.easeType = engine::Ease::InOutQuad;
+  for (int i = 0; i < kCoinCount; ++i) {
+    auto& coin = screenImage(burst, "Coin", {0, 0}, {90, 90});
+    coin.setSprite(assets.sprite("coin"));
+    coins.childImgs.emplace_back(coin);
+  }
+  game.CoinAnim = coins;
+  game.coinSprite = assets.sprite("coin");
+}
+
+}  // namespace
+
+void buildPoseScreens(engine::SceneObject& canvas, engine::SceneObject& mainCamera, GameManager& game,
+                      const SceneAssets& assets) {
+  buildPoseCamera(mainCamera, game);
+
+  auto& flash = screenImage(canvas, "CaptureFlash", {0, 0}, kFullScreen);
+  flash.setColor({1, 1, 1, 0.9f});
+  flash.object().setActive(false);
+  game.CaptureFlash = flash.object();
+
+  engine::SceneObject& panel = canvas.scene().create("CapturePosCanvas");
+  auto& panelCanvas = panel.add<engine::Canvas>(engine::CanvasSpace::Screen);
+  panelCanvas.setSortOrder(kPanelSortOrder);
+  game.CapturePosCanvas = panelCanvas;
+
+  auto& backdrop = screenImage(panel, "CapturePosBG", {0, 0}, kFullScreen);
+  backdrop.setColor({0, 0, 0, 0.6f});
+  backdrop.object().setActive(false);
+  game.CapturePosBG = backdrop.object();
+
+  auto& frame = screenImage(panel, "CapturePosImagePopup", {0, 80}, {kPhotoWidth * 0.8f + 40, kPhotoHeight * 0.8f + 40});
+  frame.setSprite(assets.sprite("panel"));
+  frame.object().transform().setLocalScale(Vec3(0.0f));
+  game.CapturePosImagePopup = frame.object();
+  game.CaptureImg = build::screenElement<engine::RawImage>(frame.object(), "CaptureImg", kCentre, {0, 0},
+                                                            {kPhotoWidth * 0.8f, kPhotoHeight * 0.8f});
+
+  // The coins burst from under the photo and land on the coin counter at the top right.
+  game.StartingPoint = build::screenElement<engine::RectBox>(panel, "StartingPoint", kCentre, {0, -420}, {0, 0})
+                           .object();
+  game.EndingPoint = build::screenElement<engine::RectBox>(panel, "EndingPoint", {1, 1}, {-160, -90}, {0, 0})
+                         .object();
+
+  auto& next = screenImage(panel, "NextButton", {0, 160}, {420, 150}, {0.5f, 0.0f});
+  next.setSprite(assets.sprite("fill"));
+  next.setColor({0.30f, 0.65f, 0.95f, 1.0f});
+  build::screenElement<engine::Text>(next.object(), "Label", kCentre, {0, 0}, {380, 120}).setText("Next");
+  next.object().add<engine::Button>();
+  next.object().transform().setLocalScale(Vec3(0.0f));
+  game.NextButton = next.object();
+
+  buildCoinBurst(panel, game, assets);
+  panel.setActive(false);
+}
+
+}  // namespace game

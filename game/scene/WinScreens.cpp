@@ -1,0 +1,145 @@
+#include "game/scene/WinScreens.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "game/flow/GameManager.h"
+#include "game/rooms/Dragging.h"
+#include "game/rooms/StartingRoomManager.h"
+#include "game/scene/Build.h"
+#include "platform/core/Scene.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+// The paper waits off to the side at the x it leaves to, the iron behind the ironing spot at the
+// z it leaves to; the win slides both onto the spot around (-14.4, -3.2).
+constexpr Vec3 kPaperWaiting{10.0f, 0.82f, -2.75f};
+constexpr Vec3 kPaperSize{1.8f, 0.01f, 1.6f};
+constexpr Vec3 kIronWaiting{-14.3f, 0.95f, -5.0f};
+constexpr Vec3 kIronSize{0.5f, 0.22f, 0.32f};
+constexpr Vec3 kParticlesAt{0.0f, 1.2f, 0.0f};
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr float kKeychainButtonSide = 220.0f;
+constexpr float kKeychainButtonGap = 40.0f;
+// Keychains from this index on are unlocked by a video.
+constexpr std::size_t kFreeKeychains = 2;
+
+engine::Text& label(engine::SceneObject& parent, std::string name, Vec2 size, std::string_view text) {
+  auto& made = build::screenElement<engine::Text>(parent, std::move(name), kCentre, {0, 0}, size);
+  made.setFontSize(44);
+  made.setText(text);
+  return made;
+}
+
+void buildIroning(engine::SceneObject& canvas, StartingRoomManager& room, const SceneAssets& assets) {
+  engine::Scene& scene = canvas.scene();
+  engine::SceneObject& paper = scene.create("IroningPaper");
+  paper.transform().setPosition(kPaperWaiting);
+  paper.transform().setLocalScale(kPaperSize);
+  // Its own material: the ironing stage is its texture offset, which starts fresh every level.
+  auto material = std::make_shared<engine::Material>();
+  material->name = "paper";
+  material->color = {0.97f, 0.95f, 0.90f, 1.0f};
+  material->mainTextureScale = {1.0f / 3.0f, 0.5f};
+  build::addMesh(paper, assets.mesh("ground"), material);
+  paper.setActive(false);
+  room._paper = paper;
+
+  engine::SceneObject& iron = scene.create("Iron");
+  iron.transform().setPosition(kIronWaiting);
+  build::addMesh(build::child(iron, "Body", {}, kIronSize), assets.mesh("ground"), assets.material("lock"));
+  room._Iron = iron.add<Dragging>();
+  iron.setActive(false);
+
+  // The first dash hides the hint's text; the hint itself stays until the art is pressed.
+  auto& hint = build::screenElement<engine::Image>(canvas, "IronHint", kBottom, {0, 520}, {700, 120});
+  hint.setColor({0, 0, 0, 0});
+  label(hint.object(), "HoldToIron", {700, 120}, "Hold to iron");
+  hint.object().setActive(false);
+  room.IronHint = hint.object();
+
+  auto& bar = build::screenElement<engine::Image>(canvas, "IronProgress", kBottom, {0, 420}, {700, 40});
+  bar.setSprite(assets.sprite("fill"));
+  bar.setColor({0.30f, 0.80f, 0.35f, 1.0f});
+  room.ProgressImg = bar.object().add<engine::Slider>();
+  bar.object().setActive(false);
+}
+
+// One button per keychain model: child 0 its selection ring, child 1 its label, child 2 the sign
+// that a video unlocks it.
+void buildKeychainChooser(engine::SceneObject& canvas, GameManager& game, const SceneAssets& assets) {
+  std::size_t keychains = 0;
+  for (const auto& level : assets.levels) keychains = std::max(keychains, level.keychains.size());
+  const float width = static_cast<float>(keychains) * (kKeychainButtonSide + kKeychainButtonGap);
+  auto& panel = build::screenElement<engine::Image>(canvas, "KeychainScrollView", kBottom, {0, 200},
+                                                    {std::max(width, 1080.0f), 300});
+  panel.setColor({0, 0, 0, 0.35f});
+  for (std::size_t i = 0; i < keychains; ++i) {
+    const float x = (static_cast<float>(i) - (static_cast<float>(keychains) - 1) / 2) *
+                    (kKeychainButtonSide + kKeychainButtonGap);
+    auto& face = build::screenElement<engine::Image>(panel.object(), fmt::format("Keychain {}", i), kCentre, {x, 0},
+                                                     {kKeychainButtonSide, kKeychainButtonSide});
+    face.setSprite(assets.sprite("panel"));
+    auto& ring = build::screenElement<engine::Image>(face.object(), "SelectedRing", kCentre, {0, 0},
+                                                     {kKeychainButtonSide + 20, kKeychainButtonSide + 20});
+    ring.setColor({1.0f, 0.8f, 0.1f, 0.6f});
+    ring.object().setActive(false);
+    const std::string name = i < assets.levels.front().keychains.size() ? assets.levels.front().keychains[i] : "";
+    label(face.object(), "Label", {kKeychainButtonSide, 80}, name);
+    engine::SceneObject& video = label(face.object(), "VideoSign", {kKeychainButtonSide, 80}, "Video").object();
+    video.setActive(i >= kFreeKeychains);
+    face.object().add<engine::Button>().setOnClick([index = static_cast<int>(i)] {
+      if (GameManager* manager = GameManager::Inst.get()) manager->KeychainButtonclick(index);
+    });
+    game.keychainButtonList.emplace_back(face.object());
+    game.SelectedBtnRingList.emplace_back(ring.object());
+  }
+  panel.object().setActive(false);
+  game.KeychainScrallviewpanel = panel.object();
+
+  auto& sell = build::screenElement<engine::Image>(canvas, "SellButton", kBottom, {0, 440}, {360, 130});
+  sell.setSprite(assets.sprite("fill"));
+  sell.setColor({0.30f, 0.65f, 0.95f, 1.0f});
+  label(sell.object(), "Label", {300, 110}, "Sell");
+  sell.object().add<engine::Button>().setOnClick([] {
+    if (GameManager* manager = GameManager::Inst.get()) manager->ShowPose();
+  });
+  sell.object().setActive(false);
+  game.SellButton = sell.object();
+}
+
+}  // namespace
+
+void buildWinScreens(engine::SceneObject& canvas, GameManager& game, StartingRoomManager& room,
+                     const SceneAssets& assets) {
+  buildIroning(canvas, room, assets);
+  buildKeychainChooser(canvas, game, assets);
+  engine::SceneObject& particles = canvas.scene().create("ParticleOnFrame");
+  particles.transform().setPosition(kParticlesAt);
+  particles.add<engine::ParticleEffect>();
+  particles.setActive(false);
+  game.ParticleOnFrame = particles;
+
+  // The pose screens build the next-level button; its press belongs with the keychain choice.
+  if (auto* next = game.NextButton ? game.NextButton->get<engine::Button>() : nullptr) {
+    next->setOnClick([] {
+      if (GameManager* manager = GameManager::Inst.get()) manager->nextLevelButtonClick();
+    });
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/video/VideoPlayer.h"
+
+namespace game {
+
+// Points a video player at an address and prepares it, its sound going through the audio source
+// on this object. Whether it then plays is the player's own setting.
+class OnlineVideoLoader : public engine::Component {
+ public:
+  engine::Ref<engine::VideoPlayer> videoPlayer;
+  std::string videoUrl = "yourvideourl";
+
+  void onFirstFrame() override;
+};
+
+}  // namespace game
