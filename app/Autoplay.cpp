@@ -161,11 +161,23 @@ class Bot {
   std::string lastError_;
 };
 
-// After the win: the level has stored the next number; wait for the scene to move on.
+// After the win: iron by holding the finger down, pick a free keychain, pose, and press on.
 bool Bot::finishLevel() {
+  const auto active = [](const engine::Ref<engine::SceneObject>& object) {
+    return object && object->activeInHierarchy();
+  };
+  const auto& room = *game::StartingRoomManager::Inst;
+  const auto& manager = *game::GameManager::Inst;
+  if (!until([&] { return active(room.IronHint); })) return fail("the iron never came");
+  if (!run("hold\n")) return false;
+  if (!until([&] { return active(manager.KeychainScrallviewpanel); })) return fail("the art was never pressed");
+  if (!run("unhold\nclick GameManager.keychainButtonList[1]\nframes 15\nclick GameManager.SellButton\n")) {
+    return false;
+  }
+  const auto nextShown = [&] { return active(manager.NextButton) && manager.NextButton->transform().localScale().x > 0.99f; };
+  if (!until(nextShown)) return fail("the next-level button never showed");
   const std::uint64_t loads = engine_.scene().loadCount();
-  if (!run("frames 1\n")) return false;
-  engine_.scene().requestReload();
+  if (!run("click GameManager.NextButton\n")) return false;
   return until([&] { return engine_.scene().loadCount() > loads; }) || fail("the next level never loaded");
 }
 

@@ -244,7 +244,7 @@ void buildCamera(engine::Scene& scene, engine::SceneObject& player, engine::Tran
   build::child(camera, "Heading");
   auto& follow = camera.add<Camera_Follow>();
   follow.targetList = {roomView, player.transform(), artView};
-  camera.transform().setPosition(roomView.position() + follow.offset);
+  camera.transform().setPosition(tunables::kRoomCameraStart);
 
   engine::SceneObject& play = scene.create("Play Camera");
   auto& virtualCamera = play.add<engine::VirtualCamera>();
@@ -275,12 +275,14 @@ engine::Template customer(const SceneAssets& assets, std::string name, bool girl
 
 void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const SceneAssets& assets) {
   engine::SceneObject& room = scene.create("StartingRoom");
+  room.transform().setPosition(tunables::kRoomOrigin);
   build::addMesh(build::child(room, "Floor", {0, -0.05f, 2}, {8, 0.1f, 10}), assets.mesh("ground"),
                  assets.material("room"));
-  engine::SceneObject& table = build::child(room, "Table", {0, 0.4f, 0});
+  engine::SceneObject& table =
+      build::child(room, "Table", tunables::kKeychainStand - tunables::kRoomOrigin - Vec3(0, 0.45f, 0));
   build::addMesh(table, assets.mesh("table"), assets.material("table"));
-  engine::SceneObject& spawn = build::child(room, "SpawnPoint", {0, 0, 5});
-  engine::SceneObject& movePoint = build::child(room, "MovePoint", {0, 0, 1.2f});
+  engine::SceneObject& spawn = build::child(room, "SpawnPoint", tunables::kRoomViewPoint - tunables::kRoomOrigin + Vec3(0, 0, 4.5f));
+  engine::SceneObject& movePoint = build::child(room, "MovePoint", tunables::kRoomViewPoint - tunables::kRoomOrigin);
 
   engine::SceneObject& managerObject = scene.create("StartingRoomManager");
   auto& manager = managerObject.add<StartingRoomManager>();
@@ -334,9 +336,9 @@ void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
   // The camera comes before the room's manager, so that its heading reference is taken level on the
   // first frame, before the room tilts the camera.
   engine::Transform& roomView = scene.create("RoomView").transform();
-  roomView.setPosition({0, 0, 1.2f});
+  roomView.setPosition(tunables::kRoomViewPoint);
   engine::Transform& artView = scene.create("ArtView").transform();
-  artView.setPosition({0, 0.85f, 0});
+  artView.setPosition(tunables::kKeychainStand);
   buildCamera(scene, player, roomView, artView);
   buildPoseScreens(*screens.canvas, *scene.find("Main Camera"), game, assets);
   buildStartingRoom(scene, *screens.canvas, assets);

@@ -178,12 +178,13 @@ void buildGround(engine::SceneObject& level, const SceneAssets& assets, const Le
 
 void buildKeychains(engine::SceneObject& level, LevelManager& manager, const SceneAssets& assets,
                     const LevelDefinition& definition) {
-  engine::SceneObject& holder = build::child(level, "Keychain", {0.0f, 0.0f, 0.0f});
-  build::addMesh(holder, assets.mesh("holder"), assets.material("keychain"));
-  holder.setActive(false);
+  // The holder waits under the art; the win hangs the art on it and carries both to the stand.
+  engine::SceneObject& holder = build::child(level, "Keychain", ground(definition.artPosition, 0.01f));
   manager.Keychain = holder;
-  for (const auto& name : definition.keychains) {
-    engine::SceneObject& model = build::inactiveChild(level, "Keychain " + name);
+  for (std::size_t i = 0; i < definition.keychains.size(); ++i) {
+    const float across = (static_cast<float>(i) - 1.0f) * 0.3f;
+    engine::SceneObject& model =
+        build::child(holder, "Keychain " + definition.keychains[i], {across, 0.05f, 0.6f}, Vec3(0.0f));
     build::addMesh(model, assets.mesh("keychain"), assets.material("keychain"));
     manager.KeychainList.emplace_back(model);
   }
@@ -218,7 +219,8 @@ engine::Template levelTemplate(const SceneAssets& assets, std::size_t index) {
     manager.BorderZBack = definition.borderZBack + placed.z;
     manager.CameraFeedViewOnWin = definition.cameraFeedViewOnWin;
     manager.CameraRotationLast = definition.cameraRotationLast;
-    manager.ArtPosition = definition.keychainArtPosition;
+    // The file places the art relative to the keychain stand in the starting room.
+    manager.ArtPosition = tunables::kKeychainStand + definition.keychainArtPosition - placed;
     manager.ArtScale = definition.keychainArtScale;
   });
 }

@@ -15,6 +15,13 @@ inline constexpr float kTileLocalSize = kTilePitch / kArtScale;
 inline constexpr engine::Vec3 kCarriedBeadScale{kBeadWidth, 0.1f, kBeadWidth};
 
 inline constexpr engine::Vec3 kPlayerStart{9.98f, 0.49f, -1.27f};
+
+// The starting room stands west of the play area. The win lays the art on the keychain stand on
+// the room's table, where the paper slides in along x to -14.4 and the iron along z to -3.2.
+inline constexpr engine::Vec3 kRoomOrigin{-15.2f, 0.0f, -3.0f};
+inline constexpr engine::Vec3 kKeychainStand{-14.4f, 0.85f, -3.0f};
+inline constexpr engine::Vec3 kRoomViewPoint{-15.2f, 0.0f, 0.5f};
+inline constexpr engine::Vec3 kRoomCameraStart{-15.2f, 1.6f, -4.0f};
 inline constexpr int kPlayerLayer = 2;
 
 inline constexpr int kStartingMoney = 0;

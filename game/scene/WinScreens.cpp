@@ -1,5 +1,7 @@
 #include "game/scene/WinScreens.h"
 
+#include "game/scene/Tunables.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -25,11 +27,11 @@ using engine::Vec3;
 
 // The paper waits off to the side at the x it leaves to, the iron behind the ironing spot at the
 // z it leaves to; the win slides both onto the spot around (-14.4, -3.2).
-constexpr Vec3 kPaperWaiting{10.0f, 0.82f, -2.75f};
+constexpr Vec3 kPaperWaiting{10.0f, tunables::kKeychainStand.y + 0.03f, tunables::kKeychainStand.z};
 constexpr Vec3 kPaperSize{1.8f, 0.01f, 1.6f};
 constexpr Vec3 kIronWaiting{-14.3f, 0.95f, -5.0f};
 constexpr Vec3 kIronSize{0.5f, 0.22f, 0.32f};
-constexpr Vec3 kParticlesAt{0.0f, 1.2f, 0.0f};
+constexpr Vec3 kParticlesAt = tunables::kKeychainStand + Vec3(0.0f, 0.35f, 0.0f);
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kBottom{0.5f, 0.0f};

@@ -3,7 +3,13 @@
 #include <sstream>
 
 #include "app/Autoplay.h"
+#include "game/level/LevelManager.h"
+#include "game/rooms/StoreManager.h"
+#include "game/scene/LevelLibrary.h"
 #include "game/storage/PreferenceKeys.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Png.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/ScriptedGame.h"
 
@@ -11,22 +17,52 @@ namespace {
 
 namespace keys = game::keys;
 
-TEST(Autoplay, TheBotPlaysEveryBuiltInLevelInOneRunAndWrapsToLevelOne) {
-  test::ScriptedGame game;
+int coinsInEveryLevel() {
+  int coins = 0;
+  for (const auto& level : game::loadBuiltInLevels().levels) coins += static_cast<int>(level.coins.size());
+  return coins;
+}
+
+TEST(Autoplay, TheBotPlaysEveryBuiltInLevelInOneRunFromAFreshDataFolder) {
+  engine::test::TemporaryFolder folder;
   std::ostringstream out;
   std::ostringstream err;
-  ASSERT_EQ(app::runAutoplay(game.app(), 10, out, err), 0) << err.str();
-  auto& prefs = game.engine().services().get<engine::PreferenceStore>();
-  EXPECT_EQ(prefs.getInt(keys::CURRENTLEVEL), 1);
-  EXPECT_EQ(prefs.getInt(keys::COMPLETEALLLEVEL), 1);
-  EXPECT_GT(prefs.getInt(keys::TOTALMONEY), 0) << "coins were picked up";
-  int lines = 0;
+  {
+    test::ScriptedGame game(folder.path());
+    ASSERT_EQ(app::runAutoplay(game.app(), 10, out, err), 0) << err.str();
+    auto& prefs = game.engine().services().get<engine::PreferenceStore>();
+    EXPECT_EQ(prefs.getInt(keys::CURRENTLEVEL), 1);
+    EXPECT_EQ(prefs.getInt(keys::COMPLETEALLLEVEL), 1);
+    EXPECT_EQ(prefs.getInt(keys::TOTALMONEY), 10 * 100 + coinsInEveryLevel())
+        << "100 for each photo and 1 for every coin picked up";
+  }
   std::istringstream report(out.str());
-  for (std::string line; std::getline(report, line);) {
+  int lines = 0;
+  for (std::string line; std::getline(report, line); ++lines) {
     EXPECT_EQ(line.rfind("level " + std::to_string(lines) + ": ", 0), 0u) << line;
-    ++lines;
   }
   EXPECT_EQ(lines, 10);
+
+  EXPECT_FALSE(std::filesystem::exists(folder / "Data.dat")) << "no unfinished level is left saved";
+  engine::Log log;
+  const auto photo = engine::readWholeFile(folder / "_880x1000_TempPhoto.png", 16 << 20, log);
+  ASSERT_TRUE(photo);
+  const auto picture = engine::decodePng(*photo, "photo", log);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 880);
+  EXPECT_EQ(picture->height(), 1000);
+
+  // A new run on the same folder shows every gallery slot with its finished art.
+  test::ScriptedGame next(folder.path());
+  ASSERT_EQ(next.run("frames 2\n"), 0) << next.errors();
+  auto* gallery = game::LevelManager::Inst->object().getInChildren<game::StoreManager>();
+  ASSERT_NE(gallery, nullptr);
+  ASSERT_EQ(gallery->ArtList.size(), 9u);
+  for (std::size_t slot = 0; slot < gallery->ArtList.size(); ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_TRUE(gallery->ArtList[slot]->activeInHierarchy());
+    EXPECT_FALSE(gallery->ArtListBlack[slot]->activeInHierarchy());
+  }
 }
 
 }  // namespace
