@@ -61,6 +61,10 @@ struct StbFree {
 std::vector<std::byte> encodePng(const Texture& image) {
   std::vector<std::byte> out;
   if (image.empty()) return out;
+  // Photos are written while the game runs: no per-row filter search and the fastest deflate
+  // level cost a somewhat larger file, not frames.
+  stbi_write_png_compression_level = 1;
+  stbi_write_force_png_filter = 0;
   const int stride = image.width() * Texture::kChannels;
   if (stbi_write_png_to_func(&appendBytes, &out, image.width(), image.height(), Texture::kChannels,
                              image.bytes().data(), stride) == 0) {

@@ -1,0 +1,29 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/Autoplay.h"
+#include "app/HeadlessGame.h"
+
+namespace {
+
+// The bot playing every built-in level from a fresh start, headless: wall time per run of ten.
+void AutoplayTenLevels(benchmark::State& state) {
+  for (auto _ : state) {
+    app::AppOptions options;
+    options.headless = true;
+    state.PauseTiming();
+    const auto folder = std::filesystem::temp_directory_path() / "beadshop-autoplay-bench";
+    std::filesystem::remove_all(folder);
+    options.dataDir = folder.string();
+    state.ResumeTiming();
+    app::HeadlessGame game(options);
+    std::ostringstream out;
+    std::ostringstream err;
+    if (app::runAutoplay(game, 10, out, err) != 0) state.SkipWithError(err.str().c_str());
+  }
+}
+BENCHMARK(AutoplayTenLevels)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
