@@ -15,5 +15,10 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   if (parsed.options->checkLevels) return app::checkLevels(std::cout);
+  if (!parsed.options->headless) {
+    // The window backend is not built yet; say so rather than run an invisible game.
+    std::fputs("beadshop: the window mode is not available yet; run with --headless (see --help)\n", stderr);
+    return 2;
+  }
   return app::runHeadless(*parsed.options);
 }
