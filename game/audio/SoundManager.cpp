@@ -1,6 +1,7 @@
 #include "game/audio/SoundManager.h"
 
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Preferences.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/haptics/Haptics.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kOn = 1;
 
-engine::PreferenceStore& prefs(engine::Engine& engine) { return engine.services().get<engine::PreferenceStore>(); }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void SoundManager::onCreate() {
     // The copy a reload brings in; the first manager of the run stays.
     scene().destroy(object());
   }
-  engine::PreferenceStore& store = prefs(engine());
+  engine::PreferenceStore& store = preferences(engine());
   if (!store.hasKey(keys::SOUND)) store.setInt(keys::SOUND, kOn);
   if (!store.hasKey(keys::VIBRATION)) store.setInt(keys::VIBRATION, kOn);
   sound = object().get<engine::AudioSource>();
@@ -34,9 +34,9 @@ void SoundManager::onFirstFrame() {
   SoundUpdate();
 }
 
-int SoundManager::GetSound() const { return prefs(engine()).getInt(keys::SOUND); }
+int SoundManager::GetSound() const { return preferences(engine()).getInt(keys::SOUND); }
 
-void SoundManager::SetSound(int Val) { prefs(engine()).setInt(keys::SOUND, Val); }
+void SoundManager::SetSound(int Val) { preferences(engine()).setInt(keys::SOUND, Val); }
 
 void SoundManager::SoundUpdate() {
   // Any stored value but 1 counts as off.
@@ -46,7 +46,7 @@ void SoundManager::SoundUpdate() {
 }
 
 void SoundManager::SoftVibration() {
-  if (prefs(engine()).getInt(keys::VIBRATION) != kOn) return;
+  if (preferences(engine()).getInt(keys::VIBRATION) != kOn) return;
   engine().services().get<engine::Haptics>().vibrate(LightVibrationPattern);
 }
 

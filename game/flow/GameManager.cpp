@@ -7,6 +7,7 @@
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Preferences.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/PreferenceStore.h"
@@ -16,20 +17,16 @@
 namespace game {
 namespace {
 
-engine::PreferenceStore& prefs(engine::Engine& engine) { return engine.services().get<engine::PreferenceStore>(); }
-
 void setDefault(engine::PreferenceStore& store, std::string_view key, int value) {
   if (!store.hasKey(key)) store.setInt(key, value);
 }
 
 }  // namespace
 
-int GameManager::storedLevel() const { return prefs(engine()).getInt(keys::CURRENTLEVEL); }
-
 void GameManager::onCreate() {
   engine().setScreenNeverSleeps(true);
   Inst = this;
-  auto& store = prefs(engine());
+  auto& store = preferences(engine());
   setDefault(store, keys::TOTALMONEY, TOTALMONEY);
   setDefault(store, keys::CURRENTLEVEL, 0);
 
@@ -72,7 +69,7 @@ void GameManager::onFirstFrame() {
   if (soundBtn && SoundManager::Inst) soundBtn->setSprite(SoundManager::Inst->GetSound() == 1 ? soundOn : soundOff);
   updateMoney(0);
   updateUpgradeData();
-  const int n = storedLevel();
+  const int n = storedLevel(engine());
   if (PlayerC && n >= PlayerC->Lastlevel && ArtImages && n >= 1 &&
       n - 1 < static_cast<int>(CompletedArtList.size())) {
     ArtImages->setSprite(CompletedArtList[static_cast<std::size_t>(n - 1)]);
@@ -82,8 +79,7 @@ void GameManager::onFirstFrame() {
 void GameManager::TapToStart() {
   if (SoundManager::Inst) SoundManager::Inst->BtnClick_Sound();
   if (PlayerC) PlayerC->isGameStart = true;
-  const int level = storedLevel();
-  if (level != 0) {
+  if (!inTutorialLevel(engine())) {
     isHint = false;
     if (hintArrow) hintArrow->setActive(false);
   } else {

@@ -144,7 +144,6 @@ class GameManager : public engine::Component {
   const std::vector<int>& unlockedKeychains() const { return unlockedkeychain; }
 
  private:
-  int storedLevel() const;
   engine::Routine hidePopup();
   void backKey();
   // One frame of the win's field-of-view widening; runs only while it is under way.

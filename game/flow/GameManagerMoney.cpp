@@ -5,6 +5,7 @@
 #include "game/level/MachineController.h"
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Preferences.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Text.h"
@@ -12,7 +13,7 @@
 namespace game {
 
 void GameManager::updateMoney(int val) {
-  auto& store = engine().services().get<engine::PreferenceStore>();
+  auto& store = preferences(engine());
   store.setInt(keys::TOTALMONEY, store.getInt(keys::TOTALMONEY) + val);
   const std::string total = fmt::format("{}", store.getInt(keys::TOTALMONEY));
   if (totalcoinPosePanel) totalcoinPosePanel->setText(total);
@@ -20,7 +21,7 @@ void GameManager::updateMoney(int val) {
 }
 
 void GameManager::updateUpgradeData() {
-  auto& store = engine().services().get<engine::PreferenceStore>();
+  auto& store = preferences(engine());
   if (PlayerJoystickControll::me) {
     PlayerJoystickControll::me->moveSpeed = store.getFloat(keys::CURRENTSPEED, static_cast<float>(CURRENTSPEED));
   }

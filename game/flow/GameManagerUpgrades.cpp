@@ -3,6 +3,7 @@
 #include "game/flow/GameManager.h"
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Preferences.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
@@ -44,12 +45,12 @@ void GameManager::CloseUpgradePanel() {
 }
 
 void GameManager::growStack() {
-  auto& store = engine().services().get<engine::PreferenceStore>();
+  auto& store = preferences(engine());
   store.setInt(keys::CURRENTSTACKSIZE, store.getInt(keys::CURRENTSTACKSIZE) + kStackStep);
 }
 
 void GameManager::growSpeed() {
-  auto& store = engine().services().get<engine::PreferenceStore>();
+  auto& store = preferences(engine());
   store.setFloat(keys::CURRENTSPEED, store.getFloat(keys::CURRENTSPEED) + kSpeedStep);
 }
 
@@ -57,7 +58,7 @@ void GameManager::growSpeed() {
 // written in.
 void GameManager::buyUpgrade(std::string_view priceKey, Growth grow) {
   clickSound();
-  auto& store = engine().services().get<engine::PreferenceStore>();
+  auto& store = preferences(engine());
   const int price = store.getInt(priceKey);
   if (store.getInt(keys::TOTALMONEY) < price) {
     showPopup(NotEnoughMoneyPanel.get(), NotEnoughMoneyPopup.get());

@@ -13,6 +13,7 @@
 #include "game/level/PlayerController.h"
 #include "game/level/PlayerControllerContacts.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Preferences.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -23,7 +24,6 @@
 namespace game {
 namespace {
 
-constexpr int kTutorialLevel = 0;
 // The pad's resting tint: red 207, green 209, blue 229 of 255.
 constexpr engine::Vec4 kPadColour{0.8117647f, 0.81960785f, 0.8980392f, 1.0f};
 // Carried diamonds stand this far apart, the first at the anchor's origin.
@@ -32,10 +32,6 @@ constexpr float kStackSpacing = 0.1f;
 constexpr engine::Vec3 kFullLabelScale{-0.02f, 0.02f, 0.02f};
 constexpr engine::Vec3 kFullLabelPosition{0.0f, 0.03f, 0.0f};
 constexpr float kPadGrownScale = 1.2f;
-
-bool inTutorialLevel(engine::Engine& engine) {
-  return engine.services().get<engine::PreferenceStore>().getInt(keys::CURRENTLEVEL) == kTutorialLevel;
-}
 
 void hideHintLine(const engine::Ref<MachineController>& machine) {
   if (machine && machine->HintLineImg) machine->HintLineImg->setActive(false);

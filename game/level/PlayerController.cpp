@@ -11,6 +11,7 @@
 #include "game/level/MachineControllerLetters.h"
 #include "game/level/PlayerControllerContacts.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Preferences.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -21,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int kTutorialLevel = 0;
 // From this z northwards the capsule has the stored (upgradeable) radius; south of it, and
 // everywhere once the level is won, it is narrow.
 constexpr float kWideRadiusFromZ = -0.5f;
@@ -41,10 +41,6 @@ void swingDoor(engine::TweenRunner& tweens, engine::Transform& door, float yaw) 
 }
 
 }  // namespace
-
-bool PlayerController::inTutorialLevel() const {
-  return engine().services().get<engine::PreferenceStore>().getInt(keys::CURRENTLEVEL) == kTutorialLevel;
-}
 
 engine::CapsuleCollider* PlayerController::capsule() const { return object().get<engine::CapsuleCollider>(); }
 
@@ -130,7 +126,7 @@ void PlayerController::placeBead(engine::SceneObject& tile) {
         game->hintTextView->setText("Get " + std::string(hintColourName(tile.name())) + " color diamond");
       }
     }
-    if (inTutorialLevel() && level && !level->MachineList.empty() && level->MachineList[0] &&
+    if (inTutorialLevel(engine()) && level && !level->MachineList.empty() && level->MachineList[0] &&
         level->MachineList[0]->HintLineImg) {
       level->MachineList[0]->HintLineImg->setActive(true);
     }

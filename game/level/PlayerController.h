@@ -62,7 +62,6 @@ class PlayerController : public engine::Component {
   void stackEmptied(int letter);
   void unlockMachines();
   void setCapsuleRadius(float radius);
-  bool inTutorialLevel() const;
   // The drop point may be missing from a badly built dustbin; nothing is then thrown away.
   void enterDustbin(engine::Transform* dropPoint);
   void leaveDustbin();

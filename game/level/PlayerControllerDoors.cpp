@@ -3,6 +3,7 @@
 
 #include "game/level/PlayerController.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Preferences.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/PreferenceStore.h"
@@ -71,7 +72,7 @@ void PlayerController::LoadLevelOnCollision(engine::Collider& PlayBtn) {
         if (!player->IsLevelLoadCollision) return;
         button->setEnabled(false);
         player->engine().log().info("fill complete = Load " + std::to_string(number));
-        player->engine().services().get<engine::PreferenceStore>().setInt(keys::CURRENTLEVEL, number);
+        preferences(player->engine()).setInt(keys::CURRENTLEVEL, number);
         player->scene().requestReload();
       });
 }

@@ -11,6 +11,7 @@
 #include "game/level/PlayerController.h"
 #include "game/level/PlayerControllerContacts.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Preferences.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/PreferenceStore.h"
@@ -73,7 +74,7 @@ void PlayerController::dustingStep() {
   if (currentDiamondList.empty()) {
     MachineController::switchLoadingSound(false);
     IsDusting = false;
-    if (inTutorialLevel()) tutorialAfterDusting();
+    if (inTutorialLevel(engine())) tutorialAfterDusting();
   }
   // Also in the frame that ended dusting; Dustbin then finds the stack empty.
   if (timer >= kDustInterval) {
@@ -144,7 +145,7 @@ void PlayerController::completionTest() {
   if (SoundManager::Inst) SoundManager::Inst->completeColor_Sound();
   if (CompleteColorAlphabet) CompleteColorAlphabet->setText("Color <Color=Green>" + letterKey(i) + "</Color> Complete");
   if (CompleteColorPopup) engine::scaleTo(engine().tweens(), *CompleteColorPopup, 1.0f, kPopupSeconds);
-  if (inTutorialLevel()) {
+  if (inTutorialLevel(engine())) {
     GameManager* game = GameManager::Inst.get();
     if (game && level->dustBin) game->hint(*level->dustBin, 3);
     if (level->dustBin) {
@@ -197,7 +198,7 @@ void PlayerController::CheckWin() {
 
   GameManager* game = GameManager::Inst.get();
   if (game && game->hintTextBg) game->hintTextBg->setActive(false);
-  auto& store = engine().services().get<engine::PreferenceStore>();
+  auto& store = preferences(engine());
   const int won = store.getInt(keys::CURRENTLEVEL);
   if (Lastlevel == won + 1) {
     // After the last level play goes on from level 1; the tutorial is not played again.

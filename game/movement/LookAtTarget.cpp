@@ -1,18 +1,16 @@
 #include "game/movement/LookAtTarget.h"
 
-#include <string_view>
-
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kMainCameraTag = "MainCamera";
 
 }  // namespace
 
 void LookAtTarget::onFirstFrame() {
-  engine::SceneObject* camera = scene().findWithTag(kMainCameraTag);
+  engine::SceneObject* camera = scene().findWithTag(engine::Camera::kMainCameraTag);
   _target = camera ? &camera->transform() : nullptr;
 }
 

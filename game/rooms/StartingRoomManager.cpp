@@ -1,13 +1,13 @@
 #include "game/rooms/StartingRoomManager.h"
 
-#include <string_view>
-
 #include "game/flow/GameManager.h"
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/CustomerControllar.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Preferences.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
@@ -17,7 +17,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kMainCameraTag = "MainCamera";
 // Templates before this index are girls.
 constexpr int kFirstBoy = 3;
 // Looking slightly down into the room.
@@ -27,7 +26,7 @@ constexpr engine::Vec3 kRoomCameraAngles{5.0f, 0.0f, 0.0f};
 
 void StartingRoomManager::onFirstFrame() {
   if (Camera_Follow* follow = Camera_Follow::instance.get()) follow->currentTarget = 0;
-  if (engine::SceneObject* camera = scene().findWithTag(kMainCameraTag)) {
+  if (engine::SceneObject* camera = scene().findWithTag(engine::Camera::kMainCameraTag)) {
     if (auto* follow = camera->get<Camera_Follow>()) follow->setEnabled(false);
     camera->transform().setEulerAngles(kRoomCameraAngles);
   }
@@ -45,7 +44,7 @@ void StartingRoomManager::onFirstFrame() {
   GameManager* gm = GameManager::Inst.get();
   engine::Image* keychainImage = RequredKeychainImage.get();
   if (gm && keychainImage) {
-    const int level = engine().services().get<engine::PreferenceStore>().getInt(keys::CURRENTLEVEL);
+    const int level = storedLevel(engine());
     if (level >= 0 && level < static_cast<int>(gm->LevelSpriteList.size())) {
       keychainImage->setSprite(gm->LevelSpriteList[static_cast<std::size_t>(level)]);
     }
@@ -71,7 +70,7 @@ void StartingRoomManager::taskAccepted() {
   if (engine::SceneObject* room = StartingRoom.get()) room->setActive(false);
   if (GameManager* gm = GameManager::Inst.get()) gm->TapToStart();
 
-  if (engine::SceneObject* camera = scene().findWithTag(kMainCameraTag)) {
+  if (engine::SceneObject* camera = scene().findWithTag(engine::Camera::kMainCameraTag)) {
     if (auto* brain = camera->get<engine::CameraBrain>()) brain->setEnabled(true);
     if (auto* follow = camera->get<Camera_Follow>()) follow->setEnabled(true);
   }

@@ -4,6 +4,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Preferences.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/PreferenceStore.h"
@@ -27,7 +28,7 @@ engine::SpriteRenderer* rendererOf(const std::vector<engine::Ref<engine::SceneOb
 }  // namespace
 
 void StoreManager::onFirstFrame() {
-  const auto& store = engine().services().get<engine::PreferenceStore>();
+  const auto& store = preferences(engine());
   const bool allCompleted = store.getInt(keys::COMPLETEALLLEVEL) == 1;
   const int level = allCompleted ? kEveryLevelCompleted : store.getInt(keys::CURRENTLEVEL) - 1;
   CurrentCompletedLevel = level;

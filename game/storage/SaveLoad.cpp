@@ -6,6 +6,7 @@
 #include "game/level/MachineControllerLetters.h"
 #include "game/level/PlayerController.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Preferences.h"
 #include "game/storage/SaveSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -14,7 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kTutorialLevel = 0;
 // A restored bead is a fresh clone of the machine's bead, larger than one placed during play.
 constexpr float kRestoredBeadScale = 600.0f;
 
@@ -33,7 +33,7 @@ void SaveLoad::onApplicationPause(bool p) {
   engine().log().info("OnApplicationPause...");
   const PlayerController* player = PlayerController::Inst.get();
   const bool won = player && player->_IsWin;
-  if (!won && engine().services().get<engine::PreferenceStore>().getInt(keys::CURRENTLEVEL) != kTutorialLevel) {
+  if (!won && !inTutorialLevel(engine())) {
     SaveData();
   }
 }
