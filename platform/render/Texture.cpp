@@ -1,7 +1,9 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -12,8 +14,44 @@ Rgba8 Rgba8::fromColor(Vec4 color) {
   return {channel(color.x), channel(color.y), channel(color.z), channel(color.w)};
 }
 
+std::uint64_t Texture::nextId() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+Texture::Texture(const Texture& other)
+    : id_(nextId()), width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
+
+Texture& Texture::operator=(const Texture& other) {
+  if (this == &other) return *this;
+  width_ = other.width_;
+  height_ = other.height_;
+  pixels_ = other.pixels_;
+  ++revision_;
+  return *this;
+}
+
+Texture::Texture(Texture&& other) noexcept
+    : id_(other.id_), revision_(other.revision_), width_(other.width_), height_(other.height_),
+      pixels_(std::move(other.pixels_)) {
+  // The moved-from texture is empty now: a new identity keeps a cache from reading it as the old one.
+  other.id_ = nextId();
+  other.width_ = other.height_ = 0;
+}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+  if (this == &other) return *this;
+  width_ = other.width_;
+  height_ = other.height_;
+  pixels_ = std::move(other.pixels_);
+  ++revision_;
+  other.id_ = nextId();
+  other.width_ = other.height_ = 0;
+  return *this;
+}
+
 Texture::Texture(int width, int height, Rgba8 fill)
-    : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)) {
+    : id_(nextId()), width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)) {
   pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * kChannels);
   this->fill(fill);
 }
@@ -30,6 +68,7 @@ Rgba8 Texture::pixel(int x, int y) const {
 
 void Texture::setPixel(int x, int y, Rgba8 value) {
   if (!contains(x, y)) return;
+  ++revision_;
   std::uint8_t* at = pixels_.data() + offsetOf(x, y);
   at[0] = value.r;
   at[1] = value.g;
@@ -38,6 +77,7 @@ void Texture::setPixel(int x, int y, Rgba8 value) {
 }
 
 void Texture::fill(Rgba8 value) {
+  ++revision_;
   for (std::size_t i = 0; i < pixels_.size(); i += kChannels) {
     pixels_[i] = value.r;
     pixels_[i + 1] = value.g;

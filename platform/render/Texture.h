@@ -27,9 +27,19 @@ class Texture {
   static constexpr int kMaxSide = 8192;
   static constexpr int kChannels = 4;
 
-  Texture() = default;
+  Texture() : id_(nextId()) {}
   // Sides outside [0, kMaxSide] are clamped into it.
   Texture(int width, int height, Rgba8 fill = {});
+  // A copy is another image: it gets its own identity.
+  Texture(const Texture& other);
+  Texture& operator=(const Texture& other);
+  Texture(Texture&& other) noexcept;
+  Texture& operator=(Texture&& other) noexcept;
+
+  // Unique among all textures of the run, so a GPU cache can key on it where an address could be
+  // reused. The revision rises whenever the pixels may have changed, so the cache knows to upload.
+  std::uint64_t id() const { return id_; }
+  std::uint64_t revision() const { return revision_; }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -42,12 +52,20 @@ class Texture {
 
   // width × height × 4 bytes, row by row.
   std::span<const std::uint8_t> bytes() const { return pixels_; }
-  std::span<std::uint8_t> bytes() { return pixels_; }
+  // Writable access counts as a change.
+  std::span<std::uint8_t> bytes() {
+    ++revision_;
+    return pixels_;
+  }
 
  private:
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   std::size_t offsetOf(int x, int y) const;
 
+  static std::uint64_t nextId();
+
+  std::uint64_t id_;
+  std::uint64_t revision_ = 0;
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> pixels_;
