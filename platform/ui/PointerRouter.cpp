@@ -53,6 +53,22 @@ void PointerRouter::inputFrame(const Input& input) {
   if (input.pointerWentDown()) begin(input.pointerPressPosition());
   if (pressing_ && input.pointerPosition() != lastPosition_) move(input.pointerPosition());
   if (pressing_ && input.pointerWentUp()) end(input.pointerPosition());
+  steerByKeys(input, ui);
+}
+
+void PointerRouter::steerByKeys(const Input& input, UiRegistry& ui) {
+  // A finger on the stick wins over the keys.
+  if (joystick_) return;
+  FloatingJoystick* joystick = ui.joystick();
+  const Vec2 keys{input.axis(kHorizontalAxis), input.axis(kVerticalAxis)};
+  if (keys != Vec2(0.0f)) {
+    if (!joystick) return;
+    joystick->hold(keys);
+    keySteering_ = true;
+  } else if (keySteering_) {
+    keySteering_ = false;
+    if (joystick) joystick->release();
+  }
 }
 
 SceneObject* PointerRouter::targetAt(Vec2 point) {

@@ -276,5 +276,30 @@ TEST(PointerRouter, TargetAtNamesWhatAPressWouldHit) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST(PointerRouter, SteeringKeysHoldTheJoystickUntilLetGoAndAFingerWinsOverThem) {
+  test::UiTestScene scene;
+  Input& input = scene.engine.input();
+  input.setAxis(PointerRouter::kHorizontalAxis, 1.0f);
+  input.setAxis(PointerRouter::kVerticalAxis, 1.0f);
+  scene.frame();
+  EXPECT_TRUE(scene.joystick->shown());
+  EXPECT_NEAR(scene.joystick->horizontal(), 0.70710677f, 1e-5f) << "a diagonal stays within the unit circle";
+  EXPECT_NEAR(scene.joystick->vertical(), 0.70710677f, 1e-5f);
+
+  scene.down(kAwayFromButtons);
+  scene.moveTo(kAwayFromButtons + Vec2(-50.0f, 0.0f));
+  EXPECT_NEAR(scene.joystick->horizontal(), -0.5f, 1e-5f) << "the finger has the stick";
+  EXPECT_EQ(scene.joystick->centre(), kAwayFromButtons);
+  scene.up();
+
+  input.setAxis(PointerRouter::kHorizontalAxis, 0.0f);
+  input.setAxis(PointerRouter::kVerticalAxis, -1.0f);
+  scene.frame();
+  EXPECT_NEAR(scene.joystick->vertical(), -1.0f, 1e-5f);
+  input.setAxis(PointerRouter::kVerticalAxis, 0.0f);
+  scene.frame();
+  expectJoystickIdle(*scene.joystick);
+}
+
 }  // namespace
 }  // namespace engine
