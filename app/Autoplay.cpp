@@ -7,7 +7,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/HeadlessGame.h"
+#include "app/GameSession.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "game/flow/GameManager.h"
@@ -30,7 +30,7 @@ constexpr double kWaitLimit = 60.0;
 
 class Bot {
  public:
-  Bot(HeadlessGame& game, std::ostream& err) : engine_(game.engine()), frameTime_(game.frameTime()), err_(err) {}
+  Bot(GameSession& game, std::ostream& err) : engine_(game.engine()), frameTime_(game.frameTime()), err_(err) {}
 
   bool playLevel() {
     levelStart_ = engine_.clock().time;
@@ -183,7 +183,7 @@ bool Bot::finishLevel() {
 
 }  // namespace
 
-int runAutoplay(HeadlessGame& game, int levels, std::ostream& out, std::ostream& err) {
+int runAutoplay(GameSession& game, int levels, std::ostream& out, std::ostream& err) {
   engine::Engine& engine = game.engine();
   auto& prefs = engine.services().get<engine::PreferenceStore>();
   Bot bot(game, err);

@@ -4,12 +4,12 @@
 
 namespace app {
 
-class HeadlessGame;
+class GameSession;
 
 // Plays `levels` levels in a row as a player would, through the scenario driver's input (the
 // joystick and buttons): accepts the request, loads at machines, walks the art, lets the dustbin
 // take what is left, irons, picks a keychain, poses and goes on. Prints one line per level to
 // `out`. Returns 0 when every level was won, 1 otherwise (with one line on `err`).
-int runAutoplay(HeadlessGame& game, int levels, std::ostream& out, std::ostream& err);
+int runAutoplay(GameSession& game, int levels, std::ostream& out, std::ostream& err);
 
 }  // namespace app

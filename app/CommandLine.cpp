@@ -40,6 +40,10 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--levels", options.levels, "How many levels the bot plays in a row")
       ->check(wholeNumber(1, "a positive whole number"));
 
+  cli.add_option("--screenshot", options.screenshot,
+                 "Window mode: write a PNG of the last frame to this file when the run ends (with --frames)")
+      ->excludes("--headless");
+
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
     cli.parse(reversed);

@@ -19,6 +19,7 @@ struct AppOptions {
   bool checkLevels = false;           // check the level files and exit
   bool autoplay = false;              // let the bot play
   int levels = 1;                     // how many levels the bot plays in a row
+  std::optional<std::string> screenshot;  // window mode: a PNG of the last frame, written on exit
 };
 
 // Either options to run with, or an exit code with what to print (help text, or one error line).

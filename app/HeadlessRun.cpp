@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "app/Autoplay.h"
-#include "app/HeadlessGame.h"
+#include "app/GameSession.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 
@@ -12,15 +12,8 @@ namespace app {
 int runHeadless(const AppOptions& options) {
   // A script is read whole first, so that a bad line stops the run before anything plays.
   std::optional<Script> script;
-  if (options.script) {
-    ScriptParse parsed = loadScript(*options.script);
-    if (!parsed.script) {
-      std::cerr << parsed.error << '\n';
-      return 2;
-    }
-    script = std::move(parsed.script);
-  }
-  HeadlessGame game(options);
+  if (options.script && !(script = loadScriptOrReport(*options.script, std::cerr))) return 2;
+  GameSession game(options);
   engine::Engine& engine = game.engine();
   if (script) return runScenario(engine, *script, game.frameTime(), std::cout, std::cerr);
   if (options.autoplay) return runAutoplay(game, options.levels, std::cout, std::cerr);

@@ -40,8 +40,8 @@ engine::PointerRouter* findRouter(engine::Transform& node) {
 
 class Runner {
  public:
-  Runner(engine::Engine& engine, float frameTime, std::ostream& out)
-      : engine_(engine), frameTime_(frameTime), out_(out) {}
+  Runner(engine::Engine& engine, float frameTime, std::ostream& out, const ScenarioHooks& hooks)
+      : engine_(engine), frameTime_(frameTime), out_(out), hooks_(hooks) {}
 
   // Empty when the command ran; otherwise why it could not.
   std::string run(const command::Frames& c) {
@@ -155,7 +155,10 @@ class Runner {
     }
     return {};
   }
-  std::string run(const command::Shot&) { return "not available yet"; }
+  std::string run(const command::Shot& c) {
+    if (!hooks_.shot) return "shot: the headless mode draws nothing; run the script without --headless";
+    return hooks_.shot(c.file);
+  }
 
   std::string run(const command::Dump&) {
     out_ << scenarioDump(engine_, logCursor_) << '\n';
@@ -177,6 +180,7 @@ class Runner {
       if (engine::FloatingJoystick* joystick = findJoystick()) joystick->hold(*stick_);
     }
     engine_.runFrame(frameTime_);
+    if (hooks_.afterFrame) hooks_.afterFrame();
   }
 
   void releaseStick() {
@@ -215,6 +219,7 @@ class Runner {
   engine::Engine& engine_;
   float frameTime_;
   std::ostream& out_;
+  const ScenarioHooks& hooks_;
   std::optional<engine::Vec2> stick_;
   std::uint64_t logCursor_ = 0;
   bool quit_ = false;
@@ -222,8 +227,9 @@ class Runner {
 
 }  // namespace
 
-int runScenario(engine::Engine& engine, const Script& script, float frameTime, std::ostream& out, std::ostream& err) {
-  Runner runner(engine, frameTime, out);
+int runScenario(engine::Engine& engine, const Script& script, float frameTime, std::ostream& out, std::ostream& err,
+                const ScenarioHooks& hooks) {
+  Runner runner(engine, frameTime, out, hooks);
   for (const ScriptLine& line : script.lines) {
     if (runner.stopped()) break;
     const std::string problem = std::visit([&](const auto& command) { return runner.run(command); }, line.command);

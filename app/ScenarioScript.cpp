@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <type_traits>
 
 #include "game/scene/ScriptAccess.h"
@@ -230,6 +231,12 @@ ScriptParse loadScript(const std::string& path) {
     return {std::nullopt, path + ": the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB"};
   }
   return parseScript(path, text);
+}
+
+std::optional<Script> loadScriptOrReport(const std::string& path, std::ostream& err) {
+  ScriptParse parsed = loadScript(path);
+  if (!parsed.script) err << parsed.error << '\n';
+  return std::move(parsed.script);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -109,5 +110,7 @@ inline constexpr std::size_t kMaxScriptLineLength = 1024;
 ScriptParse parseScript(std::string_view file, std::string_view text);
 // Reads and parses the script at `path`, refusing files past kMaxScriptBytes.
 ScriptParse loadScript(const std::string& path);
+// The script in `path`, or nothing after writing its fault to `err` in one line.
+std::optional<Script> loadScriptOrReport(const std::string& path, std::ostream& err);
 
 }  // namespace app

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/Autoplay.h"
-#include "app/HeadlessGame.h"
+#include "app/GameSession.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void AutoplayTenLevels(benchmark::State& state) {
     std::filesystem::remove_all(folder);
     options.dataDir = folder.string();
     state.ResumeTiming();
-    app::HeadlessGame game(options);
+    app::GameSession game(options);
     std::ostringstream out;
     std::ostringstream err;
     if (app::runAutoplay(game, 10, out, err) != 0) state.SkipWithError(err.str().c_str());

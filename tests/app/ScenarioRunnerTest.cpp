@@ -182,7 +182,7 @@ TEST_F(ScenarioRunnerTest, ACommandThatCannotRunStopsWithFileLineAndExitCodeTwo)
       {"walkto Canvas/Ok", "s.txt:1: walkto: no player in the scene\n"},
       {"call GameManager.TapToStart", "s.txt:1: call: GameManager has no instance in the scene\n"},
       {"# no ad network was provided\nad ready", "s.txt:2: ad: the game is not on the local ad network\n"},
-      {"shot screen.png", "s.txt:1: not available yet\n"},
+      {"shot screen.png", "s.txt:1: shot: the headless mode draws nothing; run the script without --headless\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

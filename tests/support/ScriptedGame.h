@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/HeadlessGame.h"
+#include "app/GameSession.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "support/TemporaryFolder.h"
@@ -37,7 +37,7 @@ class ScriptedGame {
   }
 
   engine::Engine& engine() { return game_->engine(); }
-  app::HeadlessGame& app() { return *game_; }
+  app::GameSession& app() { return *game_; }
   std::string output() const { return output_.str(); }
   std::string errors() const { return errors_.str(); }
 
@@ -45,11 +45,11 @@ class ScriptedGame {
   void start(const std::filesystem::path& dataFolder, app::AppOptions options) {
     options.headless = true;
     options.dataDir = dataFolder.string();
-    game_ = std::make_unique<app::HeadlessGame>(options);
+    game_ = std::make_unique<app::GameSession>(options);
   }
 
   std::optional<engine::test::TemporaryFolder> ownFolder_;
-  std::unique_ptr<app::HeadlessGame> game_;
+  std::unique_ptr<app::GameSession> game_;
   std::ostringstream output_;
   std::ostringstream errors_;
 };

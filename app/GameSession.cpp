@@ -1,4 +1,4 @@
-#include "app/HeadlessGame.h"
+#include "app/GameSession.h"
 
 #include "content/AdSettings.h"
 #include "game/scene/GameScene.h"
@@ -30,10 +30,11 @@ void openStores(engine::Engine& engine, const AppOptions& options) {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(const AppOptions& options)
+GameSession::GameSession(const AppOptions& options, const InstallBackends& installBackends)
     : engine_({.seed = options.seed}), frameTime_(1.0f / options.fps) {
   engine_.log().setEcho(options.log);
   openStores(engine_, options);
+  if (installBackends) installBackends(engine_);
   engine_.services().provide<engine::AdNetwork>(
       std::make_unique<engine::LocalAdNetwork>(engine_, content::kLocalAdNetwork));
   if (options.level) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "app/CommandLine.h"
+#include "game/scene/SceneAssets.h"
+#include "platform/core/Engine.h"
+
+namespace app {
+
+// The game set up to run: stores opened in the data folder, the backends installed (the headless
+// ones unless `installBackends` puts others in place), --level applied, the built-in levels read
+// and the scene loaded. The first frame has not run yet.
+class GameSession {
+ public:
+  using InstallBackends = std::function<void(engine::Engine&)>;
+
+  explicit GameSession(const AppOptions& options, const InstallBackends& installBackends = {});
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  engine::Engine& engine() { return engine_; }
+  float frameTime() const { return frameTime_; }
+
+ private:
+  engine::Engine engine_;
+  game::SceneAssets assets_;
+  float frameTime_;
+};
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#include "platform/window/UserDataFolder.h"
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+namespace engine {
+
+std::optional<std::filesystem::path> sdlUserDataFolder(std::string_view organisation, std::string_view application) {
+  char* folder = SDL_GetPrefPath(std::string(organisation).c_str(), std::string(application).c_str());
+  if (!folder) return std::nullopt;
+  std::filesystem::path path(folder);
+  SDL_free(folder);
+  return path;
+}
+
+}  // namespace engine
