@@ -6,6 +6,7 @@
 #include "app/CheckLevels.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,10 +16,6 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   if (parsed.options->checkLevels) return app::checkLevels(std::cout);
-  if (!parsed.options->headless) {
-    // The window backend is not built yet; say so rather than run an invisible game.
-    std::fputs("beadshop: the window mode is not available yet; run with --headless (see --help)\n", stderr);
-    return 2;
-  }
-  return app::runHeadless(*parsed.options);
+  if (parsed.options->headless) return app::runHeadless(*parsed.options);
+  return app::runWindow(*parsed.options);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "game/flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -19,14 +20,14 @@ namespace {
 // One pose photo on the headless renderer: render 880 × 1000, read back, encode, replace the file
 // in the data folder and load it back into the photo panel.
 void TakeScreenshot(benchmark::State& state) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "beadshop-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
+  const bench::BenchFolder temporary;
+  if (temporary.path().empty()) {
     state.SkipWithError("cannot create a temporary folder");
     return;
   }
   {
     engine::Engine engine;
-    auto folder = engine::DataFolder::open(pattern, "beadshop", engine.log());
+    auto folder = engine::DataFolder::open(temporary.path(), "beadshop", engine.log());
     engine.services().provide(std::make_unique<engine::AppDataFolder>(std::move(folder)));
     game::GameManager* manager = nullptr;
     engine.scene().build([&] {
@@ -43,8 +44,6 @@ void TakeScreenshot(benchmark::State& state) {
     for (auto _ : state) manager->TakeScreenshot();
     state.SetItemsProcessed(state.iterations());
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(pattern, ignored);
 }
 BENCHMARK(TakeScreenshot)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,0 +1,70 @@
+#include "app/WindowRun.h"
+
+#include <SDL2/SDL.h>
+
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/ScenarioRunner.h"
+#include "app/ScenarioScript.h"
+#include "app/WindowGame.h"
+
+namespace app {
+namespace {
+
+// The real time since the last call, in seconds; the engine clamps long stalls.
+class RealClock {
+ public:
+  float tick() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float elapsed = last_ ? static_cast<float>(now - last_) / static_cast<float>(SDL_GetPerformanceFrequency()) : 0.0f;
+    last_ = now;
+    return elapsed;
+  }
+
+ private:
+  Uint64 last_ = 0;
+};
+
+int play(WindowGame& game, const AppOptions& options) {
+  RealClock clock;
+  const bool simulated = options.frames.has_value();
+  for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    if (!game.frame(simulated ? game.frameTime() : clock.tick()) || game.engine().quitRequested()) break;
+  }
+  if (!options.screenshot) return 0;
+  if (const std::string error = game.shot(*options.screenshot); !error.empty()) {
+    std::cerr << "beadshop: " << error << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runWindow(const AppOptions& options) {
+  std::optional<Script> script;
+  if (options.script && !(script = loadScriptOrReport(*options.script, std::cerr))) return 2;
+
+  // Only runs that leave pictures or answers behind may draw where nobody sees the window.
+  const bool unseenIsUseful = options.script || options.screenshot;
+  std::string error;
+  auto window = engine::SdlWindow::open({.allowOffscreen = unseenIsUseful}, error);
+  if (!window) {
+    std::cerr << "beadshop: " << error << "; run with --headless to play without a window (see --help)\n";
+    return 2;
+  }
+  WindowGame game(options, std::move(window));
+  if (!game.drawing()) {
+    std::cerr << "beadshop: the OpenGL renderer could not start (--log says why); run with --headless to play without a window\n";
+    return 2;
+  }
+  if (script) {
+    const ScenarioHooks hooks{[&game] { game.show(); }, [&game](const std::string& file) { return game.shot(file); }};
+    return runScenario(game.engine(), *script, game.frameTime(), std::cout, std::cerr, hooks);
+  }
+  return play(game, options);
+}
+
+}  // namespace app

@@ -1,0 +1,108 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kKnee = 0.8f;
+
+}  // namespace
+
+float softClip(float sample) {
+  const float magnitude = std::fabs(sample);
+  if (magnitude <= kKnee) return sample;
+  // Slope 1 at the knee, so a sum that just crosses it is not audibly bent.
+  const float bent = kKnee + (1.0f - kKnee) * std::tanh((magnitude - kKnee) / (1.0f - kKnee));
+  return std::copysign(bent, sample);
+}
+
+VoiceId AudioMixer::play(const AudioClipHandle& clip, float volume, bool loop) {
+  if (!clip || clip->channels < 1 || clip->sampleRate < 1 ||
+      clip->samples.size() < static_cast<std::size_t>(clip->channels)) {
+    return kNoVoice;
+  }
+  Voice* slot = freeSlot();
+  if (!slot) return kNoVoice;
+  slot->clip = clip;
+  slot->id = nextId_++;
+  if (nextId_ == kNoVoice) nextId_ = 1;
+  slot->startOrder = started_++;
+  slot->position = 0.0;
+  slot->step = static_cast<double>(clip->sampleRate) / outputRate_;
+  slot->volume = std::clamp(volume, 0.0f, 1.0f);
+  slot->loop = loop;
+  slot->playing = true;
+  return slot->id;
+}
+
+void AudioMixer::stop(VoiceId voice) {
+  if (Voice* found = find(voice)) {
+    found->playing = false;
+    found->clip.reset();
+  }
+}
+
+void AudioMixer::setVolume(VoiceId voice, float volume) {
+  if (Voice* found = find(voice)) found->volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+int AudioMixer::playingVoices() const {
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.playing; }));
+}
+
+bool AudioMixer::playing(VoiceId voice) const {
+  return voice != kNoVoice &&
+         std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.playing && v.id == voice; });
+}
+
+AudioMixer::Voice* AudioMixer::find(VoiceId voice) {
+  if (voice == kNoVoice) return nullptr;
+  for (Voice& slot : voices_) {
+    if (slot.playing && slot.id == voice) return &slot;
+  }
+  return nullptr;
+}
+
+AudioMixer::Voice* AudioMixer::freeSlot() {
+  Voice* oldestOneShot = nullptr;
+  for (Voice& slot : voices_) {
+    if (!slot.playing) return &slot;
+    if (!slot.loop && (!oldestOneShot || slot.startOrder < oldestOneShot->startOrder)) oldestOneShot = &slot;
+  }
+  return oldestOneShot;
+}
+
+void AudioMixer::mix(float* out, int frames) {
+  std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kOutputChannels, 0.0f);
+  for (Voice& voice : voices_) {
+    if (voice.playing) addVoice(voice, out, frames);
+  }
+  for (int i = 0; i < frames * kOutputChannels; ++i) out[i] = softClip(out[i]);
+}
+
+void AudioMixer::addVoice(Voice& voice, float* out, int frames) {
+  const AudioClip& clip = *voice.clip;
+  const int channels = clip.channels;
+  const std::size_t clipFrames = clip.samples.size() / static_cast<std::size_t>(channels);
+  const double length = static_cast<double>(clipFrames);
+  // Mono goes to both sides; of more than two channels the first two are heard.
+  const int rightChannel = channels > 1 ? 1 : 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    if (voice.position >= length) {
+      if (!voice.loop) {
+        // The clip stays referenced until play() reuses the slot, so no free happens here.
+        voice.playing = false;
+        return;
+      }
+      voice.position = std::fmod(voice.position, length);
+    }
+    const float* at = clip.samples.data() + static_cast<std::size_t>(voice.position) * channels;
+    out[frame * kOutputChannels] += at[0] * voice.volume;
+    out[frame * kOutputChannels + 1] += at[rightChannel] * voice.volume;
+    voice.position += voice.step;
+  }
+}
+
+}  // namespace engine

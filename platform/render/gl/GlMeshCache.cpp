@@ -1,0 +1,95 @@
+#include "platform/render/gl/GlMeshCache.h"
+
+#include "platform/render/gl/GlAttributes.h"
+
+namespace engine {
+
+namespace {
+
+MeshGeometry unitQuad() {
+  MeshGeometry quad;
+  const Vec3 normal{0.0f, 0.0f, -1.0f};
+  quad.vertices = {{{-0.5f, -0.5f, 0.0f}, normal, {0.0f, 0.0f}},
+                   {{0.5f, -0.5f, 0.0f}, normal, {1.0f, 0.0f}},
+                   {{0.5f, 0.5f, 0.0f}, normal, {1.0f, 1.0f}},
+                   {{-0.5f, 0.5f, 0.0f}, normal, {0.0f, 1.0f}}};
+  quad.indices = {0, 2, 1, 0, 3, 2};
+  return quad;
+}
+
+}  // namespace
+
+void GlGeometry::pointInstancesAt(GLuint instanceBuffer, std::size_t firstInstance) const {
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  const std::size_t base = firstInstance * sizeof(GlMeshInstance);
+  for (GLuint column = 0; column < 4; ++column) {
+    glVertexAttribPointer(kAttributeModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(GlMeshInstance),
+                          gl::offset(base + column * sizeof(Vec4)));
+  }
+  glVertexAttribPointer(kAttributeInstanceColor, 4, GL_FLOAT, GL_FALSE, sizeof(GlMeshInstance),
+                        gl::offset(base + offsetof(GlMeshInstance, color)));
+}
+
+GlMeshCache::GlMeshCache() : quad_(upload(unitQuad())) {}
+
+GlMeshCache::~GlMeshCache() {
+  for (auto& [mesh, entry] : entries_) release(entry.geometry);
+  release(quad_);
+}
+
+const GlGeometry& GlMeshCache::get(const MeshHandle& mesh) {
+  auto [found, inserted] = entries_.try_emplace(mesh.get());
+  Entry& entry = found->second;
+  if (!inserted && !entry.owner.expired()) return entry.geometry;
+  if (!inserted) release(entry.geometry);
+  entry.owner = mesh;
+  entry.geometry = upload(buildGeometry(*mesh));
+  return entry.geometry;
+}
+
+GlGeometry GlMeshCache::upload(const MeshGeometry& geometry) {
+  GlGeometry gpu;
+  glGenVertexArrays(1, &gpu.vertexArray);
+  glGenBuffers(1, &gpu.vertexBuffer);
+  glGenBuffers(1, &gpu.indexBuffer);
+  glBindVertexArray(gpu.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(Vertex)),
+               geometry.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
+               geometry.indices.data(), GL_STATIC_DRAW);
+  gl::floatAttribute(kAttributePosition, 3, sizeof(Vertex), offsetof(Vertex, position));
+  gl::floatAttribute(kAttributeNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
+  gl::floatAttribute(kAttributeUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
+  for (GLuint attribute = kAttributeModel; attribute <= kAttributeInstanceColor; ++attribute) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribDivisor(attribute, 1);
+  }
+  glBindVertexArray(0);
+  gpu.indexCount = static_cast<GLsizei>(geometry.indices.size());
+  return gpu;
+}
+
+void GlMeshCache::release(GlGeometry& geometry) {
+  glDeleteVertexArrays(1, &geometry.vertexArray);
+  glDeleteBuffers(1, &geometry.vertexBuffer);
+  glDeleteBuffers(1, &geometry.indexBuffer);
+  geometry = {};
+}
+
+void GlMeshCache::endFrame() {
+  ++frame_;
+  if (frame_ % kSweepEveryFrames != 0) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.owner.expired()) {
+      release(it->second.geometry);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine
