@@ -14,6 +14,33 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+#include <libdeflate.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The PNG writer's own deflate is several times slower than libdeflate at its fastest level, and
+// the photo is written while the game runs. The writer frees the result with free().
+unsigned char* fastDeflate(unsigned char* data, int length, int* outLength, int /*quality*/) {
+  *outLength = 0;
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+  if (!compressor) return nullptr;
+  const std::size_t bound = libdeflate_zlib_compress_bound(compressor, static_cast<std::size_t>(length));
+  auto* out = static_cast<unsigned char*>(std::malloc(bound));
+  const std::size_t written = out ? libdeflate_zlib_compress(compressor, data, static_cast<std::size_t>(length), out, bound) : 0;
+  libdeflate_free_compressor(compressor);
+  if (written == 0) {
+    std::free(out);
+    return nullptr;
+  }
+  *outLength = static_cast<int>(written);
+  return out;
+}
+
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS fastDeflate
 #define STBI_WRITE_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -63,7 +90,6 @@ std::vector<std::byte> encodePng(const Texture& image) {
   if (image.empty()) return out;
   // Photos are written while the game runs: no per-row filter search and the fastest deflate
   // level cost a somewhat larger file, not frames.
-  stbi_write_png_compression_level = 1;
   stbi_write_force_png_filter = 0;
   const int stride = image.width() * Texture::kChannels;
   if (stbi_write_png_to_func(&appendBytes, &out, image.width(), image.height(), Texture::kChannels,

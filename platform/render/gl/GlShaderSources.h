@@ -19,7 +19,12 @@ layout(location = 6) in vec4 a_model3;
 layout(location = 7) in vec4 a_color;
 uniform mat4 u_viewProjection;
 uniform vec4 u_uvTransform;  // xy scale, zw offset
-out vec3 v_normal;
+uniform vec3 u_towardLight;
+uniform vec3 u_lightColor;
+uniform float u_ambient;
+uniform vec3 u_skyTint;
+uniform vec3 u_groundTint;
+uniform float u_lit;  // 0 for unlit pictures
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
@@ -27,32 +32,24 @@ void main() {
   mat3 linear = mat3(model);
   // For rotation × scale, the inverse transpose is the matrix itself over the squared scales.
   vec3 scaleSquared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
-  v_normal = linear * (a_normal / max(scaleSquared, vec3(1e-8)));
+  vec3 normal = normalize(linear * (a_normal / max(scaleSquared, vec3(1e-8))));
+  // Lit per vertex: the shapes are small and simple, and a software rasteriser pays per pixel.
+  float diffuse = max(dot(normal, u_towardLight), 0.0);
+  vec3 hemisphere = mix(u_groundTint, u_skyTint, normal.y * 0.5 + 0.5);
+  vec3 light = vec3(u_ambient) + hemisphere + u_lightColor * diffuse;
+  v_color = vec4(a_color.rgb * mix(vec3(1.0), light, u_lit), a_color.a);
   v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
-  v_color = a_color;
   gl_Position = u_viewProjection * model * vec4(a_position, 1.0);
 }
 )";
 
 inline constexpr std::string_view kMeshFragment = R"(
-in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
-uniform vec3 u_towardLight;
-uniform vec3 u_lightColor;
-uniform float u_ambient;
-uniform vec3 u_skyTint;
-uniform vec3 u_groundTint;
-uniform float u_lit;  // 0 for unlit pictures
 layout(location = 0) out vec4 fragColor;
 void main() {
-  vec4 base = texture(u_texture, vec2(v_uv.x, 1.0 - v_uv.y)) * v_color;
-  vec3 normal = normalize(v_normal);
-  float diffuse = max(dot(normal, u_towardLight), 0.0);
-  vec3 hemisphere = mix(u_groundTint, u_skyTint, normal.y * 0.5 + 0.5);
-  vec3 light = vec3(u_ambient) + hemisphere + u_lightColor * diffuse;
-  fragColor = vec4(base.rgb * mix(vec3(1.0), light, u_lit), base.a);
+  fragColor = texture(u_texture, vec2(v_uv.x, 1.0 - v_uv.y)) * v_color;
 }
 )";
 
