@@ -5,6 +5,7 @@
 
 #include "game/rooms/StoreManager.h"
 #include "game/scene/Build.h"
+#include "game/scene/Decor.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -32,6 +33,35 @@ constexpr float kDoorSide = 0.8f;
 constexpr float kDoorHeight = 1.2f;
 constexpr engine::Vec4 kPlaceholderTint{0.12f, 0.12f, 0.14f, 1.0f};
 
+// Gold bars around the picture, just in front of it, and an easel post down to the floor.
+void dressFrame(engine::SceneObject& slot, const SceneAssets& assets) {
+  constexpr float kBar = 0.06f;
+  const float z = kFrameFromRoomStart - 0.02f;
+  const float reach = kArtSize / 2 + kBar / 2;
+  const struct {
+    Vec3 at;
+    Vec3 size;
+  } bars[] = {{{0.0f, reach, z}, {kArtSize + 2 * kBar, kBar, 0.05f}},
+              {{0.0f, -reach, z}, {kArtSize + 2 * kBar, kBar, 0.05f}},
+              {{-reach, 0.0f, z}, {kBar, kArtSize, 0.05f}},
+              {{reach, 0.0f, z}, {kBar, kArtSize, 0.05f}}};
+  for (const auto& bar : bars) {
+    decor::block(slot, "FrameBar", assets, "gold", bar.at + Vec3(0.0f, kFrameHeight, 0.0f), bar.size);
+  }
+  decor::block(slot, "Easel", assets, "wood dark", {0.0f, (kFrameHeight - kArtSize / 2) / 2, kFrameFromRoomStart + 0.06f},
+               {0.06f, kFrameHeight - kArtSize / 2, 0.06f});
+}
+
+// Posts and a lintel around a play door, in its own space, with a mat at its foot.
+void dressDoor(engine::SceneObject& door, const SceneAssets& assets) {
+  const float half = kDoorSide / 2;
+  for (const float side : {-1.0f, 1.0f}) {
+    decor::block(door, "Post", assets, "door", {side * (half + 0.04f), 0.0f, 0.0f}, {0.08f, kDoorHeight, 0.08f});
+  }
+  decor::block(door, "Lintel", assets, "door", {0.0f, kDoorHeight / 2, 0.0f}, {kDoorSide + 0.16f, 0.1f, 0.1f});
+  decor::block(door, "Mat", assets, "pad base", {0.0f, -kDoorHeight / 2 + 0.01f, 0.0f}, {kDoorSide, 0.02f, kDoorSide});
+}
+
 engine::SceneObject& picture(engine::SceneObject& slot, std::string name, float z, engine::Vec4 tint) {
   engine::SceneObject& made = build::child(slot, std::move(name), {0.0f, kFrameHeight, z}, Vec3(kArtSize));
   made.add<engine::SpriteRenderer>().color = tint;
@@ -56,6 +86,7 @@ engine::SceneObject& playDoor(engine::SceneObject& slot, const SceneAssets& asse
   fill.setColor({0.30f, 0.80f, 0.35f, 1.0f});
   fill.setFillMethod(engine::FillMethod::Radial);
   fill.setFillAmount(0.0f);
+  dressDoor(door, assets);
   door.setActive(false);
   return door;
 }
@@ -64,7 +95,8 @@ void buildSlot(engine::SceneObject& room, StoreManager& store, const SceneAssets
   engine::SceneObject& slot = build::child(room, "Slot " + std::to_string(slotIndex), {x, 0.0f, 0.0f});
   build::addMesh(build::child(slot, "Frame", {0.0f, kFrameHeight, kFrameFromRoomStart + 0.03f},
                               {kArtSize + 0.1f, kArtSize + 0.1f, 0.04f}),
-                 assets.mesh("ground"), assets.material("table"));
+                 assets.mesh("ground"), assets.material("white"));
+  dressFrame(slot, assets);
   store.ArtList.emplace_back(picture(slot, "Art", kFrameFromRoomStart, engine::Vec4(1.0f)));
   store.ArtListBlack.emplace_back(picture(slot, "Placeholder", kFrameFromRoomStart - 0.01f, kPlaceholderTint));
   store.ArtListGrey.push_back(assets.looks[static_cast<std::size_t>(slotIndex) + 1].greyPicture);

@@ -10,7 +10,9 @@
 #include "game/rooms/CustomerControllar.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/scene/Build.h"
+#include "game/scene/CharacterRig.h"
 #include "game/scene/CoinTemplate.h"
+#include "game/scene/Decor.h"
 #include "game/scene/LevelTemplate.h"
 #include "game/scene/PoseScreens.h"
 #include "game/scene/Tunables.h"
@@ -213,7 +215,7 @@ engine::SceneObject& buildPlayer(engine::Scene& scene, const SceneAssets& assets
   engine::SceneObject& object = scene.create("Player");
   object.setLayer(tunables::kPlayerLayer);
   object.transform().setPosition(tunables::kPlayerStart);
-  build::addMesh(build::child(object, "Body", {0, 0.6f, 0}), assets.mesh("character"), assets.material("player"));
+  dressFigure(object, assets, kPlayerLook);
   auto& mover = object.add<engine::CharacterController>();
   mover.setRadius(0.25f);
   mover.setHeight(1.2f);
@@ -263,11 +265,10 @@ void wireMovement(engine::SceneObject& player, engine::SceneObject& camera, engi
   movement.joistickReplyCurve = engine::Curve::linear(0.0f, 0.0f, 1.0f, 1.0f);
 }
 
-engine::Template customer(const SceneAssets& assets, std::string name, bool girl) {
-  return engine::Template(std::move(name), [&assets, girl](engine::SceneObject& root) {
+engine::Template customer(const SceneAssets& assets, std::string name, const FigureLook& look) {
+  return engine::Template(std::move(name), [&assets, &look](engine::SceneObject& root) {
     root.add<engine::Animator>();
-    build::addMesh(build::child(root, "Body", {0, 0.6f, 0}), assets.mesh("character"),
-                   assets.material(girl ? "girl" : "boy"));
+    dressFigure(root, assets, look);
     auto& walker = root.add<CustomerControllar>();
     walker.KeychainPoint = build::child(root, "KeychainPoint", {0.25f, 1.0f, 0.3f}).transform();
   });
@@ -277,7 +278,8 @@ void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const 
   engine::SceneObject& room = scene.create("StartingRoom");
   room.transform().setPosition(tunables::kRoomOrigin);
   build::addMesh(build::child(room, "Floor", {0, -0.05f, 2}, {8, 0.1f, 10}), assets.mesh("ground"),
-                 assets.material("room"));
+                 assets.material("wood"));
+  decor::dressStartingRoom(room, assets);
   engine::SceneObject& table =
       build::child(room, "Table", tunables::kKeychainStand - tunables::kRoomOrigin - Vec3(0, 0.45f, 0));
   build::addMesh(table, assets.mesh("table"), assets.material("table"));
@@ -290,17 +292,18 @@ void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const 
   manager._table = table;
   manager.SpownPoint = spawn.transform();
   manager.characterMoveList->emplace_back(movePoint.transform());
-  manager.characterList = {customer(assets, "Girl 1", true), customer(assets, "Girl 2", true),
-                           customer(assets, "Girl 3", true), customer(assets, "Boy", false)};
+  manager.characterList = {customer(assets, "Girl 1", kCustomerLooks[0]), customer(assets, "Girl 2", kCustomerLooks[1]),
+                           customer(assets, "Girl 3", kCustomerLooks[2]), customer(assets, "Boy", kCustomerLooks[3])};
   manager.MsgTextList = {"Can you make this keychain for me?", "I would love a keychain like this!",
                          "Please make me this one!"};
 
   engine::SceneObject& box = popup(canvas, "MessageBox", kCentre, {0, 350}, {860, 700}, assets);
   manager.msgboxPanel = box;
   manager.MsgText = screenText(box, "MsgText", kTop, {0, -100}, {800, 160}, "", 52);
+  manager.MsgText->setColor({0.25f, 0.2f, 0.35f, 1.0f});
   manager.RequredKeychainImage = build::screenElement<engine::Image>(box, "Keychain", kCentre, {0, -60}, {360, 360});
   engine::SceneObject& ok = popup(canvas, "OkButton", kBottom, {0, 420}, {360, 160}, assets);
-  screenText(ok, "Label", kCentre, {0, 0}, {300, 120}, "OK", 64);
+  screenText(ok, "Label", kCentre, {0, 0}, {300, 120}, "OK", 64).setColor({0.2f, 0.55f, 0.3f, 1.0f});
   ok.add<engine::Button>().setOnClick([] {
     if (StartingRoomManager::Inst) StartingRoomManager::Inst->OkButtonClickAssignTask();
   });

@@ -4,14 +4,17 @@
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
+#include "game/level/MachineControllerStates.h"
 #include "game/level/UpgradeControllar.h"
 #include "game/scene/Build.h"
 #include "game/scene/CoinTemplate.h"
+#include "game/scene/Decor.h"
 #include "game/scene/GalleryBuilder.h"
 #include "game/scene/Tunables.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
+#include "platform/render/ProceduralMotion.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -43,17 +46,25 @@ MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& a
 
   engine::SceneObject& body = build::child(object, "Body", {0.0f, 0.55f, -0.75f});
   build::addMesh(body, assets.mesh("machine"), assets.material("machine"));
-  build::addMesh(build::child(body, "Colour", {0.0f, 0.0f, 0.36f}, Vec3(0.8f, 0.8f, 0.05f)), assets.mesh("ground"),
-                 look.bead);
-  machine.AlphabetText = build::worldLabel(body, "Letter", "", {0.0f, 0.75f, 0.0f}, 0.01f, 64.0f);
-  machine.PercentageText = build::worldLabel(body, "Percentage", "0%", {0.0f, 0.3f, 0.4f}, 0.006f);
-  engine::Image& fill = build::worldImage(body, "Fill", {0.0f, 0.05f, 0.4f}, {120.0f, 20.0f}, 0.006f);
+  build::addMesh(build::child(body, "Colour", {0.0f, -0.27f, -0.36f}, Vec3(0.8f, 0.45f, 0.05f)), assets.mesh("ground"),
+                 look.tile);
+  // The hopper on top shows the colour from afar and shakes while the machine hands out beads.
+  engine::SceneObject& hopper = decor::dressMachine(body, assets, look);
+  auto& motion = object.add<engine::ProceduralMotion>();
+  motion.bind(engine::ProceduralMotion::Limb::Body, hopper.transform());
+  motion.setMotion(machine_states::MachineAnim, {engine::ProceduralMotion::Kind::Shake, 11.0f, 0.025f});
+  machine.AlphabetText = build::worldLabel(body, "Letter", "", {0.0f, 1.25f, 0.0f}, 0.01f, 64.0f);
+  // The signs face the camera, which looks along +z from the machines' near side.
+  machine.AlphabetText->setColor(decor::readableOn(look.bead->color));
+  machine.PercentageText = build::worldLabel(body, "Percentage", "0%", {0.0f, 0.3f, -0.4f}, 0.006f);
+  machine.PercentageText->setColor({0.2f, 0.2f, 0.25f, 1.0f});
+  engine::Image& fill = build::worldImage(body, "Fill", {0.0f, 0.08f, -0.4f}, {120.0f, 20.0f}, 0.006f);
   fill.setFillMethod(engine::FillMethod::Horizontal);
   fill.setFillAmount(0.0f);
   fill.setColor(look.bead->color);
   machine.FillImage = fill;
 
-  engine::SceneObject& lock = build::inactiveChild(body, "Lock", {0.0f, 0.2f, 0.4f});
+  engine::SceneObject& lock = build::inactiveChild(body, "Lock", {0.0f, 0.2f, -0.45f});
   build::addMesh(lock, assets.mesh("lock"), assets.material("lock"));
   machine.Lock = lock;
   machine.Loading = build::inactiveChild(body, "Loading", {0.0f, 0.9f, 0.0f});
@@ -106,6 +117,8 @@ DesignManager& buildArt(engine::SceneObject& level, const SceneAssets& assets, c
       volume.setCenter({0.0f, volumeHeight / 2, 0.0f});
     }
   }
+  decor::dressArtBoard(level, assets, ground(definition.artPosition, -0.006f), static_cast<float>(columns) * tunables::kTilePitch,
+                       rows * tunables::kTilePitch);
   auto& design = art.add<DesignManager>();
   design.colorTile.resize(definition.colours.size());
   design.PressedMesh = assets.mesh("pressedBead");
@@ -124,6 +137,10 @@ engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& a
   build::addMesh(marker, assets.mesh("arrow"), assets.material("arrow"));
   build::child(bin, "DropPoint", {0.0f, 0.6f, 0.0f});
   build::worldLabel(bin, "Canvas", "Dustbin", {0.0f, 1.1f, 0.0f}, 0.02f, 10.0f, {40.0f, 16.0f});
+  build::addMesh(build::child(bin, "Lid", {0.0f, 0.42f, 0.0f}, {0.8f, 0.06f, 0.8f}), assets.mesh("disc"),
+                 assets.material("bin lid"));
+  build::addMesh(build::child(bin, "Band", {0.0f, 0.1f, 0.0f}, {0.73f, 0.08f, 0.73f}), assets.mesh("disc"),
+                 assets.material("arrow"));
   if (hiddenUntilTaught) bin.setActive(false);
   return bin.transform();
 }
@@ -131,7 +148,7 @@ engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& a
 // The pad and its trigger are 0.4 m across at unit scale, 0.8 m at rest: small enough that a walk
 // to its centre arrives before the fill opens the panel and stops the character. The trigger
 // starts above the ground, so that only what walks onto the pad touches it.
-UpgradeControllar& buildUpgradeZone(engine::SceneObject& level, engine::Vec2 position) {
+UpgradeControllar& buildUpgradeZone(engine::SceneObject& level, const SceneAssets& assets, engine::Vec2 position) {
   constexpr float kSide = 0.4f;
   constexpr float kCanvasUnits = 40.0f;
   engine::SceneObject& zone =
@@ -154,6 +171,12 @@ UpgradeControllar& buildUpgradeZone(engine::SceneObject& level, engine::Vec2 pos
   fill.setFillMethod(engine::FillMethod::Radial);
   fill.setFillAmount(0.0f);
   pad.fill = fill;
+  // A gold ring and a coin on a post: coins buy upgrades here.
+  build::addMesh(build::child(zone, "Ring", {0.0f, 0.02f, 0.0f}, Vec3(kSide * 1.15f)), assets.mesh("ring"),
+                 assets.material("gold"));
+  engine::SceneObject& sign = build::child(zone, "CoinSign", {0.0f, 0.75f, kSide * 0.6f}, {0.3f, 0.04f, 0.3f});
+  sign.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  build::addMesh(sign, assets.mesh("disc"), assets.material("gold"));
   return pad;
 }
 
@@ -174,6 +197,7 @@ void buildGround(engine::SceneObject& level, const SceneAssets& assets, const Le
   engine::SceneObject& floor = build::child(level, "Ground", centre, {width, 0.5f, depth});
   build::addMesh(floor, assets.mesh("ground"), assets.material("ground"));
   floor.add<engine::BoxCollider>();
+  decor::dressBorders(level, assets, {centre.x, 0.0f, centre.z}, width, depth);
 }
 
 void buildKeychains(engine::SceneObject& level, LevelManager& manager, const SceneAssets& assets,
@@ -205,7 +229,7 @@ engine::Template levelTemplate(const SceneAssets& assets, std::size_t index) {
     manager.fillDiamondCounter.assign(manager.ColorCount.size(), 0);
     manager.Shape = buildArt(root, assets, definition, look);
     manager.dustBin = buildDustbin(root, assets, definition.dustbin, index == 0);
-    manager.upgrade = buildUpgradeZone(root, definition.upgradeZone);
+    manager.upgrade = buildUpgradeZone(root, assets, definition.upgradeZone);
     buildCoins(root, assets, definition);
     buildKeychains(root, manager, assets, definition);
     const float galleryDepth = buildGallery(root, assets, definition);

@@ -1,7 +1,9 @@
 #include "game/scene/SceneAssets.h"
 
+#include "game/audio/SoundClips.h"
 #include "game/scene/ArtPicture.h"
 #include "game/scene/GreyPicture.h"
+#include "game/scene/LookAssets.h"
 #include "game/scene/Tunables.h"
 
 namespace game {
@@ -11,13 +13,6 @@ engine::MaterialHandle colourMaterial(engine::Vec3 rgb, float alpha = 1.0f) {
   auto material = std::make_shared<engine::Material>();
   material->color = engine::Vec4(rgb, alpha);
   return material;
-}
-
-engine::AudioClipHandle makeClip(std::string name, float seconds) {
-  auto made = std::make_shared<engine::AudioClip>();
-  made->name = std::move(name);
-  made->duration = seconds;
-  return made;
 }
 
 engine::SpriteHandle flatSprite(const std::string& name, engine::Vec4 colour) {
@@ -59,11 +54,7 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
       {"table", colourMaterial({0.62f, 0.44f, 0.30f})},
       {"keychain", colourMaterial({0.80f, 0.80f, 0.85f})},
   };
-  for (const char* name : {"buttonClick", "levelComplete", "completeColor", "setDiamond", "collectCoin", "playerRun",
-                           "artView", "frame", "fireWork", "unlockNewArt", "capture", "ironSteam"}) {
-    assets.clips[name] = makeClip(name, 0.3f);
-  }
-  assets.clips["loading"] = makeClip("loading", 1.0f);
+  assets.clips = synthesisedClips();
   assets.sprites = {
       {"soundOn", flatSprite("soundOn", {0.2f, 0.8f, 0.3f, 1})},
       {"soundOff", flatSprite("soundOff", {0.6f, 0.6f, 0.6f, 1})},
@@ -84,6 +75,7 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
                                               std::make_shared<engine::Texture>(greyPicture(*look.picture->texture)));
     assets.looks.push_back(std::move(look));
   }
+  addLookAssets(assets);
   assets.levels = std::move(levels);
   return assets;
 }

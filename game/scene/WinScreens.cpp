@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalScroll.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -55,15 +56,25 @@ void buildIroning(engine::SceneObject& canvas, StartingRoomManager& room, const 
   // Its own material: the ironing stage is its texture offset, which starts fresh every level.
   auto material = std::make_shared<engine::Material>();
   material->name = "paper";
-  material->color = {0.97f, 0.95f, 0.90f, 1.0f};
+  material->mainTexture = assets.sprite("ironingAtlas")->texture;
   material->mainTextureScale = {1.0f / 3.0f, 0.5f};
+  // The atlas's top-left cell, the loose beads, one repeat along u: the picture of the first stage
+  // under an offset that no stage uses, so the first stage still sets a new offset.
+  material->mainTextureOffset = {1.0f, 0.5f};
   build::addMesh(paper, assets.mesh("ground"), material);
   paper.setActive(false);
   room._paper = paper;
 
   engine::SceneObject& iron = scene.create("Iron");
   iron.transform().setPosition(kIronWaiting);
-  build::addMesh(build::child(iron, "Body", {}, kIronSize), assets.mesh("ground"), assets.material("lock"));
+  build::addMesh(build::child(iron, "Body", {}, kIronSize), assets.mesh("rounded"), assets.material("iron"));
+  build::addMesh(build::child(iron, "Sole", {0.0f, -kIronSize.y / 2, 0.0f}, {kIronSize.x + 0.04f, 0.04f, kIronSize.z + 0.02f}),
+                 assets.mesh("ground"), assets.material("steel"));
+  build::addMesh(build::child(iron, "Handle", {0.0f, kIronSize.y / 2 + 0.08f, 0.0f}, {kIronSize.x * 0.7f, 0.06f, 0.08f}),
+                 assets.mesh("rounded"), assets.material("white"));
+  engine::SceneObject& dial = build::child(iron, "Dial", {0.0f, 0.0f, -kIronSize.z / 2}, {0.1f, 0.02f, 0.1f});
+  dial.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  build::addMesh(dial, assets.mesh("disc"), assets.material("skirt red"));
   room._Iron = iron.add<Dragging>();
   iron.setActive(false);
 
@@ -87,13 +98,16 @@ void buildKeychainChooser(engine::SceneObject& canvas, GameManager& game, const 
   std::size_t keychains = 0;
   for (const auto& level : assets.levels) keychains = std::max(keychains, level.keychains.size());
   const float width = static_cast<float>(keychains) * (kKeychainButtonSide + kKeychainButtonGap);
-  auto& panel = build::screenElement<engine::Image>(canvas, "KeychainScrollView", kBottom, {0, 200},
-                                                    {std::max(width, 1080.0f), 300});
+  auto& panel = build::screenElement<engine::Image>(canvas, "KeychainScrollView", kBottom, {0, 200}, {0, 300});
+  panel.setAnchors({0, 0}, {1, 0});  // the screen's width
   panel.setColor({0, 0, 0, 0.35f});
+  // The row outgrows the screen with many keychains; a finger drags it sideways.
+  auto& row = build::screenElement<engine::RectBox>(panel.object(), "Content", kCentre, {0, 0}, {width, 300});
+  panel.object().add<engine::HorizontalScroll>().setContent(row.transform());
   for (std::size_t i = 0; i < keychains; ++i) {
     const float x = (static_cast<float>(i) - (static_cast<float>(keychains) - 1) / 2) *
                     (kKeychainButtonSide + kKeychainButtonGap);
-    auto& face = build::screenElement<engine::Image>(panel.object(), fmt::format("Keychain {}", i), kCentre, {x, 0},
+    auto& face = build::screenElement<engine::Image>(row.object(), fmt::format("Keychain {}", i), kCentre, {x, 0},
                                                      {kKeychainButtonSide, kKeychainButtonSide});
     face.setSprite(assets.sprite("panel"));
     auto& ring = build::screenElement<engine::Image>(face.object(), "SelectedRing", kCentre, {0, 0},
