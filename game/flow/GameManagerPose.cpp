@@ -9,6 +9,7 @@
 #include "game/level/LevelManager.h"
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/CustomerControllar.h"
+#include "game/scene/Tunables.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/ui/UICoinAnimation.h"
 #include "platform/core/Engine.h"
@@ -29,9 +30,6 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-// Frames the customer in the starting room.
-constexpr Vec3 kPoseCameraPosition{-16.0f, 6.0f, -7.0f};
-constexpr Vec3 kPoseCameraAngles{10.0f, 8.0f, 0.0f};
 constexpr Vec3 kKeychainPointPosition{0.1f, 0.0f, 0.15f};
 constexpr Vec3 kKeychainPointAngles{145.0f, 0.0f, 0.0f};
 constexpr float kKeychainScale = 0.1f;
@@ -64,9 +62,9 @@ void GameManager::ShowPose() {
   }
   if (LevelCompletePanel) LevelCompletePanel->setActive(false);
   if (camera) {
-    engine::moveTo(engine().tweens(), camera->transform(), kPoseCameraPosition, 1.0f);
+    engine::moveTo(engine().tweens(), camera->transform(), tunables::kPoseCameraPosition, 1.0f);
     // The keychain stays hidden until the camera has arrived and the customer poses.
-    engine::rotateTo(engine().tweens(), camera->transform(), kPoseCameraAngles, 1.0f)
+    engine::rotateTo(engine().tweens(), camera->transform(), tunables::kPoseCameraAngles, 1.0f)
         .onComplete([customer, held = engine::Ref<engine::SceneObject>(keychain)] {
           if (customer && customer->_customer) customer->_customer->play("Pose");
           if (held) held->setActive(true);

@@ -80,6 +80,14 @@ engine::Text& screenText(engine::SceneObject& parent, std::string name, Vec2 anc
   return made;
 }
 
+// Text on a white popup: dark, so it reads.
+engine::Text& panelText(engine::SceneObject& parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size,
+                        std::string_view text, float fontSize = 48.0f) {
+  engine::Text& made = screenText(parent, std::move(name), anchor, offset, size, text, fontSize);
+  made.setColor(tunables::kPanelInk);
+  return made;
+}
+
 engine::SceneObject& popup(engine::SceneObject& parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size,
                            const SceneAssets& assets) {
   auto& box = build::screenElement<engine::Image>(parent, std::move(name), anchor, offset, size);
@@ -121,12 +129,12 @@ void buildUpgradePanel(engine::SceneObject& canvas, GameManager& game, const Sce
   upgradePopup.transform().setLocalScale({1, 0, 1});
   game.UpgradePanel = upgrade;
   game.UpgradePopup = upgradePopup;
-  screenText(upgradePopup, "StackTitle", kCentre, {-220, 280}, {300, 100}, "Stack", 56);
-  screenText(upgradePopup, "SpeedTitle", kCentre, {220, 280}, {300, 100}, "Speed", 56);
-  game.StackSize = screenText(upgradePopup, "StackSize", kCentre, {-220, 120}, {300, 100}, "");
-  game.StackPrize = screenText(upgradePopup, "StackPrize", kCentre, {-220, -60}, {300, 100}, "");
-  game.SpeedSize = screenText(upgradePopup, "SpeedSize", kCentre, {220, 120}, {300, 100}, "");
-  game.SpeedPrize = screenText(upgradePopup, "SpeedPrize", kCentre, {220, -60}, {300, 100}, "");
+  panelText(upgradePopup, "StackTitle", kCentre, {-220, 280}, {300, 100}, "Stack", 56);
+  panelText(upgradePopup, "SpeedTitle", kCentre, {220, 280}, {300, 100}, "Speed", 56);
+  game.StackSize = panelText(upgradePopup, "StackSize", kCentre, {-220, 120}, {300, 100}, "");
+  game.StackPrize = panelText(upgradePopup, "StackPrize", kCentre, {-220, -60}, {300, 100}, "");
+  game.SpeedSize = panelText(upgradePopup, "SpeedSize", kCentre, {220, 120}, {300, 100}, "");
+  game.SpeedPrize = panelText(upgradePopup, "SpeedPrize", kCentre, {220, -60}, {300, 100}, "");
   game.StackButton = labelledButton(upgradePopup, "StackBuy", {-220, -200}, {320, 110}, "Buy", assets,
                                     onGame<&GameManager::StackUpgradeButtonClick>);
   game.SpeedButton = labelledButton(upgradePopup, "SpeedBuy", {220, -200}, {320, 110}, "Buy", assets,
@@ -143,7 +151,7 @@ void buildExitDialog(engine::SceneObject& canvas, GameManager& game, const Scene
   engine::SceneObject& exitPopup = popup(exit, "ExitPopup", kCentre, {0, 0}, {800, 500}, assets);
   game.ExitPanel = exit;
   game.ExitPopup = exitPopup;
-  screenText(exitPopup, "Question", kCentre, {0, 110}, {740, 120}, "Quit the game?", 56);
+  panelText(exitPopup, "Question", kCentre, {0, 110}, {740, 120}, "Quit the game?", 56);
   labelledButton(exitPopup, "Yes", {-180, -120}, {280, 120}, "Yes", assets, onGame<&GameManager::ExitYesButtonClick>);
   labelledButton(exitPopup, "No", {180, -120}, {280, 120}, "No", assets, onGame<&GameManager::ExitNoButtonClick>);
 }
@@ -152,11 +160,11 @@ void buildMessagePopups(engine::SceneObject& canvas, GameManager& game, const Sc
   engine::SceneObject& money = backdrop(canvas, "NotEnoughMoneyPanel");
   game.NotEnoughMoneyPanel = money;
   game.NotEnoughMoneyPopup = popup(money, "NotEnoughMoneyPopup", kCentre, {0, 0}, {760, 240}, assets);
-  screenText(*game.NotEnoughMoneyPopup, "Text", kCentre, {0, 0}, {720, 200}, "Not enough coins", 56);
+  panelText(*game.NotEnoughMoneyPopup, "Text", kCentre, {0, 0}, {720, 200}, "Not enough coins", 56);
   engine::SceneObject& video = backdrop(canvas, "NotVideoPanel");
   game.NotVideoPanel = video;
   game.NotVideoPopup = popup(video, "NotVideoPopup", kCentre, {0, 0}, {760, 240}, assets);
-  screenText(*game.NotVideoPopup, "Text", kCentre, {0, 0}, {720, 200}, "No video available", 56);
+  panelText(*game.NotVideoPopup, "Text", kCentre, {0, 0}, {720, 200}, "No video available", 56);
 }
 
 Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& player, const SceneAssets& assets) {
@@ -183,15 +191,15 @@ Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& 
 
   engine::SceneObject& bubble = popup(canvas, "HintBubble", kTop, {0, -330}, {820, 160}, assets);
   game.hintTextBg = bubble;
-  game.hintTextView = screenText(bubble, "HintText", kCentre, {0, 0}, {780, 140}, "", 52);
+  game.hintTextView = panelText(bubble, "HintText", kCentre, {0, 0}, {780, 140}, "", 52);
 
   engine::SceneObject& complete = popup(canvas, "CompleteColorPopup", kCentre, {0, 300}, {700, 160}, assets);
   player.CompleteColorPopup = complete.transform();
-  player.CompleteColorAlphabet = screenText(complete, "Text", kCentre, {0, 0}, {660, 140}, "", 60);
+  player.CompleteColorAlphabet = panelText(complete, "Text", kCentre, {0, 0}, {660, 140}, "", 60);
 
   engine::SceneObject& current = popup(canvas, "CurrentColorPanel", kTop, {0, -520}, {300, 120}, assets);
   player.CurrentColorFillPopup = current.transform();
-  player.CurrentColorAlphabet = screenText(current, "Letter", {0, 0.5f}, {60, 0}, {100, 100}, "", 64);
+  player.CurrentColorAlphabet = panelText(current, "Letter", {0, 0.5f}, {60, 0}, {100, 100}, "", 64);
   auto& fill = build::screenElement<engine::Image>(current, "Fill", {1, 0.5f}, {-110, 0}, {180, 40});
   fill.setSprite(assets.sprite("fill"));
   fill.setFillMethod(engine::FillMethod::Horizontal);
@@ -270,7 +278,9 @@ engine::Template customer(const SceneAssets& assets, std::string name, const Fig
     root.add<engine::Animator>();
     dressFigure(root, assets, look);
     auto& walker = root.add<CustomerControllar>();
-    walker.KeychainPoint = build::child(root, "KeychainPoint", {0.25f, 1.0f, 0.3f}).transform();
+    // In the right hand, so the keychain goes up with the arm when the customer poses with it.
+    engine::Transform* hand = root.transform().find("Body/RightArm/Hand");
+    walker.KeychainPoint = build::child(hand ? hand->object() : root, "KeychainPoint").transform();
   });
 }
 
@@ -299,8 +309,7 @@ void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const 
 
   engine::SceneObject& box = popup(canvas, "MessageBox", kCentre, {0, 350}, {860, 700}, assets);
   manager.msgboxPanel = box;
-  manager.MsgText = screenText(box, "MsgText", kTop, {0, -100}, {800, 160}, "", 52);
-  manager.MsgText->setColor({0.25f, 0.2f, 0.35f, 1.0f});
+  manager.MsgText = panelText(box, "MsgText", kTop, {0, -100}, {800, 160}, "", 52);
   manager.RequredKeychainImage = build::screenElement<engine::Image>(box, "Keychain", kCentre, {0, -60}, {360, 360});
   engine::SceneObject& ok = popup(canvas, "OkButton", kBottom, {0, 420}, {360, 160}, assets);
   screenText(ok, "Label", kCentre, {0, 0}, {300, 120}, "OK", 64).setColor({0.2f, 0.55f, 0.3f, 1.0f});

@@ -5,6 +5,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/scene/Build.h"
+#include "game/scene/Tunables.h"
 #include "game/ui/UICoinAnimation.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -33,10 +34,21 @@ engine::Image& screenImage(engine::SceneObject& parent, std::string name, Vec2 o
   return build::screenElement<engine::Image>(parent, std::move(name), anchor, offset, size);
 }
 
-// The pose camera sees what the main camera sees and renders only into its own target.
+// The photo's framing: the customer at the room's view point, from a little above and in front,
+// the keychain in the hand near the middle of the picture.
+constexpr Vec3 kPhotoEye = tunables::kRoomViewPoint + Vec3(0.35f, 1.5f, -3.1f);
+constexpr Vec3 kPhotoSubject = tunables::kRoomViewPoint + Vec3(0.05f, 1.0f, 0.0f);
+constexpr float kPhotoFieldOfView = 38.0f;
+
+// The pose camera rides on the main camera and renders only into its own target; its place is
+// given relative to where the main camera stands for the pose, so that it frames the customer.
 void buildPoseCamera(engine::SceneObject& mainCamera, GameManager& game) {
   engine::SceneObject& object = build::inactiveChild(mainCamera, "CapturePoseCamera");
+  const engine::Quat toMain = glm::inverse(engine::fromEuler(tunables::kPoseCameraAngles));
+  object.transform().setLocalPosition(toMain * (kPhotoEye - tunables::kPoseCameraPosition));
+  object.transform().setLocalRotation(toMain * engine::lookRotation(kPhotoSubject - kPhotoEye));
   auto& camera = object.add<engine::Camera>();
+  camera.fieldOfView = kPhotoFieldOfView;
   camera.target = std::make_shared<engine::RenderTexture>(kPhotoWidth, kPhotoHeight, 24);
   game.CapturePoseCamera = camera;
 }

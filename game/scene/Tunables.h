@@ -23,6 +23,11 @@ inline constexpr engine::Vec3 kKeychainStand{-14.4f, 0.85f, -3.0f};
 inline constexpr engine::Vec3 kRoomViewPoint{-15.2f, 0.0f, 0.5f};
 inline constexpr engine::Vec3 kRoomCameraStart{-15.2f, 1.6f, -4.0f};
 inline constexpr int kPlayerLayer = 2;
+// Where the main camera stands for the pose, looking over the starting room.
+inline constexpr engine::Vec3 kPoseCameraPosition{-16.0f, 6.0f, -7.0f};
+inline constexpr engine::Vec3 kPoseCameraAngles{10.0f, 8.0f, 0.0f};
+// Text on the white popups.
+inline constexpr engine::Vec4 kPanelInk{0.25f, 0.2f, 0.35f, 1.0f};
 
 inline constexpr int kStartingMoney = 0;
 inline constexpr int kStartingStackSize = 20;

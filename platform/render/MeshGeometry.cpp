@@ -257,6 +257,21 @@ MeshGeometry torusGeometry(float ringRadius, float tubeRadius, int segments) {
   return geometry;
 }
 
+// Top, side and bore only: the far cut of a bead.
+MeshGeometry plainBeadGeometry(float radius, float height, float holeRadius, int facets) {
+  const float top = height * 0.5f;
+  const float hole = std::min(holeRadius, radius);
+  MeshGeometry geometry;
+  addFacetedRevolution(geometry, {{hole, top}, {radius, top}, {radius, -top}}, facets);
+  if (hole > 0.0f) {
+    Profile bore;
+    bore.add({hole, -top}, {-1.0f, 0.0f});
+    bore.add({hole, top}, {-1.0f, 0.0f});
+    addSmoothRevolution(geometry, bore, facets);
+  }
+  return geometry;
+}
+
 MeshGeometry facetedBeadGeometry(float radius, float height, float holeRadius, int facets) {
   const float top = height * 0.5f;
   const float band = top * (1.0f - 2.0f * kBeadBevelShare);
@@ -277,16 +292,19 @@ MeshGeometry facetedBeadGeometry(float radius, float height, float holeRadius, i
 
 }  // namespace
 
-MeshGeometry buildGeometry(const Mesh& mesh) {
+MeshGeometry buildGeometry(const Mesh& mesh, MeshDetail detail) {
   const Vec3 size = glm::max(mesh.size, Vec3(0.0f));
   const float radius = size.x * 0.5f;
-  const int segments = clampedSegments(mesh.segments);
+  const bool far = detail == MeshDetail::Far;
+  const int fullSegments = clampedSegments(mesh.segments);
+  const int segments = far ? std::min(fullSegments, std::max(kFarMeshSegments, fullSegments / 3)) : fullSegments;
   switch (mesh.kind) {
     case MeshKind::Box: return boxGeometry(size, 0.0f, 1);
     case MeshKind::RoundedBox: {
       const float halfSmallest = std::min({size.x, size.y, size.z}) * 0.5f;
       // Each face carries an eighth of a turn of a rounded edge, so segments still count a full turn.
-      return boxGeometry(size, std::clamp(mesh.cornerRadius, 0.0f, halfSmallest), std::max(1, segments / 8));
+      const int arcSteps = far ? 1 : std::max(1, segments / 8);
+      return boxGeometry(size, std::clamp(mesh.cornerRadius, 0.0f, halfSmallest), arcSteps);
     }
     case MeshKind::Cylinder: return cylinderGeometry(radius, size.y, segments);
     case MeshKind::Sphere: return sphereGeometry(radius, segments);
@@ -296,9 +314,25 @@ MeshGeometry buildGeometry(const Mesh& mesh) {
       const float tubeRadius = size.y * 0.5f;
       return torusGeometry(std::max(radius - tubeRadius, 0.0f), tubeRadius, segments);
     }
-    case MeshKind::FacetedBead: return facetedBeadGeometry(radius, size.y, mesh.holeRadius, segments);
+    case MeshKind::FacetedBead:
+      if (far) return plainBeadGeometry(radius, size.y, mesh.holeRadius, std::min(fullSegments, kFarBeadFacets));
+      return facetedBeadGeometry(radius, size.y, mesh.holeRadius, fullSegments);
   }
   return {};
+}
+
+Vec4 boundingSphere(const MeshGeometry& geometry) {
+  if (geometry.vertices.empty()) return Vec4(0.0f);
+  Vec3 low = geometry.vertices.front().position;
+  Vec3 high = low;
+  for (const Vertex& vertex : geometry.vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  const Vec3 centre = (low + high) * 0.5f;
+  float radius = 0.0f;
+  for (const Vertex& vertex : geometry.vertices) radius = std::max(radius, glm::length(vertex.position - centre));
+  return Vec4(centre, radius);
 }
 
 }  // namespace engine

@@ -34,10 +34,21 @@ inline constexpr int kDefaultMeshSegments = 24;
 inline constexpr int kMinMeshSegments = 3;
 inline constexpr int kMaxMeshSegments = 256;
 
+// How finely a mesh is cut. Far is for shapes a few pixels across, where each triangle costs more
+// than it shows: round shapes take a third of their segments (at least kFarMeshSegments), rounded
+// box edges one cut, and a faceted bead at most kFarBeadFacets sides, no bevels and no underside
+// (it is seen from above and from the side).
+enum class MeshDetail { Full, Far };
+inline constexpr int kFarMeshSegments = 6;
+inline constexpr int kFarBeadFacets = 6;
+
 // The triangles of a procedural mesh, centred on the origin and spanning its size. Round shapes take
 // their radius from size.x. Round shapes shade smooth; boxes and the bead's facets shade flat. A
 // faceted bead has its outer corners on its radius, a flat band round its middle, bevelled facets
 // above and below, and a round hole along y.
-MeshGeometry buildGeometry(const Mesh& mesh);
+MeshGeometry buildGeometry(const Mesh& mesh, MeshDetail detail = MeshDetail::Full);
+
+// The smallest sphere about the box of the vertices: centre in xyz, radius in w.
+Vec4 boundingSphere(const MeshGeometry& geometry);
 
 }  // namespace engine

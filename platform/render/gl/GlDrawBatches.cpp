@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlDrawBatches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -31,29 +32,69 @@ Vec4 uvTransformOf(const Sprite& sprite) {
           1.0f - static_cast<float>(rect.y + rect.height) / height};
 }
 
+Vec4 row(const Mat4& matrix, int index) { return {matrix[0][index], matrix[1][index], matrix[2][index], matrix[3][index]}; }
+
+float largestScale(const Mat4& model) {
+  return std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
+                             glm::dot(Vec3(model[2]), Vec3(model[2]))}));
+}
+
 }  // namespace
 
-void GlDrawBatches::build(std::span<const DrawList::Item> items, GlMeshCache& meshes, GlTextureCache& textures) {
+GlView GlView::of(const Mat4& viewProjection, int viewportHeight) {
+  GlView view;
+  const Vec4 x = row(viewProjection, 0);
+  const Vec4 y = row(viewProjection, 1);
+  const Vec4 z = row(viewProjection, 2);
+  const Vec4 w = row(viewProjection, 3);
+  view.planes = {w + x, w - x, w + y, w - y, w + z, w - z};
+  for (Vec4& plane : view.planes) {
+    const float length = glm::length(Vec3(plane));
+    if (length > 0.0f) plane /= length;
+  }
+  view.depthRow = w;
+  // A unit sphere at w = 1 spans y-scale × half the viewport in pixels.
+  view.pixelsPerUnit = glm::length(Vec3(y)) * static_cast<float>(viewportHeight) * 0.5f;
+  return view;
+}
+
+bool GlView::sees(Vec3 centre, float radius) const {
+  for (const Vec4& plane : planes) {
+    if (glm::dot(Vec3(plane), centre) + plane.w < -radius) return false;
+  }
+  return true;
+}
+
+void GlDrawBatches::build(std::span<const DrawList::Item> items, GlMeshCache& meshes, GlTextureCache& textures,
+                          const GlView& view) {
   instances_.clear();
   opaque_.clear();
   transparent_.clear();
   sprites_.clear();
-  buildMeshes(items, meshes, textures);
+  buildMeshes(items, meshes, textures, view);
   buildSprites(items, meshes, textures);
 }
 
 void GlDrawBatches::buildMeshes(std::span<const DrawList::Item> items, GlMeshCache& meshes,
-                                GlTextureCache& textures) {
+                                GlTextureCache& textures, const GlView& view) {
   keyed_.clear();
   for (std::uint32_t index = 0; index < items.size(); ++index) {
     const MeshRenderer* renderer = items[index].mesh;
     if (renderer == nullptr) continue;
+    const Mat4& model = items[index].object->transform().localToWorld();
+    const Vec4 bounds = meshes.get(renderer->mesh).bounds;
+    const Vec3 centre = Vec3(model * Vec4(Vec3(bounds), 1.0f));
+    const float radius = bounds.w * largestScale(model);
+    if (!view.sees(centre, radius)) continue;
+    const float depth = glm::dot(view.depthRow, Vec4(centre, 1.0f));
+    const bool far = depth > 0.0f && radius * view.pixelsPerUnit < kFarDetailPixels * depth;
     const Material* material = renderer->material().get();
     const bool transparent = material != nullptr && material->color.w < 1.0f;
-    keyed_.push_back({transparent, renderer->mesh.get(), material, index});
+    keyed_.push_back({transparent, renderer->mesh.get(), far, material, index});
   }
   const auto order = [](const Keyed& a, const Keyed& b) {
-    return std::tie(a.transparent, a.mesh, a.material, a.item) < std::tie(b.transparent, b.mesh, b.material, b.item);
+    return std::tie(a.transparent, a.mesh, a.far, a.material, a.item) <
+           std::tie(b.transparent, b.mesh, b.far, b.material, b.item);
   };
   std::sort(keyed_.begin(), keyed_.end(), order);
 
@@ -62,10 +103,10 @@ void GlDrawBatches::buildMeshes(std::span<const DrawList::Item> items, GlMeshCac
   for (const Keyed& entry : keyed_) {
     const DrawList::Item& item = items[entry.item];
     const Material* material = static_cast<const Material*>(entry.material);
-    if (previous == nullptr || previous->mesh != entry.mesh || previous->material != entry.material ||
-        previous->transparent != entry.transparent) {
+    if (previous == nullptr || previous->mesh != entry.mesh || previous->far != entry.far ||
+        previous->material != entry.material || previous->transparent != entry.transparent) {
       std::vector<GlBatch>& list = entry.transparent ? transparent_ : opaque_;
-      list.push_back({&meshes.get(item.mesh->mesh),
+      list.push_back({&meshes.get(item.mesh->mesh, entry.far ? MeshDetail::Far : MeshDetail::Full),
                       textures.get(material ? material->mainTexture.get() : nullptr), uvTransformOf(material),
                       static_cast<std::uint32_t>(instances_.size()), 0});
       batch = &list.back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,13 +21,33 @@ struct GlBatch {
   std::uint32_t instanceCount = 0;
 };
 
-// Turns a frame's draw list into instance data and batches. Mesh renderers group by (mesh, first
+// What a camera sees, for leaving out what it does not and cutting small things coarsely.
+struct GlView {
+  // Normalised, pointing inward: left, right, bottom, top, near, far.
+  std::array<Vec4, 6> planes{};
+  // The clip-space w of a point, from the view-projection's last row.
+  Vec4 depthRow{0.0f};
+  // Pixels one world unit spans at w = 1.
+  float pixelsPerUnit = 1.0f;
+
+  static GlView of(const Mat4& viewProjection, int viewportHeight);
+  // Whether a sphere may show; false only when it lies wholly outside a plane.
+  bool sees(Vec3 centre, float radius) const;
+};
+
+// A mesh whose bounding sphere is less than this many pixels across (its radius) on screen is
+// drawn with its far cut.
+inline constexpr float kFarDetailPixels = 12.0f;
+
+// Turns a frame's draw list into instance data and batches, for one view: what lies outside it is
+// left out, and small meshes take their far cut. Mesh renderers group by (mesh, first
 // material), the opaque ones apart from those whose material colour is see-through; sprites keep
 // their hierarchy order, since they blend, and merge only while consecutive ones share a sprite.
 // All storage is kept from frame to frame.
 class GlDrawBatches {
  public:
-  void build(std::span<const DrawList::Item> items, GlMeshCache& meshes, GlTextureCache& textures);
+  void build(std::span<const DrawList::Item> items, GlMeshCache& meshes, GlTextureCache& textures,
+             const GlView& view);
 
   // Every batch's instances, in one array to upload at once.
   std::span<const GlMeshInstance> instances() const { return instances_; }
@@ -38,11 +59,13 @@ class GlDrawBatches {
   struct Keyed {
     bool transparent;
     const void* mesh;
+    bool far;
     const void* material;
     std::uint32_t item;
   };
 
-  void buildMeshes(std::span<const DrawList::Item> items, GlMeshCache& meshes, GlTextureCache& textures);
+  void buildMeshes(std::span<const DrawList::Item> items, GlMeshCache& meshes, GlTextureCache& textures,
+                   const GlView& view);
   void buildSprites(std::span<const DrawList::Item> items, GlMeshCache& meshes, GlTextureCache& textures);
 
   std::vector<Keyed> keyed_;

@@ -34,18 +34,28 @@ void GlGeometry::pointInstancesAt(GLuint instanceBuffer, std::size_t firstInstan
 GlMeshCache::GlMeshCache() : quad_(upload(unitQuad())) {}
 
 GlMeshCache::~GlMeshCache() {
-  for (auto& [mesh, entry] : entries_) release(entry.geometry);
+  for (auto& [mesh, entry] : entries_) {
+    release(entry.geometry);
+    release(entry.far);
+  }
   release(quad_);
 }
 
-const GlGeometry& GlMeshCache::get(const MeshHandle& mesh) {
+const GlGeometry& GlMeshCache::get(const MeshHandle& mesh, MeshDetail detail) {
   auto [found, inserted] = entries_.try_emplace(mesh.get());
   Entry& entry = found->second;
-  if (!inserted && !entry.owner.expired()) return entry.geometry;
-  if (!inserted) release(entry.geometry);
-  entry.owner = mesh;
-  entry.geometry = upload(buildGeometry(*mesh));
-  return entry.geometry;
+  if (!inserted && entry.owner.expired()) {
+    release(entry.geometry);
+    release(entry.far);
+    inserted = true;
+  }
+  if (inserted) {
+    entry.owner = mesh;
+    entry.geometry = upload(buildGeometry(*mesh));
+  }
+  if (detail == MeshDetail::Full) return entry.geometry;
+  if (entry.far.vertexArray == 0) entry.far = upload(buildGeometry(*mesh, MeshDetail::Far));
+  return entry.far;
 }
 
 GlGeometry GlMeshCache::upload(const MeshGeometry& geometry) {
@@ -69,6 +79,7 @@ GlGeometry GlMeshCache::upload(const MeshGeometry& geometry) {
   }
   glBindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(geometry.indices.size());
+  gpu.bounds = boundingSphere(geometry);
   return gpu;
 }
 
@@ -85,6 +96,7 @@ void GlMeshCache::endFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.owner.expired()) {
       release(it->second.geometry);
+      release(it->second.far);
       it = entries_.erase(it);
     } else {
       ++it;

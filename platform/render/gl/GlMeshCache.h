@@ -26,6 +26,8 @@ struct GlGeometry {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   GLsizei indexCount = 0;
+  // Centre (xyz) and radius (w) of a sphere holding every vertex, for culling and detail choice.
+  Vec4 bounds{0.0f};
 
   void pointInstancesAt(GLuint instanceBuffer, std::size_t firstInstance) const;
 };
@@ -43,8 +45,9 @@ class GlMeshCache {
   GlMeshCache(const GlMeshCache&) = delete;
   GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-  // Stays valid until endFrame sweeps it (only entries of freed meshes are swept).
-  const GlGeometry& get(const MeshHandle& mesh);
+  // Stays valid until endFrame sweeps it (only entries of freed meshes are swept). The far cut is
+  // built the first time it is asked for.
+  const GlGeometry& get(const MeshHandle& mesh, MeshDetail detail = MeshDetail::Full);
   const GlGeometry& quad() const { return quad_; }
   void endFrame();
 
@@ -52,6 +55,7 @@ class GlMeshCache {
   struct Entry {
     std::weak_ptr<const Mesh> owner;
     GlGeometry geometry;
+    GlGeometry far;
   };
 
   static GlGeometry upload(const MeshGeometry& geometry);

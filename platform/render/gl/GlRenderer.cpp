@@ -130,7 +130,9 @@ void GlRenderer::render(Scene& scene) {
   }
   const float aspect = static_cast<float>(viewportWidth_) / static_cast<float>(viewportHeight_);
   // Cameras after the first draw over it, so they clear only depth.
-  for (std::size_t index = 0; index < cameras_.size(); ++index) drawView(*cameras_[index], aspect, index == 0);
+  for (std::size_t index = 0; index < cameras_.size(); ++index) {
+    drawView(*cameras_[index], aspect, viewportHeight_, index == 0);
+  }
 
   glDisable(GL_DEPTH_TEST);
   drawUi(ui_.screenRuns(), glm::ortho(0.0f, static_cast<float>(viewportWidth_), 0.0f,
@@ -157,7 +159,7 @@ void GlRenderer::renderCamera(Camera& camera, RenderTexture& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     prepare(camera.object().scene());
-    drawView(camera, static_cast<float>(width) / static_cast<float>(height), true);
+    drawView(camera, static_cast<float>(width) / static_cast<float>(height), height, true);
     glBindVertexArray(0);
     readPixelsInto(target.pixels(), width, height);
   } else {
@@ -185,8 +187,6 @@ bool GlRenderer::readScreen(Texture& out) {
 
 void GlRenderer::prepare(Scene& scene) {
   drawList_.collect(scene);
-  batches_.build(drawList_.items(), meshes_, textures_);
-  meshInstances_.upload(batches_.instances());
   collectDiscs(scene);
   discInstances_.upload(std::span<const GlDisc>(discs_));
   ui_.build(scene.engine().services().get<UiRegistry>(), font_);
@@ -227,13 +227,15 @@ double GlRenderer::effectStart(const ParticleEffect& effect) {
   return found->start;
 }
 
-void GlRenderer::drawView(const Camera& camera, float aspect, bool clearColor) {
+void GlRenderer::drawView(const Camera& camera, float aspect, int viewportHeight, bool clearColor) {
   const Transform& eye = camera.object().transform();
   const Vec3 position = eye.position();
   const Mat4 view = glm::lookAtLH(position, position + eye.forward(), eye.up());
   const Mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip,
                                                 camera.farClip);
   const Mat4 viewProjection = projection * view;
+  batches_.build(drawList_.items(), meshes_, textures_, GlView::of(viewProjection, viewportHeight));
+  meshInstances_.upload(batches_.instances());
 
   glDepthMask(GL_TRUE);
   if (clearColor) {

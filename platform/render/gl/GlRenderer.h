@@ -87,7 +87,7 @@ class GlRenderer : public Renderer {
   void prepare(Scene& scene);
   void collectDiscs(Scene& scene);
   double effectStart(const ParticleEffect& effect);
-  void drawView(const Camera& camera, float aspect, bool clearColor);
+  void drawView(const Camera& camera, float aspect, int viewportHeight, bool clearColor);
   void drawMeshBatches(std::span<const GlBatch> batches, const Mat4& viewProjection, bool lit);
   void drawDiscs(std::size_t first, std::size_t count, const Mat4& viewProjection, Vec3 axisU, Vec3 axisV,
                  float softStart);
