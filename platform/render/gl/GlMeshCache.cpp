@@ -2,6 +2,8 @@
 
 #include "platform/render/gl/GlAttributes.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -52,6 +54,11 @@ const GlGeometry& GlMeshCache::get(const MeshHandle& mesh, MeshDetail detail) {
   if (inserted) {
     entry.owner = mesh;
     entry.geometry = upload(buildGeometry(*mesh));
+    // Culling takes one sphere for both cuts, so it must hold the far one too (a far bead's
+    // corners stand out of the full one's bevels).
+    const Vec4 far = boundingSphere(buildGeometry(*mesh, MeshDetail::Far));
+    Vec4& bounds = entry.geometry.bounds;
+    bounds.w = std::max(bounds.w, glm::length(Vec3(far) - Vec3(bounds)) + far.w);
   }
   if (detail == MeshDetail::Full) return entry.geometry;
   if (entry.far.vertexArray == 0) entry.far = upload(buildGeometry(*mesh, MeshDetail::Far));

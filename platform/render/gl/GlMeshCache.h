@@ -26,7 +26,8 @@ struct GlGeometry {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   GLsizei indexCount = 0;
-  // Centre (xyz) and radius (w) of a sphere holding every vertex, for culling and detail choice.
+  // Centre (xyz) and radius (w) of a sphere holding every vertex of the mesh's full and far cuts, for
+  // culling and detail choice.
   Vec4 bounds{0.0f};
 
   void pointInstancesAt(GLuint instanceBuffer, std::size_t firstInstance) const;

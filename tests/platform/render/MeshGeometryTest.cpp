@@ -237,5 +237,24 @@ INSTANTIATE_TEST_SUITE_P(Counts, MeshGeometrySegments,
                                          std::pair{-5, kMinMeshSegments}, std::pair{1, kMinMeshSegments},
                                          std::pair{1'000'000'000, kMaxMeshSegments}));
 
+TEST(MeshGeometryDetail, FarCutsHaveFewerTrianglesWithinTheSameBoundsAndASphereHoldsEveryVertex) {
+  const MeshHandle meshes[] = {Mesh::sphere(0.5f), Mesh::capsule(0.3f, 1.2f), Mesh::roundedBox({1, 0.5f, 1}, 0.2f),
+                               Mesh::torus(0.3f, 0.05f), Mesh::facetedBead(0.5f, 0.9f, 0.15f, 8)};
+  for (const MeshHandle& mesh : meshes) {
+    SCOPED_TRACE(meshKindName(mesh->kind));
+    const MeshGeometry full = buildGeometry(*mesh);
+    const MeshGeometry far = buildGeometry(*mesh, MeshDetail::Far);
+    EXPECT_LT(far.indices.size(), full.indices.size());
+    for (const MeshGeometry* geometry : {&full, &far}) {
+      const Vec4 sphere = boundingSphere(*geometry);
+      EXPECT_GT(sphere.w, 0.0f);
+      for (const Vertex& vertex : geometry->vertices) {
+        EXPECT_LE(glm::length(vertex.position - Vec3(sphere)), sphere.w + 1e-5f);
+      }
+    }
+  }
+  EXPECT_EQ(boundingSphere(MeshGeometry{}), Vec4(0.0f));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "platform/render/MeshGeometry.h"
 #include "platform/render/gl/GlRenderer.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,24 @@ TEST_F(GlRendererTest, ScreenUiDrawsOverTheSceneInScreenPixels) {
   EXPECT_EQ(top.r, 0);
   EXPECT_GT(bottom.r, 150);
   EXPECT_EQ(bottom.g, 0);
+}
+
+TEST_F(GlRendererTest, LeavesOutWhatTheCameraCannotSeeAndCutsSmallMeshesCoarsely) {
+  const MeshHandle bead = Mesh::facetedBead(0.5f, 0.9f, 0.15f, 8);
+  const auto trianglesOf = [](const MeshHandle& mesh, MeshDetail detail) {
+    return static_cast<std::uint64_t>(buildGeometry(*mesh, detail).indices.size() / 3);
+  };
+  SceneObject& near = addMesh("Near bead", bead, material({1, 0, 0, 1}), {0, 0, 3});
+  addMesh("Behind the camera", bead, material({0, 1, 0, 1}), {0, 0, -3});
+  addMesh("Far off to the side", bead, material({0, 0, 1, 1}), {40, 0, 3});
+  frame();
+  EXPECT_EQ(renderer_->trianglesLastFrame(), trianglesOf(bead, MeshDetail::Full)) << "only the bead in view";
+
+  near.transform().setPosition({0, 0, 10});  // about 7 pixels across its bounds
+  const Texture distant = frame();
+  EXPECT_EQ(renderer_->trianglesLastFrame(), trianglesOf(bead, MeshDetail::Far));
+  EXPECT_LT(trianglesOf(bead, MeshDetail::Far), trianglesOf(bead, MeshDetail::Full) / 2);
+  EXPECT_GT(distant.pixel(kWidth / 2, kHeight / 2).r, 100) << "a far bead still shows";
 }
 
 }  // namespace
