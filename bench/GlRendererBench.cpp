@@ -9,7 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/HiddenGlContext.h"
+#include "platform/window/SdlWindow.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void addMesh(engine::Scene& scene, engine::MeshHandle mesh, engine::MaterialHand
 struct BoardOnGpu {
   bool start(benchmark::State& state) {
     std::string error;
-    context = engine::HiddenGlContext::create(540, 960, error);
+    context = engine::SdlWindow::openOffscreen(540, 960, error);
     if (!context) {
       state.SkipWithError(("no offscreen GL context: " + error).c_str());
       return false;
@@ -79,7 +79,7 @@ struct BoardOnGpu {
     eye.transform().lookAt({0, 0, 8});
   }
 
-  std::unique_ptr<engine::HiddenGlContext> context;  // outlives the engine and its renderer
+  std::unique_ptr<engine::SdlWindow> context;  // outlives the engine and its renderer
   std::unique_ptr<engine::Engine> engine;
   engine::GlRenderer* renderer = nullptr;
   engine::Camera* camera = nullptr;

@@ -23,10 +23,9 @@ constexpr engine::Vec3 kPlacedBeadScale{325.0f, 300.0f, 325.0f};
 
 // The game in a 540 x 960 window of SDL's offscreen driver, drawn by Mesa's software renderer.
 std::unique_ptr<app::WindowGame> openGame(benchmark::State& state, const std::string& dataDir, int level) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::string error;
-  auto window = engine::SdlWindow::open({.allowOffscreen = true, .hidden = true, .vsync = false}, error);
+  auto window = engine::SdlWindow::openOffscreen(540, 960, error);
   if (!window) {
     state.SkipWithError(("no offscreen window: " + error).c_str());
     return nullptr;

@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kHorizontal = "Horizontal";
-constexpr const char* kVertical = "Vertical";
-
 // Scancodes are key positions, so WASD steers on every keyboard layout.
 struct SteerKey {
   SDL_Scancode scancode;
@@ -22,6 +19,14 @@ constexpr SteerKey kSteerKeys[] = {
 };
 
 std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+// The GL driver cannot be unloaded cleanly (what it allocated is lost with it), and loading it
+// again costs a window's start-up time, so once loaded it stays for the life of the process: video
+// and the GL library each keep one reference that no window gives back.
+void keepGlDriverLoaded() {
+  static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)kept;
+}
 
 }  // namespace
 
@@ -42,6 +47,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  keepGlDriverLoaded();
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -72,6 +78,13 @@ SdlWindow::~SdlWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::openOffscreen(int width, int height, std::string& error) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  return open({.width = width, .height = height, .resizable = false, .allowOffscreen = true, .hidden = true,
+               .vsync = false},
+              error);
 }
 
 void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
@@ -216,9 +229,8 @@ void SdlWindow::setPaused(bool paused, Engine& engine) {
   engine.postApplicationPause(paused);
   if (!paused) return;
   // Keys let go while away send no release to us; nobody should keep walking on return.
-  for (bool& held : steerHeld_) held = false;
-  engine.input().setAxis(kHorizontal, 0.0f);
-  engine.input().setAxis(kVertical, 0.0f);
+  steer_.releaseAll();
+  steer_.applyTo(engine.input());
 }
 
 void SdlWindow::handleKey(const SDL_Event& event, Engine& engine) {
@@ -228,20 +240,12 @@ void SdlWindow::handleKey(const SDL_Event& event, Engine& engine) {
     if (scancode == SDL_SCANCODE_ESCAPE || scancode == SDL_SCANCODE_AC_BACK) engine.input().pressKey(Key::Escape);
     if (scancode == SDL_SCANCODE_SPACE) engine.input().pressKey(Key::Space);
   }
-  static_assert(std::size(kSteerKeys) == kSteerKeyCount);
+  static_assert(std::size(kSteerKeys) <= SteerKeys::kMaxKeys);
   const auto key = std::find_if(std::begin(kSteerKeys), std::end(kSteerKeys),
                                 [scancode](const SteerKey& steer) { return steer.scancode == scancode; });
   if (key == std::end(kSteerKeys)) return;
-  steerHeld_[key - std::begin(kSteerKeys)] = down;
-  // Opposite keys cancel; an arrow and its letter held together push once.
-  Vec2 push{0.0f};
-  for (const Vec2 direction : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}}) {
-    bool held = false;
-    for (int i = 0; i < kSteerKeyCount; ++i) held = held || (steerHeld_[i] && kSteerKeys[i].direction == direction);
-    if (held) push += direction;
-  }
-  engine.input().setAxis(kHorizontal, push.x);
-  engine.input().setAxis(kVertical, push.y);
+  steer_.set(static_cast<int>(key - std::begin(kSteerKeys)), key->direction, down);
+  steer_.applyTo(engine.input());
 }
 
 }  // namespace engine

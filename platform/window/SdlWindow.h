@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Engine.h"
+#include "platform/input/SteerKeys.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -33,6 +34,10 @@ class SdlWindow {
   // Null with `error` set to one line when SDL cannot start video, when the only driver is one
   // without a display and allowOffscreen is false, or when no OpenGL 3.3 core context can be made.
   static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string& error);
+  // A hidden window of SDL's offscreen driver, whatever display there is, for tests, benchmarks
+  // and tools that draw where nobody looks. The driver choice only counts while video is not
+  // running yet; a running driver is used as it is.
+  static std::unique_ptr<SdlWindow> openOffscreen(int width, int height, std::string& error);
 
   // Destroys the context and the window and quits the video subsystem it started.
   ~SdlWindow();
@@ -56,8 +61,6 @@ class SdlWindow {
 
  private:
   enum class PointerSource { None, Mouse, Finger };
-  // Arrows and WASD, in the order of the table in SdlWindow.cpp.
-  static constexpr int kSteerKeyCount = 8;
 
   SdlWindow() = default;
   void handle(const SDL_Event& event, Engine& engine);
@@ -80,7 +83,8 @@ class SdlWindow {
   bool screenSaverOff_ = true;
   PointerSource pointer_ = PointerSource::None;
   std::int64_t finger_ = 0;
-  bool steerHeld_[kSteerKeyCount] = {};
+  // Arrows and WASD, as slots of the table in SdlWindow.cpp.
+  SteerKeys steer_;
 };
 
 }  // namespace engine

@@ -20,9 +20,8 @@ namespace test {
 class WindowedGame {
  public:
   explicit WindowedGame(app::AppOptions options = {}) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto window = engine::SdlWindow::open({.allowOffscreen = true, .hidden = true}, error_);
+    auto window = engine::SdlWindow::openOffscreen(540, 960, error_);
     if (!window) return;
     options.dataDir = folder_.path().string();
     game_ = std::make_unique<app::WindowGame>(options, std::move(window));

@@ -12,7 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/render/gl/HiddenGlContext.h"
+#include "platform/window/SdlWindow.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "support/AllocationCounter.h"
@@ -34,7 +34,7 @@ class GlRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    context_ = HiddenGlContext::create(kWidth, kHeight, error);
+    context_ = SdlWindow::openOffscreen(kWidth, kHeight, error);
     if (!context_) GTEST_SKIP() << "no offscreen GL context: " << error;
     engine_ = std::make_unique<Engine>();
     auto renderer = GlRenderer::create(engine_->clock(), engine_->log(), nullptr);
@@ -70,7 +70,7 @@ class GlRendererTest : public ::testing::Test {
     return screen;
   }
 
-  std::unique_ptr<HiddenGlContext> context_;  // outlives the engine and its renderer
+  std::unique_ptr<SdlWindow> context_;  // outlives the engine and its renderer
   std::unique_ptr<Engine> engine_;
   GlRenderer* renderer_ = nullptr;
   Camera* camera_ = nullptr;
