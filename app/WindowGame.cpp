@@ -15,7 +15,7 @@ constexpr float kUiFontPixels = 48.0f;
 
 AppOptions withDataFolder(AppOptions options) {
   if (options.dataDir.empty()) {
-    if (const auto folder = engine::sdlUserDataFolder("beadshop", "beadshop")) options.dataDir = folder->string();
+    if (const auto folder = engine::sdlUserDataFolder("beadshop")) options.dataDir = folder->string();
   }
   return options;
 }

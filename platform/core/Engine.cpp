@@ -39,6 +39,7 @@ void Engine::runFrame(float frameTime) {
   while (physicsAccumulator_ + 1e-6f >= FrameClock::kPhysicsStep) {
     physicsAccumulator_ -= FrameClock::kPhysicsStep;
     ++clock_.physicsStepsThisFrame;
+    routines_.countPhysicsStep();
     scene_.runPhysicsStep();
     physics_.runTriggerPass();
   }

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <utility>
 
 #include "platform/timing/CompletionSignal.h"
+#include "platform/timing/Coroutine.h"
 
 namespace engine {
 
-enum class WaitKind { None, Seconds, Frame, Signal };
+enum class WaitKind { None, Seconds, Frame, PhysicsStep, Signal };
 
 // A waiting routine: an operation written as a C++20 coroutine that returns Routine and uses
-// `co_await waitSeconds(s)`, `co_await nextFrame()` or `co_await waitFor(signal)`. It does nothing
-// until a component starts it; from then on the scheduler owns it.
+// `co_await waitSeconds(s)`, `co_await nextFrame()`, `co_await nextPhysicsStep()` or
+// `co_await waitFor(signal)`. It does nothing until a component starts it; from then on the
+// scheduler owns it.
 class Routine {
  public:
   struct promise_type {
@@ -74,6 +75,9 @@ struct WaitAwaiter {
 inline detail::WaitAwaiter waitSeconds(float seconds) { return {WaitKind::Seconds, seconds, nullptr}; }
 // Resumes in the next frame.
 inline detail::WaitAwaiter nextFrame() { return {WaitKind::Frame, 0.0f, nullptr}; }
+// Resumes in the due phase of the first later frame by which a physics step has run since the
+// wait began; frames too short for a step pass it by.
+inline detail::WaitAwaiter nextPhysicsStep() { return {WaitKind::PhysicsStep, 0.0f, nullptr}; }
 // Resumes in the first frame after the signal is set; goes straight on when it already is.
 inline detail::WaitAwaiter waitFor(std::shared_ptr<const CompletionSignal> signal) {
   return {WaitKind::Signal, 0.0f, std::move(signal)};

@@ -20,13 +20,13 @@ RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
   Routine::Handle handle = routine.release();
   if (!handle) return {};
   const std::uint64_t id = nextId_++;
-  routines_.push_back({id, &owner, owner.lifeToken(), handle, now_, frame_, false, false});
+  routines_.push_back({id, &owner, owner.lifeToken(), handle, now_, frame_, physicsSteps_, false, false});
   step(routines_.size() - 1);
   return RoutineHandle(id);
 }
 
 void RoutineScheduler::step(std::size_t index) {
-  const Routine::Handle handle = routines_[index].handle;
+  Routine::Handle handle = routines_[index].handle;
   routines_[index].resuming = true;
   handle.resume();
   // The routine may have started others, so the entry is looked up again by index.
@@ -41,6 +41,7 @@ void RoutineScheduler::step(std::size_t index) {
   }
   routine.waitStart = now_;
   routine.waitFrame = frame_;
+  routine.waitPhysicsSteps = physicsSteps_;
 }
 
 void RoutineScheduler::stop(const RoutineHandle& handle) {
@@ -80,6 +81,8 @@ bool RoutineScheduler::due(const Running& routine) const {
   switch (promise.wait) {
     case WaitKind::Seconds:
       return now_ - routine.waitStart + kTimeSlack >= static_cast<double>(promise.seconds);
+    case WaitKind::PhysicsStep:
+      return physicsSteps_ > routine.waitPhysicsSteps;
     case WaitKind::Signal:
       return !promise.signal || promise.signal->done;
     case WaitKind::Frame:

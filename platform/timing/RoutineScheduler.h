@@ -41,6 +41,8 @@ class RoutineScheduler {
     now_ = now;
     frame_ = frame;
   }
+  // Called as each physics step begins, for routines waiting for one.
+  void countPhysicsStep() { ++physicsSteps_; }
 
  private:
   struct Running {
@@ -50,6 +52,7 @@ class RoutineScheduler {
     Routine::Handle handle;
     double waitStart;
     std::uint64_t waitFrame;
+    std::uint64_t waitPhysicsSteps;
     bool stopped;
     bool resuming;
   };
@@ -72,6 +75,7 @@ class RoutineScheduler {
   std::uint64_t nextId_ = 1;
   double now_ = 0.0;
   std::uint64_t frame_ = 0;
+  std::uint64_t physicsSteps_ = 0;
   bool needsSweep_ = false;
 };
 

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-std::optional<std::filesystem::path> sdlUserDataFolder(std::string_view organisation, std::string_view application) {
-  char* folder = SDL_GetPrefPath(std::string(organisation).c_str(), std::string(application).c_str());
+std::optional<std::filesystem::path> sdlUserDataFolder(std::string_view application) {
+  char* folder = SDL_GetPrefPath(nullptr, std::string(application).c_str());
   if (!folder) return std::nullopt;
   std::filesystem::path path(folder);
   SDL_free(folder);

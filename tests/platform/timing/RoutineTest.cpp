@@ -29,6 +29,15 @@ class Waiter : public engine::Component {
     co_await engine::nextFrame();
     note("c");
   }
+  engine::Routine physicsStepsApart() {
+    note("a");
+    co_await engine::nextPhysicsStep();
+    note("b");
+    co_await engine::nextPhysicsStep();
+    note("c");
+    co_await engine::nextPhysicsStep();
+    note("d");
+  }
   engine::Routine untilSignal(std::shared_ptr<const engine::CompletionSignal> signal) {
     co_await engine::waitFor(std::move(signal));
     note("signalled");
@@ -66,6 +75,14 @@ TEST_F(Routines, NextFrameResumesOncePerFrame) {
   waiter.startRoutine(waiter.framesApart());
   frames(3);
   EXPECT_THAT(waiter.steps(), ElementsAre("a@1", "b@2", "c@3"));
+}
+
+TEST_F(Routines, NextPhysicsStepSkipsFramesWithoutAStepAndResumesOnceAfterSeveral) {
+  waiter.startRoutine(waiter.physicsStepsApart());
+  // The first frame left 1/60 s towards the 0.02 s step.
+  for (const float frameTime : {0.01f, 0.01f, 0.05f, 0.001f, 0.02f}) engine.runFrame(frameTime);
+  // Steps ran in frames 2, 4 (three of them) and 6.
+  EXPECT_THAT(waiter.steps(), ElementsAre("a@1", "b@2", "c@4", "d@6"));
 }
 
 TEST_F(Routines, StoppingByHandleOrDisablingOrDestroyingTheOwnerEndsIt) {
