@@ -3,19 +3,23 @@
 #include <functional>
 
 #include "app/CommandLine.h"
+#include "app/FileStores.h"
 #include "game/scene/SceneAssets.h"
 #include "platform/core/Engine.h"
 
 namespace app {
 
-// The game set up to run: stores opened in the data folder, the backends installed (the headless
-// ones unless `installBackends` puts others in place), --level applied, the built-in levels read
-// and the scene loaded. The first frame has not run yet.
+// The game set up to run: the stores opened (the desktop's files unless `openStores` puts others in
+// place), the backends installed (the headless ones unless `installBackends` puts others in place),
+// --level applied, the built-in levels read and the scene loaded. The first frame has not run yet.
 class GameSession {
  public:
   using InstallBackends = std::function<void(engine::Engine&)>;
+  // Provides the preference store, the data folder and the analytics sink, before the backends.
+  using OpenStores = std::function<void(engine::Engine&, const AppOptions&)>;
 
-  explicit GameSession(const AppOptions& options, const InstallBackends& installBackends = {});
+  explicit GameSession(const AppOptions& options, const InstallBackends& installBackends = {},
+                       const OpenStores& openStores = openFileStores);
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 

@@ -86,24 +86,16 @@ class Pulse : public engine::Component {
   int index = 0;
 
   void onFirstFrame() override {
-    restY_ = transform().localPosition().y;
-    leg(true);
-  }
-
- private:
-  void leg(bool outward) {
     auto& tweens = engine().tweens();
     const float duration = 0.5f + 0.01f * static_cast<float>(index);
     engine::Tween tween =
         index % 2 == 0
-            ? engine::scaleTo(tweens, transform(), outward ? 1.25f : 1.0f, duration).ease(engine::Ease::InOutSine)
-            : engine::moveAxisTo(tweens, transform(), engine::TweenAxis::Y, restY_ + (outward ? 0.5f : 0.0f),
+            ? engine::scaleTo(tweens, transform(), 1.25f, duration).ease(engine::Ease::InOutSine)
+            : engine::moveAxisTo(tweens, transform(), engine::TweenAxis::Y, transform().localPosition().y + 0.5f,
                                  duration, engine::TweenSpace::Local)
                   .ease(engine::Ease::OutBack);
-    tween.onComplete([this, outward] { leg(!outward); });
+    tween.loop(engine::LoopMode::Yoyo);
   }
-
-  float restY_ = 0.0f;
 };
 
 // Routines that wake every frame, every physics step and every 0.35 s.

@@ -1,22 +1,48 @@
 #include "game/scene/LevelFile.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #define TOML_HEADER_ONLY 1
 #define TOML_EXCEPTIONS 0
+// The reader asserts on some malformed table headers ("[[[", "[ =") that it goes on to report as
+// faults anyway; a level file is outside input, so it must be refused with its fault, not abort.
+#define TOML_ASSERT(expr) static_assert(true)
 #include <toml++/toml.h>
 
 namespace game {
 namespace {
+
+// `text` on one line: the parser's messages and the file's own strings may hold line breaks and
+// other control characters, which are shown escaped.
+std::string visible(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out += fmt::format("\\x{:02X}", byte);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 class Checker {
  public:
   explicit Checker(const std::string& file) : file_(file) {}
 
   void fault(std::uint32_t line, const std::string& message) {
-    faults.push_back(file_ + ":" + std::to_string(line == 0 ? 1 : line) + ": " + message);
+    faults.push_back(file_ + ":" + std::to_string(line == 0 ? 1 : line) + ": " + visible(message));
   }
   static std::uint32_t lineOf(const toml::node& node) { return node.source().begin.line; }
 
@@ -241,10 +267,22 @@ void readCoins(const toml::table& root, Checker& check, LevelDefinition& level) 
   }
 }
 
+// The TOML reader misjudges some characters past ASCII (its whitespace test reaches undefined
+// behaviour on them), and nothing in a level needs any, so a level file is ASCII text.
+bool checkAscii(std::string_view text, Checker& check) {
+  const auto outside = std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+  if (outside == text.end()) return true;
+  const auto line = static_cast<std::uint32_t>(std::count(text.begin(), outside, '\n') + 1);
+  check.fault(line, fmt::format("the byte 0x{:02X} is not ASCII; a level file is ASCII text",
+                                static_cast<unsigned char>(*outside)));
+  return false;
+}
+
 }  // namespace
 
 LevelFileResult parseLevelFile(std::string_view text, const std::string& fileName) {
   Checker check(fileName);
+  if (!checkAscii(text, check)) return {std::nullopt, std::move(check.faults)};
   toml::parse_result parsed = toml::parse(text, fileName);
   if (!parsed) {
     const auto& error = parsed.error();
@@ -252,6 +290,11 @@ LevelFileResult parseLevelFile(std::string_view text, const std::string& fileNam
     return {std::nullopt, std::move(check.faults)};
   }
   const toml::table& root = parsed.table();
+  // An empty file is one fault, not one for every part it lacks.
+  if (root.empty()) {
+    check.fault(1, "the file holds no level, it is empty");
+    return {std::nullopt, std::move(check.faults)};
+  }
   LevelDefinition level;
   level.file = fileName;
   level.title = root["title"].value_or(std::string{});

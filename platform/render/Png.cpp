@@ -14,6 +14,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+// The browser build has no libdeflate and keeps the writer's own deflate.
+#ifndef __EMSCRIPTEN__
 #include <libdeflate.h>
 
 #include <cstdlib>
@@ -41,6 +43,7 @@ unsigned char* fastDeflate(unsigned char* data, int length, int* outLength, int 
 }  // namespace
 
 #define STBIW_ZLIB_COMPRESS fastDeflate
+#endif
 #define STBI_WRITE_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>

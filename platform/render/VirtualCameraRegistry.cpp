@@ -7,7 +7,7 @@
 namespace engine {
 
 void VirtualCameraRegistry::add(VirtualCamera& camera) {
-  if (std::ranges::find(live_, &camera) == live_.end()) live_.push_back(&camera);
+  if (std::find(live_.begin(), live_.end(), &camera) == live_.end()) live_.push_back(&camera);
 }
 
 void VirtualCameraRegistry::remove(VirtualCamera& camera) { std::erase(live_, &camera); }

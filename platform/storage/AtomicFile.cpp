@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+std::atomic<FileWrittenHook> fileWrittenHook{nullptr};
+
 // "cannot <action> [<subject>] (<reason>)" for the system call that just failed.
 std::string failure(std::string_view action, const std::filesystem::path& subject = {}) {
   const std::string reason = std::error_code(errno, std::generic_category()).message();
@@ -94,8 +96,11 @@ bool writeFileAtomically(const std::filesystem::path& file, std::span<const std:
   }
   const std::filesystem::path folder = file.parent_path();
   flushFolder(folder.empty() ? std::filesystem::path(".") : folder);
+  if (const FileWrittenHook hook = fileWrittenHook.load()) hook(file);
   return true;
 }
+
+void setFileWrittenHook(FileWrittenHook hook) { fileWrittenHook.store(hook); }
 
 std::optional<std::vector<std::byte>> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes, Log& log) {
   FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));

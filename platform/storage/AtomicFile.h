@@ -16,6 +16,11 @@ namespace engine {
 // removed, one line naming the file and the fault is logged and the result is false.
 bool writeFileAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes, Log& log);
 
+// Told the path of each file writeFileAtomically has just replaced, after the rename: the browser
+// build copies its data folder to lasting storage from here. Null, the default, tells nobody.
+using FileWrittenHook = void (*)(const std::filesystem::path& file);
+void setFileWrittenHook(FileWrittenHook hook);
+
 // The whole content of `file`. Nothing when the file is missing, which is normal and not logged,
 // and nothing with one log line naming the file and the fault when it cannot be read, is not a
 // regular file or is larger than `maxBytes` (refused before anything is allocated for it).

@@ -24,4 +24,9 @@ Tween& Tween::onComplete(std::function<void()> step) {
   return *this;
 }
 
+Tween& Tween::loop(LoopMode mode) {
+  if (detail::TweenNode* found = node()) found->loop = mode;
+  return *this;
+}
+
 }  // namespace engine

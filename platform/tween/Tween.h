@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/tween/Ease.h"
+#include "platform/tween/LoopMode.h"
 #include "platform/tween/PlaybackHandle.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ class Tween : public PlaybackHandle {
   // Runs in the tween phase in which it completes, after its end value is written; not when it is
   // stopped or its target is destroyed.
   Tween& onComplete(std::function<void()> step);
+  // Plays again and again until it is stopped or its target is destroyed; a looping tween never
+  // completes. A tween of no length does not loop.
+  Tween& loop(LoopMode mode);
 
  private:
   friend class TweenRunner;

@@ -8,6 +8,7 @@
 #include "platform/core/Liveness.h"
 #include "platform/timing/CompletionSignal.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/LoopMode.h"
 #include "platform/tween/TweenTrack.h"
 
 namespace engine::detail {
@@ -37,6 +38,7 @@ struct TweenNode {
   LifeToken alive{};
   std::unique_ptr<TweenTrack> track;
   EaseFunction ease = easeFunction(kDefaultEase);
+  LoopMode loop = LoopMode::None;
   float delay = 0.0f;
   float duration = 0.0f;  // a sequence's: the end of its last-ending member or interval
   double time = 0.0;      // seconds advanced so far, delay included
@@ -55,6 +57,7 @@ struct TweenNode {
     alive = {};
     track.reset();
     ease = easeFunction(kDefaultEase);
+    loop = LoopMode::None;
     delay = duration = 0.0f;
     time = 0.0;
     onStart = nullptr;

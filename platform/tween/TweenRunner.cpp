@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include "platform/core/SceneObject.h"
@@ -107,6 +108,14 @@ void TweenRunner::stepTo(TweenNode& node, double time) {
   if (node.isSequence) {
     stepMembers(node, elapsed);
     if (node.finished) return;
+  }
+  if (node.track && node.loop != LoopMode::None && node.duration > 0.0f) {
+    const double plays = elapsed / static_cast<double>(node.duration);
+    const double whole = std::floor(plays);
+    float progress = static_cast<float>(plays - whole);
+    if (node.loop == LoopMode::Yoyo && static_cast<long long>(whole) % 2 == 1) progress = 1.0f - progress;
+    node.track->apply(progress, node.ease(progress));
+    return;
   }
   const bool reachedEnd = elapsed + kTimeSlack >= static_cast<double>(node.duration);
   if (node.track) {

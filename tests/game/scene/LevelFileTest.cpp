@@ -128,6 +128,14 @@ TEST(LevelFile, ReportsEachFaultWithFileAndLine) {
        {"f.toml:7: 'coins' must be 2 numbers"}},
       {"too many coins", replaced(kValid, "keychains = [", coinLines(65) + "keychains = ["),
        {"f.toml:7: at most 64 coins"}},
+      // The TOML reader's whitespace test goes astray on U+01A0 past a value, so no such byte reaches it.
+      {"past ASCII after a value", replaced(kValid, "left = -3.0", "left = -3.0\xC6\xA0"),
+       {"f.toml:38: the byte 0xC6 is not ASCII; a level file is ASCII text"}},
+      {"a line break in a machine's letter",
+       replaced(kValid, "letter = \"C\"\nposition", "letter = \"\\n\"\nposition"),
+       {"f.toml:33: a machine for unknown letter '\\n'", "f.toml:19: letter 'C' has no machine"}},
+      {"past ASCII in a string", replaced(kValid, "Cherry", "Caf\xC3\xA9"),
+       {"f.toml:1: the byte 0xC3 is not ASCII; a level file is ASCII text"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,6 +148,14 @@ TEST(LevelFile, ReportsEachFaultWithFileAndLine) {
     }
     EXPECT_THAT(result.faults, ::testing::UnorderedElementsAreArray(c.faults));
   }
+}
+
+// The parser quotes the character it stopped at, here a line break; the fault stays one line.
+TEST(LevelFile, ShowsALineBreakInAParserFaultEscaped) {
+  const auto result = game::parseLevelFile("title = n\nart = [0.0, 1.0]\n", "f.toml");
+  ASSERT_EQ(result.faults.size(), 1u);
+  EXPECT_EQ(result.faults[0].find('\n'), std::string::npos) << result.faults[0];
+  EXPECT_NE(result.faults[0].find("\\n'"), std::string::npos) << result.faults[0];
 }
 
 TEST(LevelFile, RefusesAMissingOrOversizedFileWithOneLine) {

@@ -109,6 +109,22 @@ TEST_F(AtomicFileTest, FailedWriteReturnsFalseKeepsTheOldFileAndRemovesTheTempor
   EXPECT_EQ(readText(file_), "old content");
 }
 
+// The hook sees each replaced file once its new content is in place, and nothing that failed.
+std::vector<std::pair<std::filesystem::path, std::string>> hookCalls;
+void recordHookCall(const std::filesystem::path& file) { hookCalls.emplace_back(file, readText(file)); }
+
+TEST_F(AtomicFileTest, TheWrittenHookHearsOfEachReplacedFileAfterItsContentIsInPlace) {
+  hookCalls.clear();
+  setFileWrittenHook(&recordHookCall);
+  ASSERT_TRUE(writeFileAtomically(file_, bytesOf("saved"), log_));
+  EXPECT_FALSE(writeFileAtomically(folder_ / "missing" / "Data.dat", bytesOf("lost"), log_));
+  setFileWrittenHook(nullptr);
+  ASSERT_TRUE(writeFileAtomically(file_, bytesOf("unheard"), log_));
+
+  const std::vector<std::pair<std::filesystem::path, std::string>> expected = {{file_, "saved"}};
+  EXPECT_EQ(hookCalls, expected);
+}
+
 TEST_F(AtomicFileTest, ReadGivesBackWhatWasWrittenUpToTheLimit) {
   ASSERT_TRUE(writeFileAtomically(file_, bytesOf("0123456789"), log_));
   const std::optional<std::vector<std::byte>> read = readWholeFile(file_, 10, log_);

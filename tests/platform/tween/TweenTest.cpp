@@ -178,4 +178,31 @@ TEST_F(Killing, TargetDestroyedByItsTweensStartStepIsNotWrittenAgain) {
   EXPECT_FALSE(completed);
 }
 
+TEST_F(Tweens, LoopingTweensPlayOnWithoutCompletingUntilStopped) {
+  struct Case {
+    engine::LoopMode mode;
+    float at1_25s;  // x after 1.25 plays of a 1 s linear move from 0 to 1
+    float at2_5s;
+  };
+  for (const Case c : {Case{engine::LoopMode::Yoyo, 0.75f, 0.5f}, Case{engine::LoopMode::Restart, 0.25f, 0.5f}}) {
+    auto& box = make("Box");
+    int completions = 0;
+    engine::Tween tween = moveAxisTo(tweens, box, TweenAxis::X, 1.0f, 1.0f)
+                              .ease(Ease::Linear)
+                              .loop(c.mode)
+                              .onComplete([&] { ++completions; });
+    run(75);
+    EXPECT_NEAR(box.position().x, c.at1_25s, 1e-3f);
+    run(75);
+    EXPECT_NEAR(box.position().x, c.at2_5s, 1e-3f);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(tween.active());
+    tween.kill();
+    const float stoppedAt = box.position().x;
+    run(30);
+    EXPECT_EQ(box.position().x, stoppedAt);
+    EXPECT_EQ(completions, 0);
+  }
+}
+
 }  // namespace

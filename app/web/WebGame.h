@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "platform/ui/Font.h"
+#include "platform/web/OpenAlAudioDevice.h"
+#include "platform/web/WebCanvas.h"
+
+namespace engine {
+class GlRenderer;
+}
+
+namespace app {
+
+// Where the page keeps the save file and the photo: a folder kept in the browser's IndexedDB.
+inline constexpr const char* kWebDataFolder = "/beadshop";
+// Preference keys in the page's local storage start with this, beside whatever else is there.
+inline constexpr const char* kWebPreferencePrefix = "beadshop.";
+
+// The game in a browser page: the session with the WebGL 2 renderer, OpenAL sound (from the first
+// touch on) and the UI font, its preferences in local storage and its files in kWebDataFolder. The
+// renderer is owned by the engine; without one nothing is drawn and drawing() is false.
+class WebGame {
+ public:
+  WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> canvas);
+  WebGame(const WebGame&) = delete;
+  WebGame& operator=(const WebGame&) = delete;
+
+  engine::Engine& engine() { return session_.engine(); }
+  bool drawing() const { return renderer_ != nullptr; }
+
+  // One frame of `seconds` (the real time since the last, which the engine clamps), drawn to the
+  // canvas; the browser shows it when the frame's callback returns.
+  void frame(float seconds);
+
+ private:
+  void installBackends(engine::Engine& engine);
+
+  std::unique_ptr<engine::WebCanvas> canvas_;
+  std::optional<engine::Font> font_;
+  engine::GlRenderer* renderer_ = nullptr;
+  engine::OpenAlAudioDevice* audio_ = nullptr;
+  GameSession session_;
+};
+
+}  // namespace app

@@ -1,0 +1,146 @@
+// The browser entry point: waits for the saved files, then runs the game once per animation frame.
+// The page reads its progress through the few functions exported at the end.
+#include <emscripten.h>
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string_view>
+
+#include "app/WalkSteering.h"
+#include "app/web/FrameStats.h"
+#include "app/web/WebGame.h"
+#include "game/level/LevelManager.h"
+#include "game/level/MachineController.h"
+#include "game/level/PlayerController.h"
+#include "game/movement/PlayerJoystickControll.h"
+#include "game/storage/PreferenceKeys.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/web/PersistentFolder.h"
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+// The value of `name` in the page's query string, freed by the caller; null when absent.
+EM_JS(char*, queryValue, (const char* name), {
+  var value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+  if (value === null) return 0;
+  var size = lengthBytesUTF8(value) + 1;
+  var copy = _malloc(size);
+  stringToUTF8(value, copy, size);
+  return copy;
+});
+
+EM_JS(void, announceFirstFrame, (), {
+  if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+struct Page {
+  std::unique_ptr<app::WebGame> game;
+  app::FrameStats stats;
+  double lastFrameMs = 0.0;
+};
+Page page;
+
+// "?level=N" starts at level N, as --level does on the desktop.
+app::AppOptions pageOptions() {
+  app::AppOptions options;
+  options.log = true;
+  if (char* text = queryValue("level")) {
+    const std::string_view value(text);
+    int level = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), level);
+    if (error == std::errc() && end == value.data() + value.size() && level >= 0) {
+      options.level = level;
+    } else {
+      std::cerr << "error: page address: level '" << value << "' is not a level number; starting where the save says\n";
+    }
+    std::free(text);
+  }
+  return options;
+}
+
+void startGame() {
+  std::string error;
+  auto canvas = engine::WebCanvas::open(kCanvas, error);
+  if (!canvas) {
+    std::cerr << "error: " << error << "; this browser cannot show the game\n";
+    emscripten_cancel_main_loop();
+    return;
+  }
+  page.game = std::make_unique<app::WebGame>(pageOptions(), std::move(canvas));
+  if (engine::PersistentFolder::state() == engine::PersistentFolder::State::Failed) {
+    page.game->engine().log().error(fmt::format("{}: the saved files could not be read back; this visit keeps "
+                                                "its files until the page closes",
+                                                app::kWebDataFolder));
+  }
+}
+
+void frame() {
+  if (!page.game) {
+    if (engine::PersistentFolder::state() == engine::PersistentFolder::State::Loading) return;
+    startGame();
+    if (!page.game) return;
+  }
+  const double startMs = emscripten_get_now();
+  const double intervalMs = page.lastFrameMs > 0.0 ? startMs - page.lastFrameMs : 0.0;
+  page.lastFrameMs = startMs;
+  page.game->frame(static_cast<float>(intervalMs / 1000.0));
+  page.stats.add(intervalMs, emscripten_get_now() - startMs);
+  if (page.stats.frames() == 1) announceFirstFrame();
+}
+
+const engine::PreferenceStore* preferences() {
+  return page.game ? &page.game->engine().services().get<engine::PreferenceStore>() : nullptr;
+}
+
+// The stick push that walks the character to machine `index`, or zero when there is none.
+engine::Vec2 pushTowardMachine(int index) {
+  const game::LevelManager* level = game::LevelManager::Inst.get();
+  const game::PlayerController* player = game::PlayerController::Inst.get();
+  if (!level || !player || index < 0 || static_cast<std::size_t>(index) >= level->MachineList.size()) return {};
+  const game::MachineController* machine = level->MachineList[static_cast<std::size_t>(index)].get();
+  if (!machine) return {};
+  const engine::Vec3 toMachine = machine->transform().position() - player->transform().position();
+  const game::PlayerJoystickControll* control = game::PlayerJoystickControll::me.get();
+  return app::stickToward(toMachine, control ? control->stableForward.get() : nullptr);
+}
+
+}  // namespace
+
+int main() {
+  engine::PersistentFolder::mount(app::kWebDataFolder);
+  engine::PersistentFolder::saveAfterEachWrite();
+  emscripten_set_main_loop(frame, 0, false);
+  return 0;
+}
+
+// What the page and its tests read of the running game.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int beadshop_frames() { return page.stats.frames(); }
+EMSCRIPTEN_KEEPALIVE double beadshop_frame_interval_ms() { return page.stats.meanIntervalMs(); }
+EMSCRIPTEN_KEEPALIVE double beadshop_frame_work_ms() { return page.stats.meanWorkMs(); }
+
+EMSCRIPTEN_KEEPALIVE int beadshop_carried() {
+  const game::PlayerController* player = game::PlayerController::Inst.get();
+  return player ? static_cast<int>(player->currentDiamondList.size()) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int beadshop_coins() {
+  const engine::PreferenceStore* store = preferences();
+  return store ? store->getInt(game::keys::TOTALMONEY) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int beadshop_level() {
+  const engine::PreferenceStore* store = preferences();
+  return store ? store->getInt(game::keys::CURRENTLEVEL) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_x(int index) { return pushTowardMachine(index).x; }
+EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_y(int index) { return pushTowardMachine(index).y; }
+
+}

@@ -1,0 +1,51 @@
+// Writes the seed inputs that only the game's own writers can make, so they follow the current
+// formats: a save file by SaveSystem and a preference database by SqlitePreferenceStore.
+// Usage: fuzz_seeds <folder>; each seed goes to <folder>/<fuzzer name>/.
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "game/storage/SaveSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/AppDataFolder.h"
+#include "platform/storage/SqlitePreferenceStore.h"
+
+namespace {
+
+bool writeSaveFile(const std::filesystem::path& folder) {
+  engine::Engine engine;
+  engine.services().provide(
+      std::make_unique<engine::AppDataFolder>(engine::DataFolder::open(folder, "beadshop", engine.log())));
+  game::SaveSystem::SaveData(engine, game::GameData{{{{2, 5, 9}}, {{}}, {{0, 1, 40}}}});
+  return engine.log().lines().empty();
+}
+
+bool writePreferenceDatabase(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  engine::Log log;
+  {
+    const auto store = engine::SqlitePreferenceStore::open(folder / "preferences.db", log);
+    store->setInt("Level", 3);
+    store->setInt("Coins", -120);
+    store->setFloat("Volume", 0.75f);
+    store->setFloat("", 1e30f);
+  }
+  // Closing the last connection folds the WAL file into the database and removes it.
+  return log.lines().empty() && !std::filesystem::exists(folder / "preferences.db-wal");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds <folder>\n");
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  if (!writeSaveFile(folder / "fuzz_save_file") || !writePreferenceDatabase(folder / "fuzz_preference_store")) {
+    std::fprintf(stderr, "fuzz_seeds: a writer logged a fault\n");
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,28 @@
+# The browser build's libraries: Debian's header-only ones, seen through a folder of links so that
+# the rest of /usr/include, built for the desktop, never mixes with the compiler's own sysroot.
+set(BEADSHOP_HOST_INCLUDE "${CMAKE_BINARY_DIR}/host-include")
+file(MAKE_DIRECTORY "${BEADSHOP_HOST_INCLUDE}")
+foreach(folder glm fmt toml++ stb)
+  if(NOT EXISTS "/usr/include/${folder}")
+    message(FATAL_ERROR "/usr/include/${folder} is missing: install Debian's headers for ${folder} (scripts/install-deps)")
+  endif()
+  file(CREATE_LINK "/usr/include/${folder}" "${BEADSHOP_HOST_INCLUDE}/${folder}" SYMBOLIC)
+endforeach()
+
+add_library(glm::glm INTERFACE IMPORTED)
+target_include_directories(glm::glm SYSTEM INTERFACE "${BEADSHOP_HOST_INCLUDE}")
+add_library(fmt::fmt INTERFACE IMPORTED)
+target_include_directories(fmt::fmt SYSTEM INTERFACE "${BEADSHOP_HOST_INCLUDE}")
+target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
+set(TOMLPP_INCLUDE_DIR "${BEADSHOP_HOST_INCLUDE}")
+set(STB_INCLUDE_DIR "${BEADSHOP_HOST_INCLUDE}/stb")
+
+# Routines are coroutines: the browser compiler needs tail calls for them once optimising, and its
+# library has them only as experimental (platform/timing/Coroutine.h), which it warns about.
+add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
+add_link_options(-mtail-call)
+
+# Desktop backends (SDL window, SDL audio, SQLite preferences, the hidden SDL context) stay out;
+# platform/web takes their place.
+set(BEADSHOP_DESKTOP_ONLY_SOURCES
+    "/platform/(window/|audio/SdlAudioDevice|storage/SqlitePreferenceStore|render/gl/HiddenGlContext)")
