@@ -41,7 +41,8 @@ std::unique_ptr<WebCanvas> WebCanvas::open(const char* selector, std::string& er
   attributes.minorVersion = 0;
   attributes.alpha = EM_FALSE;
   attributes.depth = EM_TRUE;
-  attributes.antialias = EM_TRUE;
+  // Multisampling costs a software-drawn page more than the edges gain on a phone screen.
+  attributes.antialias = EM_FALSE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(selector, &attributes);
   if (context <= 0) {
