@@ -177,6 +177,7 @@ Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& 
   top.get<engine::Image>()->setColor({1, 1, 1, 0});
   game.TopPanel = top;
   game.totalCoinText = screenText(top, "Coins", {1, 0.5f}, {-160, 0}, {260, 100}, "0", 56);
+  build::screenElement<engine::Image>(top, "CoinIcon", {1, 0.5f}, {-330, 0}, {80, 80}).setSprite(assets.sprite("coin"));
   game.CurrentLevelText = screenText(top, "LevelName", kCentre, {0, 0}, {400, 100}, "", 56);
   auto& soundButton = build::screenElement<engine::Image>(top, "SoundButton", {0, 0.5f}, {110, 0}, {120, 120});
   game.soundBtn = soundButton;
@@ -184,6 +185,8 @@ Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& 
   game.soundOn = assets.sprite("soundOn");
   game.soundOff = assets.sprite("soundOff");
   game.ArtImages = build::screenElement<engine::Image>(top, "ArtImage", {0, 0.5f}, {260, 0}, {120, 120});
+  // Until an art is finished the place shows an empty frame.
+  game.ArtImages->setSprite(assets.sprite("emptyFrame"));
 
   engine::SceneObject& joystick = build::child(canvas, "FloatingJoystick");
   joystick.add<engine::FloatingJoystick>();

@@ -3,6 +3,7 @@
 #include "game/audio/SoundClips.h"
 #include "game/scene/ArtPicture.h"
 #include "game/scene/GreyPicture.h"
+#include "game/scene/Icons.h"
 #include "game/scene/LookAssets.h"
 #include "game/scene/Tunables.h"
 
@@ -17,6 +18,10 @@ engine::MaterialHandle colourMaterial(engine::Vec3 rgb, float alpha = 1.0f) {
 
 engine::SpriteHandle flatSprite(const std::string& name, engine::Vec4 colour) {
   return engine::Sprite::create(name, std::make_shared<engine::Texture>(4, 4, engine::Rgba8::fromColor(colour)));
+}
+
+engine::SpriteHandle iconSprite(const std::string& name, engine::Texture picture) {
+  return engine::Sprite::create(name, std::make_shared<engine::Texture>(std::move(picture)));
 }
 
 }  // namespace
@@ -56,9 +61,10 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
   };
   assets.clips = synthesisedClips();
   assets.sprites = {
-      {"soundOn", flatSprite("soundOn", {0.2f, 0.8f, 0.3f, 1})},
-      {"soundOff", flatSprite("soundOff", {0.6f, 0.6f, 0.6f, 1})},
-      {"coin", flatSprite("coin", {1.0f, 0.8f, 0.1f, 1})},
+      {"soundOn", iconSprite("soundOn", icons::sound(true))},
+      {"soundOff", iconSprite("soundOff", icons::sound(false))},
+      {"coin", iconSprite("coin", icons::coin())},
+      {"emptyFrame", iconSprite("emptyFrame", icons::emptyFrame())},
       {"panel", flatSprite("panel", {1, 1, 1, 0.95f})},
       {"fill", flatSprite("fill", {1, 1, 1, 1})},
   };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/Texture.h"
+
+// The little pictures of the screens, drawn at start-up so the game needs no image files: shapes
+// with soft edges on a transparent ground, kIconSide pixels square.
+namespace game::icons {
+
+inline constexpr int kIconSide = 64;
+
+// A white speaker on a green disc, with sound waves when on; on a grey disc and crossed out when off.
+engine::Texture sound(bool on);
+// A gold coin with a darker rim and a raised middle.
+engine::Texture coin();
+// A white rounded frame, empty inside: where the last finished art will show.
+engine::Texture emptyFrame();
+
+}  // namespace game::icons
