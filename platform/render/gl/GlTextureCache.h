@@ -11,7 +11,9 @@ namespace engine {
 // GPU copies of CPU textures, keyed by Texture::id(), uploaded on first use and again whenever the
 // texture's revision moved. Rows go up as stored (top row first), so shaders sample at 1 - v to keep
 // (0, 0) the picture's bottom-left. Small pictures (both sides ≤ kNearestMaxSide) are pixel art and
-// filter nearest; larger ones filter linear with mipmaps. Copies unused for kEvictAfterFrames
+// filter nearest; larger ones filter linear. There are no mipmaps: making them cost a software
+// renderer a good part of the start-up, and pictures and text are drawn near their own size. Copies
+// unused for kEvictAfterFrames
 // frames are freed, so textures that are gone do not hold GPU memory.
 class GlTextureCache {
  public:
