@@ -257,18 +257,22 @@ MeshGeometry torusGeometry(float ringRadius, float tubeRadius, int segments) {
   return geometry;
 }
 
+// The round hole along y of a bead whose faces reach from -top to top; none for no radius.
+void addBore(MeshGeometry& geometry, float hole, float top, int facets) {
+  if (hole <= 0.0f) return;
+  Profile bore;
+  bore.add({hole, -top}, {-1.0f, 0.0f});
+  bore.add({hole, top}, {-1.0f, 0.0f});
+  addSmoothRevolution(geometry, bore, facets);
+}
+
 // Top, side and bore only: the far cut of a bead.
 MeshGeometry plainBeadGeometry(float radius, float height, float holeRadius, int facets) {
   const float top = height * 0.5f;
   const float hole = std::min(holeRadius, radius);
   MeshGeometry geometry;
   addFacetedRevolution(geometry, {{hole, top}, {radius, top}, {radius, -top}}, facets);
-  if (hole > 0.0f) {
-    Profile bore;
-    bore.add({hole, -top}, {-1.0f, 0.0f});
-    bore.add({hole, top}, {-1.0f, 0.0f});
-    addSmoothRevolution(geometry, bore, facets);
-  }
+  addBore(geometry, hole, top, facets);
   return geometry;
 }
 
@@ -281,12 +285,7 @@ MeshGeometry facetedBeadGeometry(float radius, float height, float holeRadius, i
   addFacetedRevolution(geometry,
                        {{hole, top}, {topReach, top}, {radius, band}, {radius, -band}, {topReach, -top}, {hole, -top}},
                        facets);
-  if (hole > 0.0f) {
-    Profile bore;
-    bore.add({hole, -top}, {-1.0f, 0.0f});
-    bore.add({hole, top}, {-1.0f, 0.0f});
-    addSmoothRevolution(geometry, bore, facets);
-  }
+  addBore(geometry, hole, top, facets);
   return geometry;
 }
 

@@ -1,22 +1,17 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/storage/SqlitePreferenceStore.h"
+#include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -198,81 +193,13 @@ TEST_F(SqlitePreferenceStoreTest, DatabaseLockedByAnotherConnectionIsLeftInPlace
   EXPECT_EQ(store->getInt("key"), 3);
 }
 
-// The writer tool, started with its stdout on a pipe.
-class WriterProcess {
- public:
-  WriterProcess(const std::filesystem::path& database, const char* key) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return;
-    output_ = fds[0];
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    const std::string tool = (std::filesystem::path(BEADSHOP_TOOLS_DIR) / "prefs_writer").string();
-    const std::string databaseArgument = database.string();
-    char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(databaseArgument.c_str()),
-                    const_cast<char*>(key), nullptr};
-    if (posix_spawn(&pid_, tool.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-  }
-  ~WriterProcess() {
-    if (pid_ > 0) killAndWait();
-    if (output_ >= 0) close(output_);
-  }
-  WriterProcess(const WriterProcess&) = delete;
-  WriterProcess& operator=(const WriterProcess&) = delete;
-
-  bool started() const { return pid_ > 0; }
-
-  // Reads until `lines` lines arrived in all or the output ended; false on end or timeout.
-  bool readLines(int lines, std::chrono::steady_clock::time_point deadline) {
-    while (std::count(text_.begin(), text_.end(), '\n') < lines) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      pollfd ready{output_, POLLIN, 0};
-      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
-      if (!readSome()) return false;
-    }
-    return true;
-  }
-
-  // Kills with SIGKILL and reaps; true when the kill is what ended it.
-  bool killAndWait() {
-    kill(pid_, SIGKILL);
-    int status = 0;
-    const pid_t reaped = waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return reaped > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
-
-  // The last whole number printed, after reading what is left in the pipe.
-  int lastPrinted() {
-    while (readSome()) {
-    }
-    const std::size_t wholeLinesEnd = text_.rfind('\n');
-    if (wholeLinesEnd == std::string::npos) return -1;
-    const std::string_view wholeLines = std::string_view(text_).substr(0, wholeLinesEnd);
-    const std::size_t lineStart = wholeLines.rfind('\n');
-    const std::string_view line = wholeLines.substr(lineStart == std::string_view::npos ? 0 : lineStart + 1);
-    int value = -1;
-    std::from_chars(line.data(), line.data() + line.size(), value);
-    return value;
-  }
-
- private:
-  bool readSome() {
-    char buffer[4096];
-    const ssize_t got = read(output_, buffer, sizeof buffer);
-    if (got <= 0) return false;
-    text_.append(buffer, static_cast<std::size_t>(got));
-    return true;
-  }
-
-  pid_t pid_ = -1;
-  int output_ = -1;
-  std::string text_;
-};
+// The last whole number among the lines printed.
+int lastNumber(const std::vector<std::string>& lines) {
+  if (lines.empty()) return -1;
+  int value = -1;
+  std::from_chars(lines.back().data(), lines.back().data() + lines.back().size(), value);
+  return value;
+}
 
 TEST(SqlitePreferenceStoreKill, KilledWriterLosesNoValueItPrinted) {
   // Different amounts of progress kill the writer at different points of its set loop.
@@ -280,11 +207,12 @@ TEST(SqlitePreferenceStoreKill, KilledWriterLosesNoValueItPrinted) {
     SCOPED_TRACE(linesBeforeKill);
     TemporaryFolder folder;
     const std::filesystem::path file = folder / "prefs.sqlite3";
-    WriterProcess writer(file, "counter");
+    ::test::ChildProcess writer(
+        {(std::filesystem::path(BEADSHOP_TOOLS_DIR) / "prefs_writer").string(), file.string(), "counter"});
     ASSERT_TRUE(writer.started());
     ASSERT_TRUE(writer.readLines(linesBeforeKill, std::chrono::steady_clock::now() + std::chrono::seconds(20)));
-    ASSERT_TRUE(writer.killAndWait());
-    const int printed = writer.lastPrinted();
+    ASSERT_TRUE(::test::killedBySigkill(writer.killAndWait()));
+    const int printed = lastNumber(writer.wholeLines());
     ASSERT_GE(printed, linesBeforeKill);
 
     Log log;
