@@ -12,7 +12,6 @@
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
-
 namespace engine {
 namespace {
 
