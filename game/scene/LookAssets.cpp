@@ -61,20 +61,24 @@ engine::Texture ironingAtlas(int cellSide) {
   return atlas;
 }
 
+// Two cuts along each rounded edge.
+constexpr int kRoundedSegments = 16;
+
 void addLookAssets(SceneAssets& assets) {
   auto& meshes = assets.meshes;
   // Figures stand about 1.2 m tall; limbs hang from their pivots, so their meshes are moved down.
-  meshes["torso"] = engine::Mesh::roundedBox({0.36f, 0.40f, 0.24f}, 0.09f, "torso");
-  meshes["head"] = engine::Mesh::sphere(0.17f, 24, "head");
-  meshes["hair"] = engine::Mesh::sphere(0.185f, 24, "hair");
+  // Detail where it shows: the figures are small on a phone, and every triangle costs.
+  meshes["torso"] = engine::Mesh::roundedBox({0.36f, 0.40f, 0.24f}, 0.09f, "torso", kRoundedSegments);
+  meshes["head"] = engine::Mesh::sphere(0.17f, 16, "head");
+  meshes["hair"] = engine::Mesh::sphere(0.185f, 16, "hair");
   meshes["eye"] = engine::Mesh::sphere(0.025f, 8, "eye");
   meshes["arm"] = engine::Mesh::capsule(0.06f, 0.40f, 12, "arm");
   meshes["leg"] = engine::Mesh::capsule(0.075f, 0.50f, 12, "leg");
   meshes["hand"] = engine::Mesh::sphere(0.065f, 12, "hand");
   meshes["skirt"] = engine::Mesh::cylinder(0.23f, 0.22f, 24, "skirt");
-  meshes["ball"] = engine::Mesh::sphere(0.5f, 24, "ball");
+  meshes["ball"] = engine::Mesh::sphere(0.5f, 12, "ball");
   meshes["disc"] = engine::Mesh::cylinder(0.5f, 1.0f, 32, "disc");
-  meshes["rounded"] = engine::Mesh::roundedBox({1.0f, 1.0f, 1.0f}, 0.12f, "rounded");
+  meshes["rounded"] = engine::Mesh::roundedBox({1.0f, 1.0f, 1.0f}, 0.12f, "rounded", kRoundedSegments);
   meshes["ring"] = engine::Mesh::torus(0.5f, 0.06f, 32, "ring");
 
   const struct {

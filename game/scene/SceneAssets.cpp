@@ -32,8 +32,9 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
   assets.meshes = {
       {"tile", engine::Mesh::box({tile * 0.92f, tile * 0.05f, tile * 0.92f}, "tile")},
       {"bead", engine::Mesh::facetedBead(0.5f, 0.9f, 0.15f, 8, "bead")},
-      {"pressedBead", engine::Mesh::roundedBox({1.0f, 0.45f, 1.0f}, 0.2f, "pressedBead")},
-      {"machine", engine::Mesh::roundedBox({0.9f, 1.1f, 0.7f}, 0.1f, "machine")},
+      // A melted bead is a low octagonal disc: a whole art of them stays cheap to draw.
+      {"pressedBead", engine::Mesh::cylinder(0.5f, 0.45f, 8, "pressedBead")},
+      {"machine", engine::Mesh::roundedBox({0.9f, 1.1f, 0.7f}, 0.1f, "machine", 16)},
       {"pad", engine::Mesh::plane(0.9f, 0.9f, "pad")},
       {"lock", engine::Mesh::box({0.3f, 0.3f, 0.1f}, "lock")},
       {"sign", engine::Mesh::torus(0.18f, 0.04f, 24, "sign")},
@@ -41,9 +42,9 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
       {"bin", engine::Mesh::cylinder(0.35f, 0.8f, 24, "bin")},
       {"character", engine::Mesh::capsule(0.3f, 1.2f, 24, "character")},
       {"arrow", engine::Mesh::box({0.12f, 0.12f, 0.5f}, "arrow")},
-      {"table", engine::Mesh::roundedBox({2.0f, 0.8f, 1.2f}, 0.05f, "table")},
+      {"table", engine::Mesh::roundedBox({2.0f, 0.8f, 1.2f}, 0.05f, "table", 16)},
       {"keychain", engine::Mesh::torus(0.12f, 0.02f, 24, "keychain")},
-      {"holder", engine::Mesh::roundedBox({1.0f, 0.05f, 1.0f}, 0.1f, "holder")},
+      {"holder", engine::Mesh::roundedBox({1.0f, 0.05f, 1.0f}, 0.1f, "holder", 16)},
   };
   assets.materials = {
       {"ground", colourMaterial({0.93f, 0.88f, 0.80f})},

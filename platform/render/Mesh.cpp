@@ -39,9 +39,9 @@ MeshHandle make(MeshKind kind, std::string name, Vec3 size, float cornerRadius =
 
 MeshHandle Mesh::box(Vec3 size, std::string name) { return make(MeshKind::Box, std::move(name), size); }
 
-MeshHandle Mesh::roundedBox(Vec3 size, float cornerRadius, std::string name) {
+MeshHandle Mesh::roundedBox(Vec3 size, float cornerRadius, std::string name, int segments) {
   const float halfSmallest = std::min({size.x, size.y, size.z}) * 0.5f;
-  return make(MeshKind::RoundedBox, std::move(name), size, std::min(cornerRadius, halfSmallest));
+  return make(MeshKind::RoundedBox, std::move(name), size, std::min(cornerRadius, halfSmallest), 0, segments);
 }
 
 MeshHandle Mesh::cylinder(float radius, float height, int segments, std::string name) {

@@ -33,7 +33,8 @@ struct Mesh {
 
   // An empty name gives the kind's name.
   static MeshHandle box(Vec3 size, std::string name = {});
-  static MeshHandle roundedBox(Vec3 size, float cornerRadius, std::string name = {});
+  // `segments` counts a full turn of the rounding, so each edge takes a quarter of them.
+  static MeshHandle roundedBox(Vec3 size, float cornerRadius, std::string name = {}, int segments = 0);
   static MeshHandle cylinder(float radius, float height, int segments = 24, std::string name = {});
   static MeshHandle sphere(float radius, int segments = 24, std::string name = {});
   // `height` is the whole length, caps included.

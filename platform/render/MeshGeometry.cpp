@@ -266,13 +266,13 @@ void addBore(MeshGeometry& geometry, float hole, float top, int facets) {
   addSmoothRevolution(geometry, bore, facets);
 }
 
-// Top, side and bore only: the far cut of a bead.
+// Top and side only: the far cut of a bead. What shows through the hole is what lies under it,
+// which at that size reads as the hole.
 MeshGeometry plainBeadGeometry(float radius, float height, float holeRadius, int facets) {
   const float top = height * 0.5f;
   const float hole = std::min(holeRadius, radius);
   MeshGeometry geometry;
   addFacetedRevolution(geometry, {{hole, top}, {radius, top}, {radius, -top}}, facets);
-  addBore(geometry, hole, top, facets);
   return geometry;
 }
 

@@ -36,8 +36,8 @@ inline constexpr int kMaxMeshSegments = 256;
 
 // How finely a mesh is cut. Far is for shapes a few pixels across, where each triangle costs more
 // than it shows: round shapes take a third of their segments (at least kFarMeshSegments), rounded
-// box edges one cut, and a faceted bead at most kFarBeadFacets sides, no bevels and no underside
-// (it is seen from above and from the side).
+// box edges one cut, and a faceted bead at most kFarBeadFacets sides, no bevels, no underside and no
+// bore (it is seen from above and from the side, and the hole shows what lies under it).
 enum class MeshDetail { Full, Far };
 inline constexpr int kFarMeshSegments = 6;
 inline constexpr int kFarBeadFacets = 6;

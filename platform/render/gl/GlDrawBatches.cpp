@@ -107,7 +107,8 @@ void GlDrawBatches::buildMeshes(std::span<const DrawList::Item> items, GlMeshCac
         previous->material != entry.material || previous->transparent != entry.transparent) {
       std::vector<GlBatch>& list = entry.transparent ? transparent_ : opaque_;
       list.push_back({&meshes.get(item.mesh->mesh, entry.far ? MeshDetail::Far : MeshDetail::Full),
-                      textures.get(material ? material->mainTexture.get() : nullptr), uvTransformOf(material),
+                      textures.get(material ? material->mainTexture.get() : nullptr),
+                      material != nullptr && material->mainTexture != nullptr, uvTransformOf(material),
                       static_cast<std::uint32_t>(instances_.size()), 0});
       batch = &list.back();
     }
@@ -124,7 +125,7 @@ void GlDrawBatches::buildSprites(std::span<const DrawList::Item> items, GlMeshCa
     if (item.sprite == nullptr) continue;
     const Sprite& sprite = *item.sprite->sprite;
     if (&sprite != previous) {
-      sprites_.push_back({&meshes.quad(), textures.get(sprite.texture.get()), uvTransformOf(sprite),
+      sprites_.push_back({&meshes.quad(), textures.get(sprite.texture.get()), true, uvTransformOf(sprite),
                           static_cast<std::uint32_t>(instances_.size()), 0});
       previous = &sprite;
     }

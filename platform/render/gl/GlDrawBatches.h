@@ -16,6 +16,8 @@ namespace engine {
 struct GlBatch {
   const GlGeometry* geometry = nullptr;
   GLuint texture = 0;
+  // False for a material without a texture: drawn in its colour alone.
+  bool textured = true;
   Vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};  // xy scale, zw offset
   std::uint32_t firstInstance = 0;
   std::uint32_t instanceCount = 0;

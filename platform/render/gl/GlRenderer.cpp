@@ -60,6 +60,8 @@ std::unique_ptr<GlRenderer> GlRenderer::create(const FrameClock& clock, Log& log
   Programs programs;
   programs.mesh = GlProgram::create("mesh", shaders::kMeshVertex, shaders::kMeshFragment, log);
   if (!programs.mesh) return nullptr;
+  programs.plainMesh = GlProgram::create("plain mesh", shaders::kMeshVertex, shaders::kPlainMeshFragment, log);
+  if (!programs.plainMesh) return nullptr;
   programs.disc = GlProgram::create("disc", shaders::kDiscVertex, shaders::kDiscFragment, log);
   if (!programs.disc) return nullptr;
   programs.ui = GlProgram::create("ui", shaders::kUiVertex, shaders::kUiFragment, log);
@@ -276,8 +278,30 @@ void GlRenderer::drawView(const Camera& camera, float aspect, int viewportHeight
 }
 
 void GlRenderer::drawMeshBatches(std::span<const GlBatch> batches, const Mat4& viewProjection, bool lit) {
-  if (batches.empty()) return;
-  const GlProgram& program = *programs_.mesh;
+  // Textured batches first, then the plain ones with a program that samples nothing: a software
+  // rasteriser pays for every texture fetch, and most surfaces are a colour alone.
+  for (const bool textured : {true, false}) {
+    const GlProgram& program = textured ? *programs_.mesh : *programs_.plainMesh;
+    GLint uvTransform = -1;
+    bool ready = false;
+    for (const GlBatch& batch : batches) {
+      if (batch.textured != textured) continue;
+      if (!ready) {
+        useMeshProgram(program, viewProjection, lit);
+        uvTransform = program.uniform("u_uvTransform");
+        ready = true;
+      }
+      if (textured) glBindTexture(GL_TEXTURE_2D, batch.texture);
+      glUniform4f(uvTransform, batch.uvTransform.x, batch.uvTransform.y, batch.uvTransform.z, batch.uvTransform.w);
+      batch.geometry->pointInstancesAt(meshInstances_.id(), batch.firstInstance);
+      glDrawElementsInstanced(GL_TRIANGLES, batch.geometry->indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(batch.instanceCount));
+      countDraw(static_cast<std::uint64_t>(batch.geometry->indexCount / 3) * batch.instanceCount);
+    }
+  }
+}
+
+void GlRenderer::useMeshProgram(const GlProgram& program, const Mat4& viewProjection, bool lit) {
   program.use();
   setUniform(program, "u_viewProjection", viewProjection);
   setUniform(program, "u_towardLight", -glm::normalize(lighting.direction));
@@ -287,16 +311,7 @@ void GlRenderer::drawMeshBatches(std::span<const GlBatch> batches, const Mat4& v
   setUniform(program, "u_groundTint", lighting.groundTint);
   setUniform(program, "u_lit", lit ? 1.0f : 0.0f);
   glUniform1i(program.uniform("u_texture"), 0);
-  const GLint uvTransform = program.uniform("u_uvTransform");
   glActiveTexture(GL_TEXTURE0);
-  for (const GlBatch& batch : batches) {
-    glBindTexture(GL_TEXTURE_2D, batch.texture);
-    glUniform4f(uvTransform, batch.uvTransform.x, batch.uvTransform.y, batch.uvTransform.z, batch.uvTransform.w);
-    batch.geometry->pointInstancesAt(meshInstances_.id(), batch.firstInstance);
-    glDrawElementsInstanced(GL_TRIANGLES, batch.geometry->indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch.instanceCount));
-    countDraw(static_cast<std::uint64_t>(batch.geometry->indexCount / 3) * batch.instanceCount);
-  }
 }
 
 void GlRenderer::drawDiscs(std::size_t first, std::size_t count, const Mat4& viewProjection, Vec3 axisU,

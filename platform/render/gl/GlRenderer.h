@@ -67,6 +67,7 @@ class GlRenderer : public Renderer {
  private:
   struct Programs {
     std::unique_ptr<GlProgram> mesh;
+    std::unique_ptr<GlProgram> plainMesh;
     std::unique_ptr<GlProgram> disc;
     std::unique_ptr<GlProgram> ui;
   };
@@ -89,6 +90,7 @@ class GlRenderer : public Renderer {
   double effectStart(const ParticleEffect& effect);
   void drawView(const Camera& camera, float aspect, int viewportHeight, bool clearColor);
   void drawMeshBatches(std::span<const GlBatch> batches, const Mat4& viewProjection, bool lit);
+  void useMeshProgram(const GlProgram& program, const Mat4& viewProjection, bool lit);
   void drawDiscs(std::size_t first, std::size_t count, const Mat4& viewProjection, Vec3 axisU, Vec3 axisV,
                  float softStart);
   void drawUi(std::span<const UiDrawRun> runs, const Mat4& viewProjection);

@@ -53,6 +53,16 @@ void main() {
 }
 )";
 
+// The same meshes in their colour alone, for materials without a texture.
+inline constexpr std::string_view kPlainMeshFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  fragColor = v_color;
+}
+)";
+
 // Instanced soft discs: blob shadows on the ground and firework sparks facing the camera. The disc
 // spans axisU and axisV around its centre; alpha fades from `u_softStart` of the radius to the rim.
 inline constexpr std::string_view kDiscVertex = R"(
