@@ -11,7 +11,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/render/SceneWalk.h"
 #include "platform/render/gl/GlAttributes.h"
 #include "platform/render/gl/GlFireworks.h"
 #include "platform/render/gl/GlShaderSources.h"
@@ -113,15 +112,9 @@ void GlRenderer::render(Scene& scene) {
   triangles_ = 0;
   prepare(scene);
 
-  cameras_.clear();
-  Camera* main = Camera::findMain(scene);
-  if (main != nullptr && !main->target) cameras_.push_back(main);
-  forEachActiveObject(scene, [this, main](SceneObject& object) {
-    for (const auto& component : object.components()) {
-      auto* camera = dynamic_cast<Camera*>(component.get());
-      if (camera && camera != main && !camera->target && camera->isActiveAndEnabled()) cameras_.push_back(camera);
-    }
-  });
+  // The main camera first; the others draw over it.
+  cameras_.assign(drawList_.screenCameras().begin(), drawList_.screenCameras().end());
+  std::stable_partition(cameras_.begin(), cameras_.end(), [](const Camera* camera) { return camera->isMain(); });
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, viewportWidth_, viewportHeight_);
@@ -189,31 +182,25 @@ bool GlRenderer::readScreen(Texture& out) {
 
 void GlRenderer::prepare(Scene& scene) {
   drawList_.collect(scene);
-  collectDiscs(scene);
+  collectDiscs();
   discInstances_.upload(std::span<const GlDisc>(discs_));
   ui_.build(scene.engine().services().get<UiRegistry>(), font_);
   uiVertices_.upload(ui_.vertices());
 }
 
-void GlRenderer::collectDiscs(Scene& scene) {
+void GlRenderer::collectDiscs() {
   discs_.clear();
-  effects_.clear();
-  forEachActiveObject(scene, [this](SceneObject& object) {
-    for (const auto& component : object.components()) {
-      if (!component->enabled() || component->destroyed()) continue;
-      const Vec3 position = object.transform().position();
-      if (const auto* shadow = dynamic_cast<const BlobShadow*>(component.get())) {
-        discs_.push_back({Vec3(position.x, position.y - shadow->groundHeight + kShadowLift, position.z),
-                          shadow->radius, Vec4(0.0f, 0.0f, 0.0f, shadow->darkness)});
-      } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
-        if (effect->isPlaying()) effects_.push_back({effect, position});
-      }
-    }
-  });
+  for (const BlobShadow* shadow : drawList_.shadows()) {
+    const Vec3 position = shadow->object().transform().position();
+    discs_.push_back({Vec3(position.x, position.y - shadow->groundHeight + kShadowLift, position.z), shadow->radius,
+                      Vec4(0.0f, 0.0f, 0.0f, shadow->darkness)});
+  }
   shadowCount_ = discs_.size();
 
   for (EffectClock& clock : effectClocks_) clock.seen = false;
-  for (const EffectAt& at : effects_) GlFireworks::appendSparks(at.origin, clock_.time - effectStart(*at.effect), discs_);
+  for (const ParticleEffect* effect : drawList_.effects()) {
+    GlFireworks::appendSparks(effect->object().transform().position(), clock_.time - effectStart(*effect), discs_);
+  }
   // An effect that stopped starts its bursts afresh when it plays again.
   std::erase_if(effectClocks_, [](const EffectClock& clock) { return !clock.seen; });
 }

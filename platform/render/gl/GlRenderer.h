@@ -77,16 +77,12 @@ class GlRenderer : public Renderer {
     double start = 0.0;
     bool seen = false;
   };
-  struct EffectAt {
-    const ParticleEffect* effect = nullptr;
-    Vec3 origin{0.0f};
-  };
 
   GlRenderer(const FrameClock& clock, const Font* font, Programs programs);
 
   // Everything a view needs that does not depend on the camera.
   void prepare(Scene& scene);
-  void collectDiscs(Scene& scene);
+  void collectDiscs();
   double effectStart(const ParticleEffect& effect);
   void drawView(const Camera& camera, float aspect, int viewportHeight, bool clearColor);
   void drawMeshBatches(std::span<const GlBatch> batches, const Mat4& viewProjection, bool lit);
@@ -113,7 +109,6 @@ class GlRenderer : public Renderer {
   UiMesh ui_;
   std::vector<GlDisc> discs_;
   std::size_t shadowCount_ = 0;
-  std::vector<EffectAt> effects_;
   std::vector<EffectClock> effectClocks_;
   std::vector<Camera*> cameras_;
   int viewportWidth_ = 1;
