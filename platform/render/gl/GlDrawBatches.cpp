@@ -90,7 +90,7 @@ void GlDrawBatches::buildMeshes(std::span<const DrawList::Item> items, GlMeshCac
     const bool far = depth > 0.0f && radius * view.pixelsPerUnit < kFarDetailPixels * depth;
     const Material* material = renderer->material().get();
     const bool transparent = material != nullptr && material->color.w < 1.0f;
-    keyed_.push_back({transparent, renderer->mesh.get(), far, material, index});
+    keyed_.push_back({transparent, renderer->mesh.get(), far, material, index, depth});
   }
   const auto order = [](const Keyed& a, const Keyed& b) {
     return std::tie(a.transparent, a.mesh, a.far, a.material, a.item) <
@@ -109,13 +109,15 @@ void GlDrawBatches::buildMeshes(std::span<const DrawList::Item> items, GlMeshCac
       list.push_back({&meshes.get(item.mesh->mesh, entry.far ? MeshDetail::Far : MeshDetail::Full),
                       textures.get(material ? material->mainTexture.get() : nullptr),
                       material != nullptr && material->mainTexture != nullptr, uvTransformOf(material),
-                      static_cast<std::uint32_t>(instances_.size()), 0});
+                      static_cast<std::uint32_t>(instances_.size()), 0, entry.depth});
       batch = &list.back();
     }
     instances_.push_back({item.object->transform().localToWorld(), material ? material->color : Vec4(1.0f)});
     ++batch->instanceCount;
+    batch->nearest = std::min(batch->nearest, entry.depth);
     previous = &entry;
   }
+  std::sort(opaque_.begin(), opaque_.end(), [](const GlBatch& a, const GlBatch& b) { return a.nearest < b.nearest; });
 }
 
 void GlDrawBatches::buildSprites(std::span<const DrawList::Item> items, GlMeshCache& meshes,

@@ -21,6 +21,8 @@ struct GlBatch {
   Vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};  // xy scale, zw offset
   std::uint32_t firstInstance = 0;
   std::uint32_t instanceCount = 0;
+  // The view depth of its nearest instance's centre, for drawing near batches first.
+  float nearest = 0.0f;
 };
 
 // What a camera sees, for leaving out what it does not and cutting small things coarsely.
@@ -42,7 +44,8 @@ struct GlView {
 inline constexpr float kFarDetailPixels = 12.0f;
 
 // Turns a frame's draw list into instance data and batches, for one view: what lies outside it is
-// left out, and small meshes take their far cut. Mesh renderers group by (mesh, first
+// left out, and small meshes take their far cut. Opaque batches come nearest first, so that what
+// they hide is rejected by the depth test before it is shaded. Mesh renderers group by (mesh, first
 // material), the opaque ones apart from those whose material colour is see-through; sprites keep
 // their hierarchy order, since they blend, and merge only while consecutive ones share a sprite.
 // All storage is kept from frame to frame.
@@ -64,6 +67,7 @@ class GlDrawBatches {
     bool far;
     const void* material;
     std::uint32_t item;
+    float depth;
   };
 
   void buildMeshes(std::span<const DrawList::Item> items, GlMeshCache& meshes, GlTextureCache& textures,
