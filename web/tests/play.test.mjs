@@ -84,10 +84,11 @@ describe('the game in a phone browser', () => {
 
     await page.goto(server.url);
     await waitForFirstFrame(page);
-    await page.waitForTimeout(1000);
-    await picture(page, '04-reloaded');
+    // Read at once: a level's own coins start paying out about a second after it loads.
     assert.equal(await game.level(page), 3);
     assert.equal(await game.coins(page), coins);
+    await page.waitForTimeout(1000);
+    await picture(page, '04-reloaded');
     assert.deepEqual(phone.problems, []);
   });
 
