@@ -36,8 +36,8 @@ engine::Image& screenImage(engine::SceneObject& parent, std::string name, Vec2 o
 
 // The photo's framing: the customer at the room's view point, from a little above and in front,
 // the keychain in the hand near the middle of the picture.
-constexpr Vec3 kPhotoEye = tunables::kRoomViewPoint + Vec3(0.35f, 1.5f, -3.1f);
-constexpr Vec3 kPhotoSubject = tunables::kRoomViewPoint + Vec3(0.05f, 1.0f, 0.0f);
+constexpr Vec3 kPhotoEye = tunables::kRoomViewPoint + Vec3(0.3f, 1.45f, -2.4f);
+constexpr Vec3 kPhotoSubject = tunables::kRoomViewPoint + Vec3(0.05f, 1.05f, 0.0f);
 constexpr float kPhotoFieldOfView = 38.0f;
 
 // The pose camera rides on the main camera and renders only into its own target; its place is
