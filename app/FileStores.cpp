@@ -1,5 +1,6 @@
 #include "app/FileStores.h"
 
+#include "app/AppName.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/DataFolder.h"
@@ -8,7 +9,6 @@
 namespace app {
 namespace {
 
-constexpr std::string_view kAppName = "beadshop";
 constexpr std::string_view kPreferenceFile = "prefs.sqlite3";
 constexpr std::string_view kAnalyticsFile = "analytics.jsonl";
 

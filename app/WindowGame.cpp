@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/AppName.h"
+#include "app/ScreenDrawing.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/render/Png.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -11,11 +13,9 @@
 namespace app {
 namespace {
 
-constexpr float kUiFontPixels = 48.0f;
-
 AppOptions withDataFolder(AppOptions options) {
   if (options.dataDir.empty()) {
-    if (const auto folder = engine::sdlUserDataFolder("beadshop")) options.dataDir = folder->string();
+    if (const auto folder = engine::sdlUserDataFolder(kAppName)) options.dataDir = folder->string();
   }
   return options;
 }
@@ -27,16 +27,8 @@ WindowGame::WindowGame(const AppOptions& options, std::unique_ptr<engine::SdlWin
       session_(withDataFolder(options), [this](engine::Engine& engine) { installBackends(engine); }) {}
 
 void WindowGame::installBackends(engine::Engine& engine) {
-  font_ = engine::Font::load(engine::kDefaultFontFile, kUiFontPixels, engine.log());
-  auto renderer = engine::GlRenderer::create(engine.clock(), engine.log(), font_ ? &*font_ : nullptr);
-  if (renderer) {
-    renderer->setViewport(window_->width(), window_->height());
-    renderer_ = renderer.get();
-    engine.setRenderer(std::move(renderer));
-  }
+  renderer_ = installScreenDrawing(engine, font_, window_->width(), window_->height());
   engine.services().provide(engine::SdlAudioDevice::open(engine.log()));
-  engine.input().setScreenSize({static_cast<float>(window_->width()), static_cast<float>(window_->height())});
-  engine.setScreenNeverSleeps(true);
 }
 
 bool WindowGame::frame(float frameTime) {
@@ -64,6 +56,10 @@ std::string WindowGame::shot(const std::string& file) {
     return fmt::format("shot: could not write {}", file);
   }
   return {};
+}
+
+ScenarioHooks WindowGame::scenarioHooks() {
+  return {[this] { show(); }, [this](const std::string& file) { return shot(file); }};
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/ScenarioRunner.h"
 #include "platform/ui/Font.h"
 #include "platform/window/SdlWindow.h"
 
@@ -40,6 +41,8 @@ class WindowGame {
   bool capture(engine::Texture& pixels);
   // Draws the scene as it stands and writes it to `file` as a PNG; empty, or why it could not.
   std::string shot(const std::string& file);
+  // What a scripted run needs of the window: each frame shown, and `shot`.
+  ScenarioHooks scenarioHooks();
 
  private:
   void installBackends(engine::Engine& engine);

@@ -61,8 +61,7 @@ int runWindow(const AppOptions& options) {
     return 2;
   }
   if (script) {
-    const ScenarioHooks hooks{[&game] { game.show(); }, [&game](const std::string& file) { return game.shot(file); }};
-    return runScenario(game.engine(), *script, game.frameTime(), std::cout, std::cerr, hooks);
+    return runScenario(game.engine(), *script, game.frameTime(), std::cout, std::cerr, game.scenarioHooks());
   }
   return play(game, options);
 }

@@ -44,8 +44,7 @@ std::unique_ptr<app::WindowGame> openGame(benchmark::State& state, const std::st
 void play(app::WindowGame& game, const std::string& text) {
   const app::ScriptParse parsed = app::parseScript("bench.script", text);
   std::ostringstream ignored;
-  const app::ScenarioHooks hooks{[&game] { game.show(); }, {}};
-  app::runScenario(game.engine(), *parsed.script, game.frameTime(), ignored, ignored, hooks);
+  app::runScenario(game.engine(), *parsed.script, game.frameTime(), ignored, ignored, game.scenarioHooks());
 }
 
 // A bead of its letter's colour on every tile of the art, as the player leaves them.

@@ -1,5 +1,7 @@
 #include "app/web/WebGame.h"
 
+#include "app/AppName.h"
+#include "app/ScreenDrawing.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/DataFolder.h"
@@ -8,9 +10,6 @@
 
 namespace app {
 namespace {
-
-constexpr float kUiFontPixels = 48.0f;
-constexpr std::string_view kAppName = "beadshop";
 
 void openBrowserStores(engine::Engine& engine, const AppOptions&) {
   if (const auto folder = engine::DataFolder::open(kWebDataFolder, kAppName, engine.log())) {
@@ -33,19 +32,11 @@ WebGame::WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> c
 }
 
 void WebGame::installBackends(engine::Engine& engine) {
-  font_ = engine::Font::load(engine::kDefaultFontFile, kUiFontPixels, engine.log());
-  auto renderer = engine::GlRenderer::create(engine.clock(), engine.log(), font_ ? &*font_ : nullptr);
-  if (renderer) {
-    renderer->setViewport(canvas_->width(), canvas_->height());
-    renderer_ = renderer.get();
-    engine.setRenderer(std::move(renderer));
-  }
+  renderer_ = installScreenDrawing(engine, font_, canvas_->width(), canvas_->height());
   auto audio = std::make_unique<engine::OpenAlAudioDevice>(engine.log());
   audio_ = audio.get();
   engine.services().provide<engine::AudioDevice>(std::move(audio));
   canvas_->onFirstGesture([this] { audio_->start(); });
-  engine.input().setScreenSize({static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())});
-  engine.setScreenNeverSleeps(true);
 }
 
 void WebGame::frame(float seconds) {

@@ -16,22 +16,11 @@ EM_JS(int, localStorageCount, (), {
   }
 });
 
-EM_JS(char*, localStorageKey, (int index), {
+// The value stored under `key`, or with no key the name of entry `index`; null when there is none.
+EM_JS(char*, localStorageText, (const char* key, int keyLength, int index), {
   try {
-    var text = window.localStorage.key(index);
-    if (text === null) return 0;
-    var size = lengthBytesUTF8(text) + 1;
-    var copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
-  } catch (e) {
-    return 0;
-  }
-});
-
-EM_JS(char*, localStorageRead, (const char* key, int keyLength), {
-  try {
-    var text = window.localStorage.getItem(UTF8ToString(key, keyLength));
+    var storage = window.localStorage;
+    var text = key ? storage.getItem(UTF8ToString(key, keyLength)) : storage.key(index);
     if (text === null) return 0;
     var size = lengthBytesUTF8(text) + 1;
     var copy = _malloc(size);
@@ -65,13 +54,15 @@ std::vector<std::string> BrowserLocalStorage::keys() const {
   const int count = localStorageCount();
   keys.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    if (const JsText key{localStorageKey(i)}) keys.emplace_back(key.get());
+    if (const JsText key{localStorageText(nullptr, 0, i)}) keys.emplace_back(key.get());
   }
   return keys;
 }
 
 std::optional<std::string> BrowserLocalStorage::read(std::string_view key) const {
-  const JsText text{localStorageRead(key.data(), static_cast<int>(key.size()))};
+  // An empty key still names an entry, so it must not read as "no key".
+  static constexpr char kEmpty[] = "";
+  const JsText text{localStorageText(key.empty() ? kEmpty : key.data(), static_cast<int>(key.size()), 0)};
   if (!text) return std::nullopt;
   return std::string(text.get());
 }

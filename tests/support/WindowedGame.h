@@ -38,9 +38,8 @@ class WindowedGame {
       errors_ << parsed.error << '\n';
       return 2;
     }
-    const app::ScenarioHooks hooks{[this] { game_->show(); },
-                                   [this](const std::string& file) { return game_->shot(file); }};
-    return app::runScenario(game_->engine(), *parsed.script, game_->frameTime(), output_, errors_, hooks);
+    return app::runScenario(game_->engine(), *parsed.script, game_->frameTime(), output_, errors_,
+                            game_->scenarioHooks());
   }
 
   // The scene drawn as it stands, also kept as `name`.png among the build's test pictures.

@@ -54,15 +54,14 @@ const GlGeometry& GlMeshCache::get(const MeshHandle& mesh, MeshDetail detail) {
   if (inserted) {
     entry.owner = mesh;
     entry.geometry = upload(buildGeometry(*mesh));
+    entry.far = upload(buildGeometry(*mesh, MeshDetail::Far));
     // Culling takes one sphere for both cuts, so it must hold the far one too (a far bead's
     // corners stand out of the full one's bevels).
-    const Vec4 far = boundingSphere(buildGeometry(*mesh, MeshDetail::Far));
+    const Vec4 far = entry.far.bounds;
     Vec4& bounds = entry.geometry.bounds;
     bounds.w = std::max(bounds.w, glm::length(Vec3(far) - Vec3(bounds)) + far.w);
   }
-  if (detail == MeshDetail::Full) return entry.geometry;
-  if (entry.far.vertexArray == 0) entry.far = upload(buildGeometry(*mesh, MeshDetail::Far));
-  return entry.far;
+  return detail == MeshDetail::Full ? entry.geometry : entry.far;
 }
 
 GlGeometry GlMeshCache::upload(const MeshGeometry& geometry) {

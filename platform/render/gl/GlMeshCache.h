@@ -46,8 +46,8 @@ class GlMeshCache {
   GlMeshCache(const GlMeshCache&) = delete;
   GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-  // Stays valid until endFrame sweeps it (only entries of freed meshes are swept). The far cut is
-  // built the first time it is asked for.
+  // Stays valid until endFrame sweeps it (only entries of freed meshes are swept). Both cuts are
+  // built the first time the mesh is drawn.
   const GlGeometry& get(const MeshHandle& mesh, MeshDetail detail = MeshDetail::Full);
   const GlGeometry& quad() const { return quad_; }
   void endFrame();

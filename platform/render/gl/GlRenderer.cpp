@@ -112,9 +112,13 @@ void GlRenderer::render(Scene& scene) {
   triangles_ = 0;
   prepare(scene);
 
-  // The main camera first; the others draw over it.
-  cameras_.assign(drawList_.screenCameras().begin(), drawList_.screenCameras().end());
-  std::stable_partition(cameras_.begin(), cameras_.end(), [](const Camera* camera) { return camera->isMain(); });
+  // The main camera first; the others draw over it in hierarchy order.
+  cameras_.clear();
+  for (const bool main : {true, false}) {
+    for (Camera* camera : drawList_.screenCameras()) {
+      if (camera->isMain() == main) cameras_.push_back(camera);
+    }
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, viewportWidth_, viewportHeight_);

@@ -1,0 +1,25 @@
+#include "app/ScreenDrawing.h"
+
+#include "platform/render/gl/GlRenderer.h"
+
+namespace app {
+namespace {
+
+constexpr float kUiFontPixels = 48.0f;
+
+}  // namespace
+
+engine::GlRenderer* installScreenDrawing(engine::Engine& engine, std::optional<engine::Font>& font, int width,
+                                         int height) {
+  font = engine::Font::load(engine::kDefaultFontFile, kUiFontPixels, engine.log());
+  engine.input().setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+  engine.setScreenNeverSleeps(true);
+  auto renderer = engine::GlRenderer::create(engine.clock(), engine.log(), font ? &*font : nullptr);
+  if (!renderer) return nullptr;
+  renderer->setViewport(width, height);
+  engine::GlRenderer* drawing = renderer.get();
+  engine.setRenderer(std::move(renderer));
+  return drawing;
+}
+
+}  // namespace app

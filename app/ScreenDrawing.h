@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Font.h"
+
+namespace engine {
+class GlRenderer;
+}
+
+namespace app {
+
+// What every drawn mode puts in place of the headless drawing: the UI font into `font`, the GL
+// renderer for a drawable of `width` × `height` pixels (with the input's screen size to match), and
+// a screen that never dims. Returns the renderer, which the engine owns; null, after the
+// renderer's own log line, when it could not start.
+engine::GlRenderer* installScreenDrawing(engine::Engine& engine, std::optional<engine::Font>& font, int width,
+                                         int height);
+
+}  // namespace app
