@@ -166,6 +166,7 @@ class GameManager : public engine::Component {
 
   bool stopCamAnim = false;
   bool winfeed = false;
+  bool posed = false;  // ShowPose has run; the scene reload of the next level clears it
   float timer = 60.0f;
   std::vector<int> unlockedkeychain;
 };

@@ -50,6 +50,9 @@ void playButtonSound() {
 }  // namespace
 
 void GameManager::ShowPose() {
+  // The pose, its photo and the reward come once per win, however often Sell is pressed.
+  if (posed) return;
+  posed = true;
   playButtonSound();
   StartingRoomManager* room = StartingRoomManager::Inst.get();
   engine::Animator* buyer = room ? room->BuyerCharacter.get() : nullptr;

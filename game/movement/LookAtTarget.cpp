@@ -4,10 +4,6 @@
 #include "platform/render/Camera.h"
 
 namespace game {
-namespace {
-
-
-}  // namespace
 
 void LookAtTarget::onFirstFrame() {
   engine::SceneObject* camera = scene().findWithTag(engine::Camera::kMainCameraTag);

@@ -10,6 +10,9 @@ namespace game {
 class LookAtTarget : public engine::Component {
  public:
   bool Only_Y = false;
+  // Scene settings kept for the scene's sake; the facing reads neither.
+  float _speed = 0.5f;
+  engine::Vec3 _lookAtTarget{0.0f};
 
   void onFirstFrame() override;
   void onFrame() override;

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "support/ScriptedGame.h"
 #include "support/TemporaryFolder.h"
+#include "support/WonLevel.h"
 
 namespace {
 
@@ -130,6 +131,20 @@ TEST_F(Pose, APhotoThatCannotBeWrittenLogsOneLineAndTheRoutineStillEnds) {
   play("wait 0.1\n");
   EXPECT_EQ(coins(), before + 100);
   play("wait 2.0\n");
+  EXPECT_EQ(manager().NextButton->transform().localScale(), engine::Vec3(1.0f));
+}
+
+TEST_F(Pose, SellPressedAgainAndAgainPaysOnceAndTakesOnePhoto) {
+  test::winLevel(game);
+  // The iron comes in 3 s after the win; twenty dashes press the art, which flips 3 s later.
+  play("wait 3.1\nhold\nwait 4.5\nunhold\nwait 3.4\n");
+  ASSERT_TRUE(manager().SellButton->activeInHierarchy());
+  play("wait 2\n");  // the level's own pick-ups have all come in
+  const int before = coins();
+  play("click GameManager.SellButton\nclick GameManager.SellButton\nwait 0.5\nclick GameManager.SellButton\n"
+       "wait 2\nclick GameManager.SellButton\nwait 6\n");
+  EXPECT_EQ(coins(), before + 100);
+  EXPECT_EQ(linesContaining("Took screenshot to:"), 1);
   EXPECT_EQ(manager().NextButton->transform().localScale(), engine::Vec3(1.0f));
 }
 

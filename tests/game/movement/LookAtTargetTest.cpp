@@ -47,7 +47,12 @@ TEST(LookAtTarget, FacesTheMainCameraTiltedOrUpright) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SignScene scene;
+    EXPECT_EQ(scene.sign->_speed, 0.5f);
+    EXPECT_EQ(scene.sign->_lookAtTarget, Vec3(0.0f));
     scene.sign->Only_Y = c.onlyY;
+    // The scene may set these; the facing does not read them.
+    scene.sign->_speed = 7.0f;
+    scene.sign->_lookAtTarget = {1, 2, 3};
     scene.frame();
     expectNear(scene.sign->transform().forward(), c.expectedForward);
     expectNear(scene.sign->transform().up(), c.expectedUp);
