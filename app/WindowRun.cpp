@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/RealTimeLoop.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "app/WindowGame.h"
@@ -13,25 +14,20 @@
 namespace app {
 namespace {
 
-// The real time since the last call, in seconds; the engine clamps long stalls.
-class RealClock {
- public:
-  float tick() {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const float elapsed = last_ ? static_cast<float>(now - last_) / static_cast<float>(SDL_GetPerformanceFrequency()) : 0.0f;
-    last_ = now;
-    return elapsed;
-  }
-
- private:
-  Uint64 last_ = 0;
-};
+// SDL's steady clock and sleep; a sleep takes whole milliseconds.
+LoopClock sdlClock() {
+  return {[] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); },
+          [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000.0)); }};
+}
 
 int play(WindowGame& game, const AppOptions& options) {
-  RealClock clock;
-  const bool simulated = options.frames.has_value();
-  for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-    if (!game.frame(simulated ? game.frameTime() : clock.tick()) || game.engine().quitRequested()) break;
+  if (options.frames) {
+    // A counted run is on the simulated clock, as fast as it draws.
+    for (long long frame = 0; frame < *options.frames; ++frame) {
+      if (!game.frame(game.frameTime()) || game.engine().quitRequested()) break;
+    }
+  } else {
+    playInRealTime(game.engine(), sdlClock(), [&game](float frameTime) { return game.frame(frameTime); });
   }
   if (!options.screenshot) return 0;
   if (const std::string error = game.shot(*options.screenshot); !error.empty()) {

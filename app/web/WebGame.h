@@ -32,7 +32,7 @@ class WebGame {
   engine::Engine& engine() { return session_.engine(); }
   bool drawing() const { return renderer_ != nullptr; }
 
-  // One frame of `seconds` (the real time since the last, which the engine clamps), drawn to the
+  // One frame of `seconds` (the real time since the last, paced and clamped by the caller), drawn to the
   // canvas; the browser shows it when the frame's callback returns.
   void frame(float seconds);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/WalkSteering.h"
@@ -17,6 +18,7 @@
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/storage/PreferenceKeys.h"
+#include "platform/core/RealTimePacer.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/web/PersistentFolder.h"
 
@@ -41,6 +43,8 @@ EM_JS(void, announceFirstFrame, (), {
 struct Page {
   std::unique_ptr<app::WebGame> game;
   app::FrameStats stats;
+  // Animation frames come at the display's rate; the game runs at its target rate.
+  engine::RealTimePacer pacer;
   double lastFrameMs = 0.0;
 };
 Page page;
@@ -86,9 +90,11 @@ void frame() {
     if (!page.game) return;
   }
   const double startMs = emscripten_get_now();
+  const std::optional<float> seconds = page.pacer.tick(startMs / 1000.0, page.game->engine().targetFrameRate());
+  if (!seconds) return;
   const double intervalMs = page.lastFrameMs > 0.0 ? startMs - page.lastFrameMs : 0.0;
   page.lastFrameMs = startMs;
-  page.game->frame(static_cast<float>(intervalMs / 1000.0));
+  page.game->frame(*seconds);
   page.stats.add(intervalMs, emscripten_get_now() - startMs);
   if (page.stats.frames() == 1) announceFirstFrame();
 }

@@ -7,8 +7,7 @@
 namespace engine {
 
 Engine::Engine(EngineOptions options)
-    : options_(options),
-      random_(options.seed),
+    : random_(options.seed),
       input_(std::make_unique<Input>()),
       renderer_(std::make_unique<NullRenderer>()),
       scene_(*this) {
@@ -19,7 +18,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() = default;
 
 void Engine::runFrame(float frameTime) {
-  frameTime = std::clamp(frameTime, 0.0f, options_.maxFrameTime);
+  frameTime = std::max(frameTime, 0.0f);
   clock_.frameTime = frameTime;
   clock_.deltaTime = frameTime;
   clock_.time += frameTime;

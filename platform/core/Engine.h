@@ -19,8 +19,6 @@ namespace engine {
 
 struct EngineOptions {
   std::uint64_t seed = 1;
-  // Longest frame time the loop accepts; longer frames (a stall, a debugger) are clamped.
-  float maxFrameTime = 0.1f;
 };
 
 // Owns the scene and the engine services and runs one frame at a time in a fixed order:
@@ -50,6 +48,8 @@ class Engine {
   void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
   void loadScene(Scene::Builder builder) { scene_.load(std::move(builder)); }
+  // A frame of `frameTime` seconds, taken as given: a real-time loop clamps its stalls itself
+  // (RealTimePacer), a simulated clock runs at whatever frame time it was given.
   void runFrame(float frameTime);
 
   // Delivered at the start of the next frame, in the order posted.
@@ -63,7 +63,6 @@ class Engine {
   bool screenNeverSleeps() const { return screenNeverSleeps_; }
 
  private:
-  EngineOptions options_;
   Log log_;
   Random random_;
   FrameClock clock_;

@@ -85,17 +85,23 @@ TEST_F(ScenarioRunnerTest, FramesAndWaitsRunOnTheSimulatedClock) {
     const char* script;
     float frameTime;
     std::uint64_t frames;
+    double seconds;
   };
+  // Long simulated frames are taken whole: only real time is clamped against stalls.
   const Case cases[] = {
-      {"frames 3\nframes 0", kFrame, 3},      {"wait 0.5", kFrame, 30},
-      {"wait 1\nwait 0", 1.0f / 50.0f, 50},   {"wait 0.01", kFrame, 1},  // a part of a frame still takes one frame
-      {"frames 1\nwait 1", 1.0f / 30.0f, 31},
+      {"frames 3\nframes 0", kFrame, 3, 0.05},   {"wait 0.5", kFrame, 30, 0.5},
+      {"wait 1\nwait 0", 1.0f / 50.0f, 50, 1.0}, {"wait 0.01", kFrame, 1, kFrame},  // a part of a frame still takes one frame
+      {"frames 1\nwait 1", 1.0f / 30.0f, 31, 31.0 / 30.0},
+      {"frames 10", 1.0f / 5.0f, 10, 2.0},      {"wait 3", 1.0f / 5.0f, 15, 3.0},
+      {"frames 2", 1.0f, 2, 2.0},               {"frames 1000", 1.0f / 1000.0f, 1000, 1.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     const std::uint64_t before = frames();
+    const double started = engine.clock().time;
     EXPECT_EQ(run(c.script, c.frameTime), 0) << err.str();
     EXPECT_EQ(frames() - before, c.frames);
+    EXPECT_NEAR(engine.clock().time - started, c.seconds, 1e-4);
   }
   EXPECT_EQ(out.str(), "");
 }

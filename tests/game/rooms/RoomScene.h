@@ -28,10 +28,9 @@ inline const std::vector<std::string> kRequests = {"Could you make me this keych
 // The starting room as the level scene lays it out: a camera with its follow component and brain,
 // the room with the spawn point, one move point, the message box and OK button at scale 0, four
 // customer templates (three girls, then a boy) and a game manager with a keychain per level.
-// Long frames are let through so that a test can make one customer step overshoot the point.
 struct RoomScene {
   explicit RoomScene(std::uint64_t seed = 1, engine::Vec3 movePointAt = {3.0f, 0.0f, 4.0f}, int storedLevel = 0)
-      : engine(engine::EngineOptions{.seed = seed, .maxFrameTime = 1.0f}) {
+      : engine(engine::EngineOptions{.seed = seed}) {
     prefs().setInt(game::keys::CURRENTLEVEL, storedLevel);
     engine::Scene& scene = engine.scene();
     scene.build([&] {
