@@ -68,8 +68,11 @@ class PlayerController : public engine::Component {
   void scaleDustbinLabel(float scale);
   void dustingStep();
   void tutorialAfterDusting();
-  // Ends the top diamond's fall into the dustbin.
-  void finishDusted();
+  // Ends a diamond's fall into the dustbin: it leaves the stack and is destroyed.
+  void finishDusted(const engine::Ref<engine::SceneObject>& bead);
+  // Whether a carried diamond is on its way into the dustbin.
+  bool falling(const engine::SceneObject& bead) const;
+  int carriedNotFalling() const;
   void completionTest();
   void markComplete(int i);
   engine::Routine closeCompletepopupAfterWait();

@@ -1,5 +1,7 @@
 // The PlayerController operations that end a colour and the level: the dustbin, colour completion
 // and the win check.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "game/LetterKey.h"
@@ -65,7 +67,7 @@ void PlayerController::leaveDustbin() {
   const int i = letterIndex(CurrentDiamondAlphabet);
   if (!level || !knowsLetter(*level, i)) return;
   if (MachineController* machine = level->MachineList[static_cast<std::size_t>(i)].get()) {
-    machine->totalDiamondOneTime = machine->Counter - static_cast<int>(currentDiamondList.size());
+    machine->totalDiamondOneTime = machine->Counter - carriedNotFalling();
   }
 }
 
@@ -110,26 +112,44 @@ void PlayerController::tutorialAfterDusting() {
   }
 }
 
-void PlayerController::Dustbin(engine::Transform* /*g*/) {
-  if (currentDiamondList.empty()) return;
-  engine::SceneObject* top = currentDiamondList.back().get();
-  if (!top) {
-    finishDusted();
-    return;
-  }
-  if (!currTriggerd) return;
-  top->transform().setParent(currTriggerd.get());
-  const engine::Ref<PlayerController> self(this);
-  engine::moveTo(engine().tweens(), top->transform(), {0.0f, 0.0f, 0.0f}, kDropSeconds, engine::TweenSpace::Local)
-      .onComplete([self] {
-        if (PlayerController* player = self.get()) player->finishDusted();
-      });
+bool PlayerController::falling(const engine::SceneObject& bead) const {
+  return currTriggerd && bead.transform().parent() == currTriggerd.get();
 }
 
-void PlayerController::finishDusted() {
-  if (currentDiamondList.empty()) return;
-  if (engine::SceneObject* last = currentDiamondList.back().get()) scene().destroy(*last);
-  currentDiamondList.pop_back();
+int PlayerController::carriedNotFalling() const {
+  int carried = 0;
+  for (const auto& bead : currentDiamondList) {
+    if (bead && !falling(*bead)) ++carried;
+  }
+  return carried;
+}
+
+void PlayerController::Dustbin(engine::Transform* /*g*/) {
+  if (!currTriggerd) return;
+  // A drop outlasts a frame above 100 frames a second: beads still falling stay on the stack until
+  // they land, and the next one below them starts now, so one bead leaves each frame at any rate.
+  for (auto entry = currentDiamondList.rbegin(); entry != currentDiamondList.rend(); ++entry) {
+    const engine::Ref<engine::SceneObject> bead = *entry;
+    if (!bead) {
+      finishDusted(bead);
+      return;
+    }
+    if (falling(*bead)) continue;
+    bead->transform().setParent(currTriggerd.get());
+    const engine::Ref<PlayerController> self(this);
+    engine::moveTo(engine().tweens(), bead->transform(), {0.0f, 0.0f, 0.0f}, kDropSeconds, engine::TweenSpace::Local)
+        .onComplete([self, bead] {
+          if (PlayerController* player = self.get()) player->finishDusted(bead);
+        });
+    return;
+  }
+}
+
+void PlayerController::finishDusted(const engine::Ref<engine::SceneObject>& bead) {
+  const auto entry = std::find(currentDiamondList.rbegin(), currentDiamondList.rend(), bead);
+  if (entry == currentDiamondList.rend()) return;  // already landed, or placed on the way
+  if (engine::SceneObject* landed = bead.get()) scene().destroy(*landed);
+  currentDiamondList.erase(std::next(entry).base());
   if (currentDiamondList.empty()) stackEmptied(letterIndex(CurrentDiamondAlphabet));
 }
 

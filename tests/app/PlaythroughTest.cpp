@@ -115,6 +115,32 @@ TEST_F(Playthrough, WalkingOutOfTheDustbinHalfwayKeepsTheRestAndLeavesRoomForThe
   EXPECT_FALSE(player().dusting());
 }
 
+TEST(PlaythroughAtAnyFrameRate, TheDustbinTakesOneBeadEachFrame) {
+  for (const int fps : {60, 240, 1000}) {
+    SCOPED_TRACE(testing::Message() << fps << " frames a second");
+    app::AppOptions options;
+    options.fps = static_cast<float>(fps);
+    options.level = 1;
+    test::ScriptedGame game(options);
+    ASSERT_EQ(game.run(std::string(kAcceptTask) + loadAt(0, 4.5f)), 0) << game.errors();
+    const auto& stack = game::PlayerController::Inst->currentDiamondList;
+    const int carried = static_cast<int>(stack.size());
+    ASSERT_GE(carried, 15);
+
+    // Each bead takes 0.01 s to fall in; one starts every frame.
+    const int fallFrames = (fps + 99) / 100;
+    ASSERT_EQ(game.run("call PlayerController.DustbinCall\n"), 0) << game.errors();
+    int frames = 0;
+    while (!stack.empty() && frames < 10 * carried) {
+      ASSERT_EQ(game.run("frames 1\n"), 0) << game.errors();
+      ++frames;
+    }
+    EXPECT_TRUE(stack.empty());
+    EXPECT_GE(frames, carried);
+    EXPECT_LE(frames, carried + fallFrames);
+  }
+}
+
 class LaterLevel : public Playthrough {};
 
 TEST_F(LaterLevel, MachinesLoadTheStoredStackSize) {
