@@ -157,9 +157,13 @@ void PlayerController::unlockMachines() {
       continue;
     }
     if (trigger) trigger->setEnabled(true);
-    if (CurrentColorFillPopup) {
-      engine::scaleTo(engine().tweens(), *CurrentColorFillPopup, 0.0f, 0.5f).ease(engine::Ease::OutBounce);
-    }
+    hideCurrentColourPanel();
+  }
+}
+
+void PlayerController::hideCurrentColourPanel() {
+  if (CurrentColorFillPopup) {
+    engine::scaleTo(engine().tweens(), *CurrentColorFillPopup, 0.0f, 0.5f).ease(engine::Ease::OutBounce);
   }
 }
 

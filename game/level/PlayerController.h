@@ -75,7 +75,9 @@ class PlayerController : public engine::Component {
   int carriedNotFalling() const;
   void completionTest();
   void markComplete(int i);
-  engine::Routine closeCompletepopupAfterWait();
+  // Empties the stack into the dustbin at once; the colour-complete popup closes 3 s later.
+  void closeCompletepopupAfterWait();
+  void hideCurrentColourPanel();
   // The play door's exit: a fill short of full is cancelled.
   void leavePlayDoor(engine::SceneObject& door);
 

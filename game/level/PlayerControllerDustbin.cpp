@@ -174,7 +174,7 @@ void PlayerController::completionTest() {
     }
     if (game && game->hintTextView) game->hintTextView->setText("Put extra bead in Dustbin");
   }
-  startRoutine(closeCompletepopupAfterWait());
+  closeCompletepopupAfterWait();
   CheckWin();
 }
 
@@ -190,10 +190,13 @@ void PlayerController::markComplete(int i) {
   if (engine::Collider* trigger = machine->trigger()) trigger->setEnabled(false);
 }
 
-engine::Routine PlayerController::closeCompletepopupAfterWait() {
+void PlayerController::closeCompletepopupAfterWait() {
   DustbinCall();
-  co_await engine::waitSeconds(kPopupShownSeconds);
-  if (CompleteColorPopup) engine::scaleTo(engine().tweens(), *CompleteColorPopup, 0.0f, kPopupSeconds);
+  // A delayed tween rather than a routine on the player: the last colour's win hides the player a
+  // second later, which would stop the routine and leave the popup over the win screens.
+  if (CompleteColorPopup) {
+    engine::scaleTo(engine().tweens(), *CompleteColorPopup, 0.0f, kPopupSeconds).delay(kPopupShownSeconds);
+  }
 }
 
 void PlayerController::CountAndSetOnMachine(int i) {
@@ -241,6 +244,8 @@ void PlayerController::CheckWin() {
       game->ArtImages->setSprite(arts.back());
   }
   if (game->floatingJoystick) game->floatingJoystick->setActive(false);
+  // Every machine is done, so no unlock hides the current-colour panel; the win does.
+  hideCurrentColourPanel();
   startRoutine(game->CameraRotateOnWin());
 }
 

@@ -92,6 +92,12 @@ TEST_F(Playthrough, TheTutorialRunsFromTheRequestThroughEveryColourToTheWin) {
   EXPECT_TRUE(player()._IsWin);
   EXPECT_EQ(prefs().getInt(game::keys::CURRENTLEVEL), 1);
   EXPECT_FALSE(prefs().hasKey(game::keys::COMPLETEALLLEVEL));
+
+  // Long after the win hid the player, neither the last colour's popup nor the current-colour
+  // panel is left over the win screens.
+  EXPECT_FALSE(player().object().activeSelf());
+  EXPECT_EQ(player().CompleteColorPopup->localScale(), engine::Vec3(0.0f));
+  EXPECT_EQ(player().CurrentColorFillPopup->localScale(), engine::Vec3(0.0f));
 }
 
 TEST_F(Playthrough, LeavingAMachineWithinTheFirstSecondHandsOutNothing) {

@@ -58,6 +58,28 @@ TEST(PlayerControllerDustbinTest, CompletingAColourThrowsTheRestIntoTheDustbinOn
   EXPECT_EQ(level.player->CompleteColorPopup->localScale(), engine::Vec3(0.0f));
 }
 
+TEST(PlayerControllerDustbinTest, TheLastColoursPopupClosesOnTimeAndTheCurrentColourPanelGoesAtTheWin) {
+  LevelFixture level;
+  for (const int done : {kA, kC}) {
+    level.machines[done]->Isfull = true;
+    level.machines[done]->FillImage->setFillAmount(1.0f);
+  }
+  level.loadTrip(kB, 14);
+  level.walkTiles(kB, 0, 14);  // the last bead completes B, and with it the level
+  ASSERT_TRUE(level.player->_IsWin);
+  const engine::Transform& popup = *level.player->CompleteColorPopup;
+  const engine::Transform& panel = *level.player->CurrentColorFillPopup;
+
+  level.run(30);  // 0.6 s
+  EXPECT_EQ(popup.localScale(), engine::Vec3(1.0f));
+  EXPECT_EQ(panel.localScale(), engine::Vec3(0.0f));
+  level.run(25);  // 1.1 s: the win sequence has hidden the player
+  EXPECT_FALSE(level.player->object().activeSelf());
+  EXPECT_EQ(popup.localScale(), engine::Vec3(1.0f));
+  level.run(125);  // 3.6 s
+  EXPECT_EQ(popup.localScale(), engine::Vec3(0.0f));
+}
+
 TEST(PlayerControllerDustbinTest, LeavingTheDustbinHalfwayKeepsTheRestAndLeavesRoomForTheTrip) {
   LevelFixture level;
   level.loadTrip(kB, 30);
