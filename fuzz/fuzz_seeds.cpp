@@ -1,10 +1,12 @@
 // Writes the seed inputs that only the game's own writers can make, so they follow the current
-// formats: a save file by SaveSystem and a preference database by SqlitePreferenceStore.
+// formats: save files of both versions by SaveSystem and a preference database by
+// SqlitePreferenceStore.
 // Usage: fuzz_seeds <folder>; each seed goes to <folder>/<fuzzer name>/.
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "game/storage/SaveSystem.h"
 #include "platform/core/Engine.h"
@@ -17,8 +19,13 @@ bool writeSaveFile(const std::filesystem::path& folder) {
   engine::Engine engine;
   engine.services().provide(
       std::make_unique<engine::AppDataFolder>(engine::DataFolder::open(folder, "beadshop", engine.log())));
-  game::SaveSystem::SaveData(engine, game::GameData{{{{2, 5, 9}}, {{}}, {{0, 1, 40}}}});
-  return engine.log().lines().empty();
+  const game::GameData record{{{{2, 5, 9}}, {{}}, {{0, 1, 40}}}};
+  // The first version, without the level and design it was saved for, then the current one.
+  game::SaveSystem::SaveData(engine, record);
+  std::error_code error;
+  std::filesystem::rename(folder / "Data.dat", folder / "version1.dat", error);
+  game::SaveSystem::SaveData(engine, game::GameData{record.Colors, game::GameData::Design{3, {10, 4, 41}}});
+  return !error && engine.log().lines().empty();
 }
 
 bool writePreferenceDatabase(const std::filesystem::path& folder) {

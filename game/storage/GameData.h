@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,18 @@ struct GameData {
 
     bool operator==(const Color&) const = default;
   };
+  // What a record was saved for, so that it is never painted onto another level: the stored level
+  // number and the tile count of each colour of its design.
+  struct Design {
+    int level = 0;
+    std::vector<int> tileCounts;
+
+    bool operator==(const Design&) const = default;
+  };
 
   std::vector<Color> Colors;  // entry i belongs to the colour with letter index i
+  // None in a file of the first format, which did not record it.
+  std::optional<Design> savedFor{};
 
   // The painted counts of the first two colours, two spaces apart; fewer when there are fewer colours.
   std::string ToString() const;

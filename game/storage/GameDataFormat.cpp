@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cassert>
 
 namespace game::game_data_format {
 namespace {
@@ -59,7 +60,9 @@ class BodyReader {
 
 Decoded fault(std::string reason) { return {std::nullopt, std::move(reason)}; }
 
-std::optional<std::string> readColour(BodyReader& reader, std::size_t colour, GameData::Color& into) {
+// `tiles` is the colour's tile count where the file records one.
+std::optional<std::string> readColour(BodyReader& reader, std::size_t colour, std::optional<std::int32_t> tiles,
+                                      GameData::Color& into) {
   const std::optional<std::size_t> count = reader.count();
   if (!count) return fmt::format("the tile count of colour {} runs past the end of the file", colour);
   into.PaintedIndex.reserve(*count);
@@ -68,9 +71,16 @@ std::optional<std::string> readColour(BodyReader& reader, std::size_t colour, Ga
     if (index < 0 || (!into.PaintedIndex.empty() && index <= into.PaintedIndex.back())) {
       return fmt::format("the tile indices of colour {} are not ascending from 0", colour);
     }
+    if (tiles && index >= *tiles) return fmt::format("tile {} of colour {} lies past its {} tiles", index, colour, *tiles);
     into.PaintedIndex.push_back(index);
   }
   return std::nullopt;
+}
+
+std::optional<std::int32_t> signedWord(BodyReader& reader) {
+  const std::optional<std::uint32_t> value = reader.word();
+  if (!value) return std::nullopt;
+  return static_cast<std::int32_t>(*value);
 }
 
 }  // namespace
@@ -82,9 +92,15 @@ std::uint32_t checksum(std::span<const std::byte> bytes) {
 }
 
 std::vector<std::byte> encode(const GameData& data) {
+  const std::optional<GameData::Design>& design = data.savedFor;
+  assert((!design || design->tileCounts.size() == data.Colors.size()) &&
+         "a record's design names the tile count of each of its colours");
   std::vector<std::byte> body;
+  if (design) appendWord(body, static_cast<std::uint32_t>(design->level));
   appendWord(body, static_cast<std::uint32_t>(data.Colors.size()));
-  for (const GameData::Color& colour : data.Colors) {
+  for (std::size_t i = 0; i < data.Colors.size(); ++i) {
+    if (design) appendWord(body, static_cast<std::uint32_t>(design->tileCounts[i]));
+    const GameData::Color& colour = data.Colors[i];
     appendWord(body, static_cast<std::uint32_t>(colour.PaintedIndex.size()));
     for (const int index : colour.PaintedIndex) appendWord(body, static_cast<std::uint32_t>(index));
   }
@@ -92,7 +108,7 @@ std::vector<std::byte> encode(const GameData& data) {
   std::vector<std::byte> file;
   file.reserve(kHeaderBytes + body.size());
   for (const char c : kTag) file.push_back(static_cast<std::byte>(c));
-  appendWord(file, kVersion);
+  appendWord(file, design ? kVersion : kVersionWithoutDesign);
   appendWord(file, checksum(body));
   file.insert(file.end(), body.begin(), body.end());
   return file;
@@ -107,17 +123,34 @@ Decoded decode(std::span<const std::byte> bytes) {
     return fault("no GameData tag at the start");
   }
   const std::uint32_t version = wordAt(bytes, kTag.size());
-  if (version != kVersion) return fault(fmt::format("format version {}, this game reads {}", version, kVersion));
+  if (version != kVersion && version != kVersionWithoutDesign) {
+    return fault(fmt::format("format version {}, this game reads {} and {}", version, kVersionWithoutDesign, kVersion));
+  }
   const std::span<const std::byte> body = bytes.subspan(kHeaderBytes);
   if (wordAt(bytes, kTag.size() + kWordBytes) != checksum(body)) return fault("checksum mismatch");
 
   BodyReader reader(body);
+  GameData data;
+  if (version == kVersion) {
+    const std::optional<std::int32_t> level = signedWord(reader);
+    if (!level) return fault("the level runs past the end of the file");
+    if (*level < 0) return fault(fmt::format("saved for level {}", *level));
+    data.savedFor = GameData::Design{*level, {}};
+  }
   const std::optional<std::size_t> colours = reader.count();
   if (!colours) return fault("the colour count runs past the end of the file");
-  GameData data;
   data.Colors.resize(*colours);
+  if (data.savedFor) data.savedFor->tileCounts.reserve(*colours);
   for (std::size_t i = 0; i < *colours; ++i) {
-    if (std::optional<std::string> reason = readColour(reader, i, data.Colors[i])) return fault(std::move(*reason));
+    std::optional<std::int32_t> tiles;
+    if (data.savedFor) {
+      tiles = signedWord(reader);
+      if (!tiles || *tiles < 0) return fault(fmt::format("the tile count of colour {} is missing or below 0", i));
+      data.savedFor->tileCounts.push_back(*tiles);
+    }
+    if (std::optional<std::string> reason = readColour(reader, i, tiles, data.Colors[i])) {
+      return fault(std::move(*reason));
+    }
   }
   if (reader.bytesLeft() != 0) return fault(fmt::format("{} stray bytes after the record", reader.bytesLeft()));
   return {std::move(data), {}};

@@ -1,5 +1,7 @@
 #include "game/storage/SaveLoad.h"
 
+#include <fmt/format.h>
+
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
@@ -21,7 +23,57 @@ constexpr float kRestoredBeadScale = 600.0f;
 // A tile is painted once its box collider is gone: placing a bead removes it for good.
 bool painted(const engine::SceneObject& tile) { return tile.get<engine::BoxCollider>() == nullptr; }
 
+GameData::Design designOf(const DesignManager& design, int level) {
+  GameData::Design saved{level, {}};
+  saved.tileCounts.reserve(design.colorTile.size());
+  for (const TotalColor& colour : design.colorTile) saved.tileCounts.push_back(static_cast<int>(colour.alphabetList.size()));
+  return saved;
+}
+
+// Whether every stored colour has a colour of the design and every stored tile a tile of it.
+bool fits(const GameData& record, const DesignManager& design) {
+  if (record.Colors.size() != design.colorTile.size()) return false;
+  for (std::size_t i = 0; i < record.Colors.size(); ++i) {
+    const auto tiles = static_cast<int>(design.colorTile[i].alphabetList.size());
+    for (const int j : record.Colors[i].PaintedIndex) {
+      if (j < 0 || j >= tiles) return false;
+    }
+  }
+  return true;
+}
+
+bool finished(const GameData& record, const LevelManager& level) {
+  for (std::size_t i = 0; i < record.Colors.size(); ++i) {
+    if (i >= level.ColorCount.size() || static_cast<int>(record.Colors[i].PaintedIndex.size()) != level.ColorCount[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+GameData::Design SaveLoad::designOf(const DesignManager& design) const {
+  return game::designOf(design, preferences(engine()).getInt(keys::CURRENTLEVEL));
+}
+
+std::optional<std::string> SaveLoad::whyNotThisLevels(const GameData& record) const {
+  const LevelManager* level = _levelManager.get();
+  const DesignManager* design = level ? level->Shape.get() : nullptr;
+  if (!design) return std::nullopt;  // nothing to paint onto, so nothing is painted
+  const GameData::Design here = designOf(*design);
+  if (record.savedFor && record.savedFor->level != here.level) {
+    return fmt::format("saved for level {}, this is level {}", record.savedFor->level, here.level);
+  }
+  if (record.savedFor && record.savedFor->tileCounts != here.tileCounts) {
+    return fmt::format("saved for another design of level {}", here.level);
+  }
+  if (!fits(record, *design)) return fmt::format("does not fit the design of level {}", here.level);
+  // Completing the last colour wins the level there and then, and a won level is not saved: a
+  // finished design is what a run that ended during the win left behind.
+  if (finished(record, *level)) return std::string("holds a finished design, which no unfinished level saves");
+  return std::nullopt;
+}
 
 void SaveLoad::onFirstFrame() {
   _levelManager = LevelManager::Inst.get();
@@ -45,6 +97,7 @@ void SaveLoad::SaveData() {
 
   GameData record;
   record.Colors.reserve(design->colorTile.size());
+  record.savedFor = designOf(*design);
   for (const TotalColor& colour : design->colorTile) {
     GameData::Color& stored = record.Colors.emplace_back();
     for (std::size_t j = 0; j < colour.alphabetList.size(); ++j) {
@@ -61,6 +114,10 @@ void SaveLoad::LoadData() {
   std::optional<GameData> record = SaveSystem::GetData(engine());
   if (!record) {
     engine().log().info("loading...  ");
+    return;
+  }
+  if (const std::optional<std::string> foreign = whyNotThisLevels(*record)) {
+    engine().log().info(fmt::format("Data.dat: {}; not applied", *foreign));
     return;
   }
   for (std::size_t i = 0; i < record->Colors.size(); ++i) restoreColour(i, record->Colors[i]);

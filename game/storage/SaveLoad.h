@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/storage/GameData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace game {
 
+class DesignManager;
 class LevelManager;
 
 // Keeps the painted tiles of an unfinished level across an application pause: saves them when the
@@ -22,6 +26,10 @@ class SaveLoad : public engine::Component {
   void LoadData();
 
  private:
+  // The level and design a save made now is for.
+  GameData::Design designOf(const DesignManager& design) const;
+  // Why `record` was not saved for the level in the scene, or nothing when it was.
+  std::optional<std::string> whyNotThisLevels(const GameData& record) const;
   // Paints the stored tiles of colour `i`; entries outside the design are skipped.
   void restoreColour(std::size_t i, const GameData::Color& stored);
 };

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "support/ScriptedGame.h"
 #include "support/TemporaryFolder.h"
+#include "support/WonLevel.h"
 
 namespace {
 
@@ -81,6 +84,16 @@ class SaveLoadTest : public ::testing::Test {
   }
 
   int needed(int i) { return level().ColorCount[static_cast<std::size_t>(i)]; }
+  std::vector<int> tileCounts() {
+    std::vector<int> counts;
+    for (const game::TotalColor& colour : level().Shape->colorTile) counts.push_back(static_cast<int>(colour.alphabetList.size()));
+    return counts;
+  }
+  long linesContaining(std::string_view text) {
+    const auto& lines = engine().log().lines();
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const engine::LogLine& line) { return line.text.find(text) != std::string::npos; });
+  }
 
   // Writes the record that `makeRecord` builds, in a game in `levelNumber`, and starts the game again.
   template <typename MakeRecord>
@@ -105,12 +118,15 @@ TEST_F(SaveLoadTest, PausingStoresThePaintedTilesAndARestartPutsThemBack) {
   ASSERT_LT(static_cast<int>(first.Colors[0].PaintedIndex.size()), needed(0)) << "the colour is to stay unfinished";
   EXPECT_TRUE(logged("OnApplicationPause..."));
   EXPECT_TRUE(logged("saving...  " + first.ToString()));
-  EXPECT_EQ(SaveSystem::GetData(engine()), first);
+  const std::optional<GameData> saved = SaveSystem::GetData(engine());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Colors, first.Colors);
+  EXPECT_EQ(saved->savedFor, (GameData::Design{1, tileCounts()})) << "the file tells which level it is for";
 
   play(loadAt(1, 1.1f) + walkOverTiles(1, 0, needed(1)) + "pause\nframes 1\n");
   const GameData later = paintedTiles();
   ASSERT_FALSE(later.Colors[1].PaintedIndex.empty());
-  EXPECT_EQ(SaveSystem::GetData(engine()), later) << "the second pause replaces the file";
+  EXPECT_EQ(SaveSystem::GetData(engine())->Colors, later.Colors) << "the second pause replaces the file";
 
   launch();
   play("frames 1\n");
@@ -147,7 +163,7 @@ TEST_F(SaveLoadTest, TilesAreStoredAscendingWithUnpaintedColoursKeepingTheirPlac
     engine().scene().destroy(*tile(letter, j).get<engine::BoxCollider>());
   }
   play("frames 1\npause\nframes 1\n");
-  EXPECT_EQ(SaveSystem::GetData(engine()), (GameData{{{{3}}, {{}}, {{2, 5, 9}}}}));
+  EXPECT_EQ(SaveSystem::GetData(engine())->Colors, (GameData{{{{3}}, {{}}, {{2, 5, 9}}}}.Colors));
   EXPECT_TRUE(logged("saving...  1  0"));
 }
 
@@ -169,12 +185,60 @@ TEST_F(SaveLoadTest, AWholeColourIsRestoredCompleteOnItsMachineWithoutAnnounceme
   EXPECT_EQ(engine().services().get<engine::PreferenceStore>().getInt(game::keys::CURRENTLEVEL), 1);
 }
 
-TEST_F(SaveLoadTest, StoredEntriesOutsideTheDesignAreSkipped) {
-  // A tile index past colour 0's tiles, and two colours the level does not have.
-  relaunchWithSave(1, [] { return GameData{{{{0, 1, 100000}}, {{}}, {{}}, {{0}}, {{0, 1}}}}; });
-  EXPECT_EQ(paintedTiles(), (GameData{{{{0, 1}}, {{}}, {{}}}}));
-  EXPECT_EQ(level().fillDiamondCounter[0], 2);
-  EXPECT_TRUE(logged("loading...  3  0"));
+TEST_F(SaveLoadTest, ASaveNotWrittenForThisLevelIsLeftUnappliedWithOneLine) {
+  struct Case {
+    const char* name;
+    std::function<GameData()> record;
+    std::string line;
+  };
+  const auto everyTile = [this] {
+    return std::vector<GameData::Color>{{firstTiles(needed(0))}, {firstTiles(needed(1))}, {firstTiles(needed(2))}};
+  };
+  const Case cases[] = {
+      {"saved for another level", [this] { return GameData{{{{0, 1}}, {{}}, {{}}}, GameData::Design{2, tileCounts()}}; },
+       "Data.dat: saved for level 2, this is level 1; not applied"},
+      {"saved for another design of this level",
+       [this] {
+         std::vector<int> counts = tileCounts();
+         ++counts[1];
+         return GameData{{{{0, 1}}, {{}}, {{}}}, GameData::Design{1, counts}};
+       },
+       "Data.dat: saved for another design of level 1; not applied"},
+      // An older file tells no level: one that does not fit the design is another level's.
+      {"an older file with tiles and colours the design lacks",
+       [] { return GameData{{{{0, 1, 100000}}, {{}}, {{}}, {{0}}, {{0, 1}}}}; },
+       "Data.dat: does not fit the design of level 1; not applied"},
+      // A finished design is won at once and never saved, so such a file is a won level's leftover.
+      {"a finished design", [&] { return GameData{everyTile(), GameData::Design{1, tileCounts()}}; },
+       "Data.dat: holds a finished design, which no unfinished level saves; not applied"},
+      {"a finished design in an older file", [&] { return GameData{everyTile()}; },
+       "Data.dat: holds a finished design, which no unfinished level saves; not applied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    relaunchWithSave(1, c.record);
+    EXPECT_EQ(paintedTiles(), (GameData{{{{}}, {{}}, {{}}}}));
+    EXPECT_EQ(level().fillDiamondCounter, (std::vector<int>{0, 0, 0}));
+    EXPECT_FALSE(machine(0).Isfull);
+    EXPECT_EQ(linesContaining("Data.dat: "), 1);
+    EXPECT_TRUE(logged(c.line));
+    EXPECT_TRUE(saveFileExists()) << "the file is left as it was";
+  }
+}
+
+TEST_F(SaveLoadTest, ClosedBetweenTheWinAndTheWideningTheNextLevelStartsEmpty) {
+  launch(1);
+  play(kAcceptTask + loadAt(0, 1.1f) + walkOverTiles(0, 0, needed(0)) + "pause\nframes 1\nresume\nframes 1\n");
+  ASSERT_FALSE(paintedTiles().Colors[0].PaintedIndex.empty());
+  test::winLevel(*game);
+  play("frames 30\n");
+  ASSERT_TRUE(saveFileExists()) << "the widening has not ended yet";
+
+  launch();
+  play("frames 1\n");
+  EXPECT_EQ(level().object().name(), "Level 3");
+  for (const auto& colour : paintedTiles().Colors) EXPECT_TRUE(colour.PaintedIndex.empty());
+  EXPECT_TRUE(logged("Data.dat: saved for level 1, this is level 2; not applied"));
 }
 
 TEST_F(SaveLoadTest, ADamagedFileLeavesTheDesignEmpty) {

@@ -29,13 +29,14 @@ std::string word(std::uint32_t value) {
 }
 
 // A file with a well-formed header around `body`: right tag and checksum, version as given.
-std::string fileWithBody(const std::string& body, std::uint32_t version = format::kVersion) {
+std::string fileWithBody(const std::string& body, std::uint32_t version = format::kVersionWithoutDesign) {
   const auto* start = reinterpret_cast<const std::byte*>(body.data());
   return std::string(format::kTag.data(), format::kTag.size()) + word(version) +
          word(format::checksum({start, body.size()})) + body;
 }
 
 const GameData kRecord{{{{2, 5, 9}}, {{}}, {{0, 1, 40}}}};
+const GameData kRecordOfLevel3{kRecord.Colors, GameData::Design{3, {10, 4, 41}}};
 
 class SaveSystemTest : public ::testing::Test {
  protected:
@@ -67,6 +68,9 @@ TEST_F(SaveSystemTest, ARecordComesBackEqualWithEmptyColoursKeepingTheirPlace) {
   EXPECT_EQ(SaveSystem::GetData(engine), (GameData{{{{7}}}})) << "a later save replaces the whole file";
   EXPECT_EQ(SaveSystem::GetData(engine)->Colors.size(), 1u);
 
+  SaveSystem::SaveData(engine, kRecordOfLevel3);
+  EXPECT_EQ(SaveSystem::GetData(engine), kRecordOfLevel3) << "with the level and design it was saved for";
+
   SaveSystem::DeleteData(engine);
   EXPECT_FALSE(std::filesystem::exists(file()));
   SaveSystem::DeleteData(engine);  // no file: nothing happens
@@ -84,11 +88,13 @@ TEST(SaveFileChecksum, IsTheCommonCrc32) {
 }
 
 TEST_F(SaveSystemTest, EveryCutOfAValidFileIsNoRecord) {
-  const std::string whole = asText(format::encode(kRecord));
-  for (std::size_t size = 0; size < whole.size(); ++size) {
-    SCOPED_TRACE(size);
-    engine::test::writeText(file(), whole.substr(0, size));
-    EXPECT_EQ(SaveSystem::GetData(engine), std::nullopt);
+  for (const GameData& record : {kRecord, kRecordOfLevel3}) {
+    const std::string whole = asText(format::encode(record));
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+      SCOPED_TRACE(size);
+      engine::test::writeText(file(), whole.substr(0, size));
+      EXPECT_EQ(SaveSystem::GetData(engine), std::nullopt);
+    }
   }
 }
 
@@ -114,6 +120,7 @@ std::string withByteChanged(std::string bytes, std::size_t at) {
 }
 
 const std::string kValid = asText(format::encode(kRecord));
+const std::string kValidOfLevel3 = asText(format::encode(kRecordOfLevel3));
 
 INSTANTIATE_TEST_SUITE_P(
     SaveSystem, BadSaveFile,
@@ -121,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Empty", "", "shorter than the 16-byte header"},
         BadFile{"Garbage", std::string(64, '\x9c'), "no GameData tag"},
         BadFile{"AnotherRecordType", "GameDatZ" + kValid.substr(8), "no GameData tag"},
-        BadFile{"LaterVersion", fileWithBody(kValid.substr(format::kHeaderBytes), 2), "format version 2"},
+        BadFile{"LaterVersion", fileWithBody(kValid.substr(format::kHeaderBytes), 3), "format version 3"},
         BadFile{"BodyChanged", withByteChanged(kValid, kValid.size() - 3), "checksum mismatch"},
         BadFile{"ChecksumChanged", withByteChanged(kValid, 12), "checksum mismatch"},
         // 20 bytes claiming 2^31 colours: refused before anything is allocated for them.
@@ -132,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"RepeatedIndex", fileWithBody(word(1) + word(2) + word(4) + word(4)), "not ascending"},
         BadFile{"NegativeIndex", fileWithBody(word(1) + word(1) + word(0xFFFFFFFFu)), "not ascending from 0"},
         BadFile{"StrayBytesAfterTheRecord", fileWithBody(word(1) + word(0) + "xy"), "2 stray bytes"},
+        // Level 3, one colour of 2 tiles, painted: tile 2.
+        BadFile{"IndexPastTheTilesSavedFor", fileWithBody(word(3) + word(1) + word(2) + word(1) + word(2), 2),
+                "past its 2 tiles"},
+        BadFile{"NegativeLevel", fileWithBody(word(0xFFFFFFFFu) + word(0), 2), "level -1"},
         BadFile{"Oversized", fileWithBody(std::string((1 << 20) + 1, '\0')), "over the limit"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
