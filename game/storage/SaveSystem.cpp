@@ -53,7 +53,7 @@ std::optional<GameData> SaveSystem::GetData(engine::Engine& engine) {
   if (!bytes) return std::nullopt;
   game_data_format::Decoded decoded = game_data_format::decode(*bytes);
   if (!decoded.record) {
-    engine.log().error(fmt::format("{}: not a saved design, {}", file->string(), decoded.fault));
+    engine.log().info(fmt::format("{}: not a saved design, {}", file->string(), decoded.fault));
   }
   return std::move(decoded.record);
 }
@@ -70,7 +70,7 @@ void SaveSystem::DeleteData(engine::Engine& engine) {
   const std::optional<std::filesystem::path> file = saveFile(engine);  // there is a folder, HasData found it
   std::error_code error;
   if (file && !std::filesystem::remove(*file, error) && error) {
-    engine.log().error(fmt::format("{}: cannot be deleted ({})", file->string(), error.message()));
+    engine.log().info(fmt::format("{}: cannot be deleted ({})", file->string(), error.message()));
   }
 }
 

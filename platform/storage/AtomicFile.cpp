@@ -91,7 +91,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::span<const std:
   const std::filesystem::path temporary = temporaryPathFor(file);
   if (const std::optional<std::string> fault = replaceThroughTemporary(file, temporary, bytes)) {
     ::unlink(temporary.c_str());
-    log.error(fmt::format("{}: not saved, {}", file.string(), *fault));
+    log.info(fmt::format("{}: not saved, {}", file.string(), *fault));
     return false;
   }
   const std::filesystem::path folder = file.parent_path();
@@ -105,21 +105,21 @@ void setFileWrittenHook(FileWrittenHook hook) { fileWrittenHook.store(hook); }
 std::optional<std::vector<std::byte>> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes, Log& log) {
   FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (input.get() < 0) {
-    if (errno != ENOENT) log.error(fmt::format("{}: {}", file.string(), failure("open")));
+    if (errno != ENOENT) log.info(fmt::format("{}: {}", file.string(), failure("open")));
     return std::nullopt;
   }
   struct stat status {};
   if (::fstat(input.get(), &status) != 0) {
-    log.error(fmt::format("{}: {}", file.string(), failure("read its size")));
+    log.info(fmt::format("{}: {}", file.string(), failure("read its size")));
     return std::nullopt;
   }
   if (!S_ISREG(status.st_mode)) {
-    log.error(fmt::format("{}: is not a regular file", file.string()));
+    log.info(fmt::format("{}: is not a regular file", file.string()));
     return std::nullopt;
   }
   const auto size = static_cast<std::uintmax_t>(status.st_size);
   if (size > maxBytes) {
-    log.error(fmt::format("{}: is {} bytes, over the limit of {}", file.string(), size, maxBytes));
+    log.info(fmt::format("{}: is {} bytes, over the limit of {}", file.string(), size, maxBytes));
     return std::nullopt;
   }
 
@@ -130,14 +130,14 @@ std::optional<std::vector<std::byte>> readWholeFile(const std::filesystem::path&
     const ssize_t got = ::read(input.get(), bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
-      log.error(fmt::format("{}: {}", file.string(), failure("read")));
+      log.info(fmt::format("{}: {}", file.string(), failure("read")));
       return std::nullopt;
     }
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
   }
   if (filled > size) {
-    log.error(fmt::format("{}: grew while it was read", file.string()));
+    log.info(fmt::format("{}: grew while it was read", file.string()));
     return std::nullopt;
   }
   bytes.resize(filled);

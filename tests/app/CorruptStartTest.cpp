@@ -53,11 +53,13 @@ struct CorruptStart {
   std::size_t faultLinesAfterLevel;  // in all, once the level was won and the pose photo taken
 };
 
-// The fault lines; "Took screenshot to: FILE" and the like are not faults.
+// The fault lines; "Took screenshot to: FILE" is not one.
 std::vector<std::string> faultLinesNaming(engine::Engine& engine, std::string_view name) {
   std::vector<std::string> lines;
   for (const engine::LogLine& line : engine.log().lines()) {
-    if (line.level == engine::LogLevel::Error && line.text.find(name) != std::string::npos) lines.push_back(line.text);
+    if (line.text.find(name) != std::string::npos && !line.text.starts_with("Took screenshot to: ")) {
+      lines.push_back(line.text);
+    }
   }
   return lines;
 }

@@ -109,8 +109,9 @@ class BadSaveFile : public SaveSystemTest, public ::testing::WithParamInterface<
 TEST_P(BadSaveFile, IsNoRecordWithOneLineNamingTheFileAndTheFault) {
   engine::test::writeText(file(), GetParam().bytes);
   EXPECT_EQ(SaveSystem::GetData(engine), std::nullopt);
-  EXPECT_TRUE(logged(engine::LogLevel::Error, file().string())) << "the line names the file";
-  EXPECT_TRUE(logged(engine::LogLevel::Error, GetParam().fault));
+  EXPECT_TRUE(logged(engine::LogLevel::Info, file().string())) << "the line names the file";
+  EXPECT_TRUE(logged(engine::LogLevel::Info, GetParam().fault));
+  EXPECT_FALSE(logged(engine::LogLevel::Error, "")) << "only \"File missing\" is an error";
   EXPECT_TRUE(std::filesystem::exists(file())) << "a damaged file is left for the next save to replace";
 }
 

@@ -29,9 +29,9 @@ std::set<std::filesystem::path> namesIn(const std::filesystem::path& folder) {
   return names;
 }
 
-void expectOneErrorNaming(const Log& log, const std::filesystem::path& file) {
+void expectOneLineNaming(const Log& log, const std::filesystem::path& file) {
   ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines().front().level, LogLevel::Error);
+  EXPECT_EQ(log.lines().front().level, LogLevel::Info) << "a plain line, as the game's diagnostics are";
   EXPECT_NE(log.lines().front().text.find(file.string()), std::string::npos) << log.lines().front().text;
 }
 
@@ -103,7 +103,7 @@ TEST_F(AtomicFileTest, FailedWriteReturnsFalseKeepsTheOldFileAndRemovesTheTempor
       written = writeFileAtomically(c.file, bytesOf(big), log_);
     }
     EXPECT_FALSE(written);
-    expectOneErrorNaming(log_, c.file);
+    expectOneLineNaming(log_, c.file);
     EXPECT_EQ(namesIn(folder_.path()), before);
   }
   EXPECT_EQ(readText(file_), "old content");
@@ -159,7 +159,7 @@ TEST_F(AtomicFileTest, ReadRefusesWithOneLineWhatIsNoFileOrTooLarge) {
     c.make();
     log_.clear();
     EXPECT_FALSE(readWholeFile(file_, 10, log_));
-    expectOneErrorNaming(log_, file_);
+    expectOneLineNaming(log_, file_);
   }
 }
 

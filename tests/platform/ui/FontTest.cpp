@@ -85,19 +85,22 @@ TEST(Font, AFileThatIsNoUsableFontGivesNothingAndOneLineNamingIt) {
     const char* name;
     float pixelHeight;
     const char* fault;
+    LogLevel level = LogLevel::Error;
   };
   for (const Case& c : {Case{"missing.ttf", kPixelHeight, "font file missing"},
                         Case{"garbage.ttf", kPixelHeight, "not a TrueType font"},
                         Case{"empty.ttf", kPixelHeight, "not a TrueType font"},
                         Case{"directory.ttf", kPixelHeight, "not a TrueType font"},
-                        Case{"table.ttf", kPixelHeight, "not a TrueType font"}, Case{"folder.ttf", kPixelHeight, ""},
+                        Case{"table.ttf", kPixelHeight, "not a TrueType font"}, 
+                        // The file reader's own plain line.
+                        Case{"folder.ttf", kPixelHeight, "", LogLevel::Info},
                         Case{"garbage.ttf", 0.0f, "pixel height"}}) {
     SCOPED_TRACE(c.name);
     Log log;
     const std::filesystem::path file = folder / c.name;
     EXPECT_FALSE(Font::load(file, c.pixelHeight, log));
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines().front().level, LogLevel::Error);
+    EXPECT_EQ(log.lines().front().level, c.level);
     EXPECT_NE(log.lines().front().text.find(file.string()), std::string::npos) << log.lines().front().text;
     EXPECT_NE(log.lines().front().text.find(c.fault), std::string::npos) << log.lines().front().text;
   }
