@@ -16,7 +16,10 @@ namespace {
 
 // SDL's steady clock and sleep; a sleep takes whole milliseconds.
 LoopClock sdlClock() {
-  return {[] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); },
+  return {[] {
+            return static_cast<double>(SDL_GetPerformanceCounter()) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+          },
           [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000.0)); }};
 }
 

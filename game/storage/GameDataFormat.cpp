@@ -71,7 +71,8 @@ std::optional<std::string> readColour(BodyReader& reader, std::size_t colour, st
     if (index < 0 || (!into.PaintedIndex.empty() && index <= into.PaintedIndex.back())) {
       return fmt::format("the tile indices of colour {} are not ascending from 0", colour);
     }
-    if (tiles && index >= *tiles) return fmt::format("tile {} of colour {} lies past its {} tiles", index, colour, *tiles);
+    if (tiles && index >= *tiles)
+      return fmt::format("tile {} of colour {} lies past its {} tiles", index, colour, *tiles);
     into.PaintedIndex.push_back(index);
   }
   return std::nullopt;

@@ -26,7 +26,8 @@ bool painted(const engine::SceneObject& tile) { return tile.get<engine::BoxColli
 GameData::Design designOf(const DesignManager& design, int level) {
   GameData::Design saved{level, {}};
   saved.tileCounts.reserve(design.colorTile.size());
-  for (const TotalColor& colour : design.colorTile) saved.tileCounts.push_back(static_cast<int>(colour.alphabetList.size()));
+  for (const TotalColor& colour : design.colorTile)
+    saved.tileCounts.push_back(static_cast<int>(colour.alphabetList.size()));
   return saved;
 }
 

@@ -20,8 +20,8 @@ TEST(RealTimeLoop, OnA144HzDisplayTheGameRunsAtItsTargetOfSixtyFramesASecond) {
   constexpr double kRefresh = 1.0 / 144.0;
   double now = 0.0;
   double gameSeconds = 0.0;
-  const app::LoopClock display{[&now] { return now; },
-                               [&now](double seconds) { now += std::max(std::floor(seconds * 1000.0) / 1000.0, 1e-4); }};
+  const app::LoopClock display{
+      [&now] { return now; }, [&now](double seconds) { now += std::max(std::floor(seconds * 1000.0) / 1000.0, 1e-4); }};
   app::playInRealTime(game.engine(), display, [&](float frameTime) {
     game.engine().runFrame(frameTime);
     gameSeconds += frameTime;

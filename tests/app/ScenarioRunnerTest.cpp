@@ -89,11 +89,15 @@ TEST_F(ScenarioRunnerTest, FramesAndWaitsRunOnTheSimulatedClock) {
   };
   // Long simulated frames are taken whole: only real time is clamped against stalls.
   const Case cases[] = {
-      {"frames 3\nframes 0", kFrame, 3, 0.05},   {"wait 0.5", kFrame, 30, 0.5},
-      {"wait 1\nwait 0", 1.0f / 50.0f, 50, 1.0}, {"wait 0.01", kFrame, 1, kFrame},  // a part of a frame still takes one frame
+      {"frames 3\nframes 0", kFrame, 3, 0.05},
+      {"wait 0.5", kFrame, 30, 0.5},
+      {"wait 1\nwait 0", 1.0f / 50.0f, 50, 1.0},
+      {"wait 0.01", kFrame, 1, kFrame},  // a part of a frame still takes one frame
       {"frames 1\nwait 1", 1.0f / 30.0f, 31, 31.0 / 30.0},
-      {"frames 10", 1.0f / 5.0f, 10, 2.0},      {"wait 3", 1.0f / 5.0f, 15, 3.0},
-      {"frames 2", 1.0f, 2, 2.0},               {"frames 1000", 1.0f / 1000.0f, 1000, 1.0},
+      {"frames 10", 1.0f / 5.0f, 10, 2.0},
+      {"wait 3", 1.0f / 5.0f, 15, 3.0},
+      {"frames 2", 1.0f, 2, 2.0},
+      {"frames 1000", 1.0f / 1000.0f, 1000, 1.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

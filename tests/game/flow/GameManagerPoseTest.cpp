@@ -141,8 +141,9 @@ TEST_F(Pose, SellPressedAgainAndAgainPaysOnceAndTakesOnePhoto) {
   ASSERT_TRUE(manager().SellButton->activeInHierarchy());
   play("wait 2\n");  // the level's own pick-ups have all come in
   const int before = coins();
-  play("click GameManager.SellButton\nclick GameManager.SellButton\nwait 0.5\nclick GameManager.SellButton\n"
-       "wait 2\nclick GameManager.SellButton\nwait 6\n");
+  play(
+      "click GameManager.SellButton\nclick GameManager.SellButton\nwait 0.5\nclick GameManager.SellButton\n"
+      "wait 2\nclick GameManager.SellButton\nwait 6\n");
   EXPECT_EQ(coins(), before + 100);
   EXPECT_EQ(linesContaining("Took screenshot to:"), 1);
   EXPECT_EQ(manager().NextButton->transform().localScale(), engine::Vec3(1.0f));

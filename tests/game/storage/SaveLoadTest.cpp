@@ -86,7 +86,8 @@ class SaveLoadTest : public ::testing::Test {
   int needed(int i) { return level().ColorCount[static_cast<std::size_t>(i)]; }
   std::vector<int> tileCounts() {
     std::vector<int> counts;
-    for (const game::TotalColor& colour : level().Shape->colorTile) counts.push_back(static_cast<int>(colour.alphabetList.size()));
+    for (const game::TotalColor& colour : level().Shape->colorTile)
+      counts.push_back(static_cast<int>(colour.alphabetList.size()));
     return counts;
   }
   long linesContaining(std::string_view text) {
@@ -195,7 +196,10 @@ TEST_F(SaveLoadTest, ASaveNotWrittenForThisLevelIsLeftUnappliedWithOneLine) {
     return std::vector<GameData::Color>{{firstTiles(needed(0))}, {firstTiles(needed(1))}, {firstTiles(needed(2))}};
   };
   const Case cases[] = {
-      {"saved for another level", [this] { return GameData{{{{0, 1}}, {{}}, {{}}}, GameData::Design{2, tileCounts()}}; },
+      {"saved for another level",
+       [this] {
+         return GameData{{{{0, 1}}, {{}}, {{}}}, GameData::Design{2, tileCounts()}};
+       },
        "Data.dat: saved for level 2, this is level 1; not applied"},
       {"saved for another design of this level",
        [this] {
@@ -206,10 +210,15 @@ TEST_F(SaveLoadTest, ASaveNotWrittenForThisLevelIsLeftUnappliedWithOneLine) {
        "Data.dat: saved for another design of level 1; not applied"},
       // An older file tells no level: one that does not fit the design is another level's.
       {"an older file with tiles and colours the design lacks",
-       [] { return GameData{{{{0, 1, 100000}}, {{}}, {{}}, {{0}}, {{0, 1}}}}; },
+       [] {
+         return GameData{{{{0, 1, 100000}}, {{}}, {{}}, {{0}}, {{0, 1}}}};
+       },
        "Data.dat: does not fit the design of level 1; not applied"},
       // A finished design is won at once and never saved, so such a file is a won level's leftover.
-      {"a finished design", [&] { return GameData{everyTile(), GameData::Design{1, tileCounts()}}; },
+      {"a finished design",
+       [&] {
+         return GameData{everyTile(), GameData::Design{1, tileCounts()}};
+       },
        "Data.dat: holds a finished design, which no unfinished level saves; not applied"},
       {"a finished design in an older file", [&] { return GameData{everyTile()}; },
        "Data.dat: holds a finished design, which no unfinished level saves; not applied"},

@@ -87,14 +87,14 @@ TEST(Font, AFileThatIsNoUsableFontGivesNothingAndOneLineNamingIt) {
     const char* fault;
     LogLevel level = LogLevel::Error;
   };
-  for (const Case& c : {Case{"missing.ttf", kPixelHeight, "font file missing"},
-                        Case{"garbage.ttf", kPixelHeight, "not a TrueType font"},
-                        Case{"empty.ttf", kPixelHeight, "not a TrueType font"},
-                        Case{"directory.ttf", kPixelHeight, "not a TrueType font"},
-                        Case{"table.ttf", kPixelHeight, "not a TrueType font"}, 
-                        // The file reader's own plain line.
-                        Case{"folder.ttf", kPixelHeight, "", LogLevel::Info},
-                        Case{"garbage.ttf", 0.0f, "pixel height"}}) {
+  for (const Case& c :
+       {Case{"missing.ttf", kPixelHeight, "font file missing"},
+        Case{"garbage.ttf", kPixelHeight, "not a TrueType font"},
+        Case{"empty.ttf", kPixelHeight, "not a TrueType font"},
+        Case{"directory.ttf", kPixelHeight, "not a TrueType font"},
+        Case{"table.ttf", kPixelHeight, "not a TrueType font"},
+        // The file reader's own plain line.
+        Case{"folder.ttf", kPixelHeight, "", LogLevel::Info}, Case{"garbage.ttf", 0.0f, "pixel height"}}) {
     SCOPED_TRACE(c.name);
     Log log;
     const std::filesystem::path file = folder / c.name;
