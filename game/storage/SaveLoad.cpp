@@ -137,8 +137,7 @@ void SaveLoad::restoreColour(std::size_t i, const GameData::Color& stored) {
   const auto& tiles = design->colorTile[i].alphabetList;
   int restored = 0;
   for (const int j : stored.PaintedIndex) {
-    const auto index = static_cast<std::size_t>(j);  // a negative index wraps past the end and is skipped too
-    engine::SceneObject* tile = index < tiles.size() ? tiles[index].get() : nullptr;
+    engine::SceneObject* tile = tiles[static_cast<std::size_t>(j)].get();  // within the design: the record fits
     if (!tile) continue;
     ++restored;
     if (painted(*tile)) continue;  // already carries its bead

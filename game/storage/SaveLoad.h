@@ -30,7 +30,7 @@ class SaveLoad : public engine::Component {
   GameData::Design designOf(const DesignManager& design) const;
   // Why `record` was not saved for the level in the scene, or nothing when it was.
   std::optional<std::string> whyNotThisLevels(const GameData& record) const;
-  // Paints the stored tiles of colour `i`; entries outside the design are skipped.
+  // Paints the stored tiles of colour `i` of a record that fits the design.
   void restoreColour(std::size_t i, const GameData::Color& stored);
 };
 
