@@ -1,8 +1,8 @@
 #include "app/GameSession.h"
 
+#include "app/LevelSource.h"
 #include "content/AdSettings.h"
 #include "game/scene/GameScene.h"
-#include "game/scene/LevelLibrary.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/storage/PreferenceStore.h"
@@ -20,7 +20,9 @@ GameSession::GameSession(const AppOptions& options, const InstallBackends& insta
   if (options.level) {
     engine_.services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, *options.level);
   }
-  assets_ = game::SceneAssets::build(game::loadBuiltInLevels(engine_.log()));
+  game::LevelLibrary levels = loadLevels(options);
+  for (const auto& fault : levels.faults) engine_.log().error(fault);
+  assets_ = game::SceneAssets::build(std::move(levels.levels));
   engine_.loadScene([this](engine::Scene& scene) { game::buildGameScene(scene, assets_); });
 }
 

@@ -1,7 +1,7 @@
 # The browser program: the game, the session and the web entry point, with the font in the
 # module's file system at the path the desktop reads it from.
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS app/web/*.cpp)
-add_executable(beadshop_web ${WEB_APP_SOURCES} app/GameSession.cpp app/ScreenDrawing.cpp app/WalkSteering.cpp)
+add_executable(beadshop_web ${WEB_APP_SOURCES} app/GameSession.cpp app/LevelSource.cpp app/ScreenDrawing.cpp app/WalkSteering.cpp)
 set_target_properties(beadshop_web PROPERTIES OUTPUT_NAME beadshop SUFFIX .js)
 target_link_libraries(beadshop_web PRIVATE beadshop_game)
 beadshop_warnings(beadshop_web)

@@ -1,0 +1,264 @@
+#include "platform/render/PngRows.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/render/Inflate.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+std::uint32_t bigEndian32(const std::byte* at) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value = (value << 8) | std::to_integer<std::uint32_t>(at[i]);
+  return value;
+}
+
+bool isChunk(const std::byte* type, const char* name) { return std::memcmp(type, name, 4) == 0; }
+
+struct Header {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  int depth = 0;
+  int colourType = 0;
+  int channels = 0;
+};
+
+// Empty when the header describes a picture this reader takes.
+std::string checkHeader(const std::byte* data, Header& header) {
+  header.width = bigEndian32(data);
+  header.height = bigEndian32(data + 4);
+  header.depth = std::to_integer<int>(data[8]);
+  header.colourType = std::to_integer<int>(data[9]);
+  const int compression = std::to_integer<int>(data[10]);
+  const int filter = std::to_integer<int>(data[11]);
+  const int interlace = std::to_integer<int>(data[12]);
+  const int d = header.depth;
+  bool depthFits = false;
+  switch (header.colourType) {
+    case 0: header.channels = 1; depthFits = d == 1 || d == 2 || d == 4 || d == 8 || d == 16; break;
+    case 2: header.channels = 3; depthFits = d == 8 || d == 16; break;
+    case 3: header.channels = 1; depthFits = d == 1 || d == 2 || d == 4 || d == 8; break;
+    case 4: header.channels = 2; depthFits = d == 8 || d == 16; break;
+    case 6: header.channels = 4; depthFits = d == 8 || d == 16; break;
+    default: return fmt::format("the colour type {} is not one PNG defines", header.colourType);
+  }
+  if (!depthFits) return fmt::format("the bit depth {} does not go with colour type {}", d, header.colourType);
+  if (header.width == 0 || header.height == 0) return "the picture has no pixels";
+  if (compression != 0 || filter != 0) return "the compression or filter method is not one PNG defines";
+  if (interlace == 1) return "interlaced pictures are not read; save it without interlacing";
+  if (interlace != 0) return "the interlace method is not one PNG defines";
+  return {};
+}
+
+std::uint8_t paeth(int left, int up, int upLeft) {
+  const int estimate = left + up - upLeft;
+  const int toLeft = std::abs(estimate - left);
+  const int toUp = std::abs(estimate - up);
+  const int toUpLeft = std::abs(estimate - upLeft);
+  if (toLeft <= toUp && toLeft <= toUpLeft) return static_cast<std::uint8_t>(left);
+  return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
+}
+
+// Undoes the row filter of `row` in place; `previous` is the row above, already undone, or null.
+bool unfilter(int type, std::uint8_t* row, const std::uint8_t* previous, std::size_t length, std::size_t unit) {
+  switch (type) {
+    case 0: return true;
+    case 1:
+      for (std::size_t i = unit; i < length; ++i) row[i] = static_cast<std::uint8_t>(row[i] + row[i - unit]);
+      return true;
+    case 2:
+      if (previous) {
+        for (std::size_t i = 0; i < length; ++i) row[i] = static_cast<std::uint8_t>(row[i] + previous[i]);
+      }
+      return true;
+    case 3:
+      for (std::size_t i = 0; i < length; ++i) {
+        const int left = i >= unit ? row[i - unit] : 0;
+        const int up = previous ? previous[i] : 0;
+        row[i] = static_cast<std::uint8_t>(row[i] + ((left + up) >> 1));
+      }
+      return true;
+    case 4:
+      for (std::size_t i = 0; i < length; ++i) {
+        const int left = i >= unit ? row[i - unit] : 0;
+        const int up = previous ? previous[i] : 0;
+        const int upLeft = previous && i >= unit ? previous[i - unit] : 0;
+        row[i] = static_cast<std::uint8_t>(row[i] + paeth(left, up, upLeft));
+      }
+      return true;
+    default: return false;
+  }
+}
+
+struct Colours {
+  std::array<Rgba8, 256> palette{};
+  std::size_t paletteSize = 0;
+  // Colour-key transparency of grey and RGB pictures, in the picture's own sample values.
+  bool keyed = false;
+  std::array<std::uint16_t, 3> key{};
+};
+
+// Sample `index` of a row of `depth`-bit samples.
+std::uint16_t sample(const std::uint8_t* row, std::size_t index, int depth) {
+  if (depth == 8) return row[index];
+  if (depth == 16) return static_cast<std::uint16_t>((row[2 * index] << 8) | row[2 * index + 1]);
+  const std::size_t bit = index * static_cast<std::size_t>(depth);
+  const int shift = 8 - depth - static_cast<int>(bit % 8);
+  return static_cast<std::uint16_t>((row[bit / 8] >> shift) & ((1 << depth) - 1));
+}
+
+std::uint8_t toEightBits(std::uint16_t value, int depth) {
+  switch (depth) {
+    case 1: return value ? 255 : 0;
+    case 2: return static_cast<std::uint8_t>(value * 85);
+    case 4: return static_cast<std::uint8_t>(value * 17);
+    case 16: return static_cast<std::uint8_t>(value >> 8);
+    default: return static_cast<std::uint8_t>(value);
+  }
+}
+
+void convertRow(const Header& header, const Colours& colours, const std::uint8_t* row, std::span<Rgba8> out) {
+  const int depth = header.depth;
+  const auto channels = static_cast<std::size_t>(header.channels);
+  for (std::size_t x = 0; x < out.size(); ++x) {
+    Rgba8& pixel = out[x];
+    const std::size_t first = x * channels;
+    switch (header.colourType) {
+      case 0: {
+        const std::uint16_t grey = sample(row, first, depth);
+        const std::uint8_t g = toEightBits(grey, depth);
+        pixel = {g, g, g, static_cast<std::uint8_t>(colours.keyed && grey == colours.key[0] ? 0 : 255)};
+        break;
+      }
+      case 2: {
+        const std::uint16_t r = sample(row, first, depth);
+        const std::uint16_t g = sample(row, first + 1, depth);
+        const std::uint16_t b = sample(row, first + 2, depth);
+        const bool clear = colours.keyed && r == colours.key[0] && g == colours.key[1] && b == colours.key[2];
+        pixel = {toEightBits(r, depth), toEightBits(g, depth), toEightBits(b, depth),
+                 static_cast<std::uint8_t>(clear ? 0 : 255)};
+        break;
+      }
+      case 3: {
+        const std::uint16_t index = sample(row, first, depth);
+        // An index past the palette is a damaged file; it reads as a clear pixel rather than failing.
+        pixel = index < colours.paletteSize ? colours.palette[index] : Rgba8{};
+        break;
+      }
+      case 4: {
+        const std::uint8_t g = toEightBits(sample(row, first, depth), depth);
+        pixel = {g, g, g, toEightBits(sample(row, first + 1, depth), depth)};
+        break;
+      }
+      default:
+        pixel = {toEightBits(sample(row, first, depth), depth), toEightBits(sample(row, first + 1, depth), depth),
+                 toEightBits(sample(row, first + 2, depth), depth), toEightBits(sample(row, first + 3, depth), depth)};
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+PngRowsResult readPngRows(std::span<std::byte> file, int maxSide, PngRowSink& sink) {
+  PngRowsResult result;
+  const auto fail = [&result](std::string fault) {
+    result.fault = std::move(fault);
+    return result;
+  };
+  if (file.size() < kSignature.size() ||
+      !std::equal(kSignature.begin(), kSignature.end(), file.begin(),
+                  [](std::uint8_t a, std::byte b) { return a == std::to_integer<std::uint8_t>(b); })) {
+    return fail("not a PNG picture");
+  }
+
+  Header header;
+  Colours colours;
+  bool headerSeen = false;
+  bool ended = false;
+  std::size_t gathered = 0;  // image data bytes moved to the front of `file` so far
+  std::size_t at = kSignature.size();
+  while (at < file.size() && !ended) {
+    if (file.size() - at < 12) return fail("the picture is cut short");
+    const std::uint32_t length = bigEndian32(file.data() + at);
+    const std::byte* type = file.data() + at + 4;
+    if (length > file.size() - at - 12) return fail("the picture is cut short");
+    std::byte* data = file.data() + at + 8;
+    if (!headerSeen) {
+      if (!isChunk(type, "IHDR") || length != 13) return fail("the picture's header is missing");
+      if (std::string fault = checkHeader(data, header); !fault.empty()) return fail(std::move(fault));
+      if (header.width > static_cast<std::uint32_t>(maxSide) || header.height > static_cast<std::uint32_t>(maxSide)) {
+        return fail(fmt::format("the picture is {} x {} pixels; at most {} x {}", header.width, header.height, maxSide,
+                                maxSide));
+      }
+      headerSeen = true;
+    } else if (isChunk(type, "PLTE")) {
+      if (length % 3 != 0 || length / 3 > colours.palette.size()) return fail("the palette is damaged");
+      colours.paletteSize = length / 3;
+      for (std::size_t i = 0; i < colours.paletteSize; ++i) {
+        colours.palette[i] = {std::to_integer<std::uint8_t>(data[3 * i]), std::to_integer<std::uint8_t>(data[3 * i + 1]),
+                              std::to_integer<std::uint8_t>(data[3 * i + 2]), 255};
+      }
+    } else if (isChunk(type, "tRNS")) {
+      if (header.colourType == 3) {
+        for (std::size_t i = 0; i < std::min<std::size_t>(length, colours.palette.size()); ++i) {
+          colours.palette[i].a = std::to_integer<std::uint8_t>(data[i]);
+        }
+      } else if ((header.colourType == 0 && length == 2) || (header.colourType == 2 && length == 6)) {
+        colours.keyed = true;
+        for (std::size_t i = 0; i < length / 2; ++i) {
+          colours.key[i] = static_cast<std::uint16_t>((std::to_integer<int>(data[2 * i]) << 8) | std::to_integer<int>(data[2 * i + 1]));
+        }
+      }
+    } else if (isChunk(type, "IDAT")) {
+      // Gathered in place: the front of the file before this chunk is read already.
+      std::memmove(file.data() + gathered, data, length);
+      gathered += length;
+    } else if (isChunk(type, "IEND")) {
+      ended = true;
+    }
+    at += 12 + static_cast<std::size_t>(length);
+  }
+  if (!headerSeen) return fail("the picture's header is missing");
+  if (header.colourType == 3 && colours.paletteSize == 0) return fail("the palette is missing");
+  if (gathered == 0) return fail("the picture holds no image data");
+
+  const std::size_t width = header.width;
+  const std::size_t rowBytes = (width * static_cast<std::size_t>(header.channels) * static_cast<std::size_t>(header.depth) + 7) / 8;
+  const std::size_t stride = rowBytes + 1;
+  if (stride * header.height > kMaxPngPixelBytes) {
+    return fail(fmt::format("the picture's pixel data is {} bytes; at most {} are read (use 8 bits per channel)",
+                            stride * header.height, kMaxPngPixelBytes));
+  }
+  std::vector<std::uint8_t> rows(stride * header.height);
+  if (!inflateExactly(file.first(gathered), rows)) return fail("the picture's image data is damaged or cut short");
+
+  result.width = static_cast<int>(header.width);
+  result.height = static_cast<int>(header.height);
+  sink.size(result.width, result.height);
+  // Filters work on whole bytes: a pixel's worth, or one byte for samples below 8 bits.
+  const std::size_t unit = std::max<std::size_t>(1, static_cast<std::size_t>(header.channels * header.depth) / 8);
+  std::vector<Rgba8> pixels(width);
+  const std::uint8_t* previous = nullptr;
+  for (std::size_t y = 0; y < header.height; ++y) {
+    std::uint8_t* row = rows.data() + y * stride;
+    if (!unfilter(row[0], row + 1, previous, rowBytes, unit)) {
+      return fail(fmt::format("row {} of the picture has an unknown filter", y));
+    }
+    convertRow(header, colours, row + 1, pixels);
+    sink.row(static_cast<int>(y), pixels);
+    previous = row + 1;
+  }
+  return result;
+}
+
+}  // namespace engine
