@@ -15,6 +15,16 @@ std::string lastLine(const engine::Log& log, const std::string& fallback) {
   return log.lines().empty() ? fallback : log.lines().back().text;
 }
 
+// "night_owl" reads as "Night owl": file names stand in for the spaces a title has.
+std::string titleFrom(const std::filesystem::path& picture) {
+  std::string title = picture.stem().string();
+  for (char& c : title) {
+    if (c == '_' || c == '-') c = ' ';
+  }
+  if (!title.empty() && title[0] >= 'a' && title[0] <= 'z') title[0] = static_cast<char>(title[0] - 'a' + 'A');
+  return title;
+}
+
 }  // namespace
 
 int importArtFile(const AppOptions& options, std::ostream& out, std::ostream& err) {
@@ -34,7 +44,7 @@ int importArtFile(const AppOptions& options, std::ostream& out, std::ostream& er
     import.maxHeight = options.size->second;
     import.fillBox = true;
   }
-  import.title = picture.stem().string();
+  import.title = titleFrom(picture);
   const game::ArtImportResult result = game::importArt(*bytes, import);
   if (!result.level) {
     err << "beadshop: " << picture.string() << ": " << result.fault << '\n';

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/render/Inflate.h"
@@ -60,10 +61,10 @@ std::string checkHeader(const std::byte* data, Header& header) {
 }
 
 std::uint8_t paeth(int left, int up, int upLeft) {
-  const int estimate = left + up - upLeft;
-  const int toLeft = std::abs(estimate - left);
-  const int toUp = std::abs(estimate - up);
-  const int toUpLeft = std::abs(estimate - upLeft);
+  // The distances of left + up - upLeft from each neighbour, without forming the sum.
+  const int toLeft = std::abs(up - upLeft);
+  const int toUp = std::abs(left - upLeft);
+  const int toUpLeft = std::abs(left + up - 2 * upLeft);
   if (toLeft <= toUp && toLeft <= toUpLeft) return static_cast<std::uint8_t>(left);
   return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
 }
@@ -128,6 +129,16 @@ std::uint8_t toEightBits(std::uint16_t value, int depth) {
 
 void convertRow(const Header& header, const Colours& colours, const std::uint8_t* row, std::span<Rgba8> out) {
   const int depth = header.depth;
+  // The common 8-bit colour pictures in a loop of their own: photos are these and run long.
+  if (depth == 8 && header.colourType == 6) {
+    static_assert(sizeof(Rgba8) == 4, "a row of RGBA samples is a row of Rgba8");
+    std::memcpy(out.data(), row, out.size() * sizeof(Rgba8));
+    return;
+  }
+  if (depth == 8 && header.colourType == 2 && !colours.keyed) {
+    for (std::size_t x = 0; x < out.size(); ++x) out[x] = {row[3 * x], row[3 * x + 1], row[3 * x + 2], 255};
+    return;
+  }
   const auto channels = static_cast<std::size_t>(header.channels);
   for (std::size_t x = 0; x < out.size(); ++x) {
     Rgba8& pixel = out[x];
@@ -239,8 +250,9 @@ PngRowsResult readPngRows(std::span<std::byte> file, int maxSide, PngRowSink& si
     return fail(fmt::format("the picture's pixel data is {} bytes; at most {} are read (use 8 bits per channel)",
                             stride * header.height, kMaxPngPixelBytes));
   }
-  std::vector<std::uint8_t> rows(stride * header.height);
-  if (!inflateExactly(file.first(gathered), rows)) return fail("the picture's image data is damaged or cut short");
+  // Left uninitialised: the inflater writes every byte or the picture is refused.
+  const std::unique_ptr<std::uint8_t[]> rows(new std::uint8_t[stride * header.height]);
+  if (!inflateExactly(file.first(gathered), std::span(rows.get(), stride * header.height))) return fail("the picture's image data is damaged or cut short");
 
   result.width = static_cast<int>(header.width);
   result.height = static_cast<int>(header.height);
@@ -250,7 +262,7 @@ PngRowsResult readPngRows(std::span<std::byte> file, int maxSide, PngRowSink& si
   std::vector<Rgba8> pixels(width);
   const std::uint8_t* previous = nullptr;
   for (std::size_t y = 0; y < header.height; ++y) {
-    std::uint8_t* row = rows.data() + y * stride;
+    std::uint8_t* row = rows.get() + y * stride;
     if (!unfilter(row[0], row + 1, previous, rowBytes, unit)) {
       return fail(fmt::format("row {} of the picture has an unknown filter", y));
     }
