@@ -19,13 +19,12 @@ int main(int argc, char** argv) {
   }
   if (parsed.options->importArt) return app::importArtFile(*parsed.options, std::cout, std::cerr);
   if (parsed.options->checkLevels) return app::checkLevels(*parsed.options, std::cout);
-  // A folder of levels is outside input: one that gives nothing to play stops the run here.
+  // A folder of levels is outside input: its faults are told, and one that gives nothing to play
+  // stops the run here; otherwise the levels before the first broken one play.
   if (parsed.options->levelsDir) {
     const game::LevelLibrary library = app::loadLevels(*parsed.options);
-    if (library.levels.empty()) {
-      for (const auto& fault : library.faults) std::cerr << fault << '\n';
-      return 1;
-    }
+    for (const auto& fault : library.faults) std::cerr << fault << '\n';
+    if (library.levels.empty()) return 1;
   }
   if (parsed.options->headless) return app::runHeadless(*parsed.options);
   return app::runWindow(*parsed.options);

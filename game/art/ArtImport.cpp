@@ -11,11 +11,7 @@
 namespace game {
 namespace {
 
-std::uint32_t packed(const engine::Rgba8& c) {
-  return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
-}
-
-engine::Vec3 unpacked(std::uint32_t c) {
+engine::Vec3 unpackedRgb(std::uint32_t c) {
   return engine::Vec3(static_cast<float>(c >> 16 & 0xFF), static_cast<float>(c >> 8 & 0xFF), static_cast<float>(c & 0xFF)) /
          255.0f;
 }
@@ -79,7 +75,7 @@ ArtImportResult importArt(std::span<std::byte> picture, const ArtImportOptions& 
 
   std::map<std::uint32_t, int> seen;  // opaque colour -> cells
   for (const engine::Rgba8& cell : cells.cells) {
-    if (cell.a != 0) ++seen[packed(cell)];
+    if (cell.a != 0) ++seen[packedRgb(cell)];
   }
   if (seen.empty()) {
     result.fault = "the picture is clear all over; a design needs opaque pixels";
@@ -92,7 +88,7 @@ ArtImportResult importArt(std::span<std::byte> picture, const ArtImportOptions& 
   std::vector<WeightedColour> colours;
   std::vector<std::uint32_t> keys;
   for (const auto& [colour, count] : seen) {
-    colours.push_back({engine::labFromSrgb(unpacked(colour)), count});
+    colours.push_back({engine::labFromSrgb(unpackedRgb(colour)), count});
     keys.push_back(colour);
   }
   const int distinct = static_cast<int>(colours.size());
@@ -122,7 +118,7 @@ ArtImportResult importArt(std::span<std::byte> picture, const ArtImportOptions& 
     std::string row;
     for (int x = 0; x < cells.width; ++x) {
       const engine::Rgba8& cell = cells.at(x, y);
-      row += cell.a == 0 ? '.' : letterOf[packed(cell)];
+      row += cell.a == 0 ? '.' : letterOf[packedRgb(cell)];
     }
     level.grid.push_back(row);
   }

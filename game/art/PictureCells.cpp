@@ -11,10 +11,6 @@ constexpr std::size_t kPixelArtColours = 64;
 // A cell whose pixels are less than half covered stays empty.
 constexpr std::uint64_t kOpaqueAlpha = 128;
 
-std::uint32_t packed(const engine::Rgba8& c) {
-  return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
-}
-
 }  // namespace
 
 PictureSampler::PictureSampler(int maxWidth, int maxHeight, bool fillBox)
@@ -56,7 +52,7 @@ void PictureSampler::countColours(std::span<const engine::Rgba8> pixels) {
   for (const engine::Rgba8& pixel : pixels) {
     if (manyColours_) return;
     if (pixel.a < kOpaqueAlpha) continue;
-    const std::uint32_t colour = packed(pixel);
+    const std::uint32_t colour = packedRgb(pixel);
     if (colour == last) continue;
     last = colour;
     if (std::find(distinct_.begin(), distinct_.end(), colour) != distinct_.end()) continue;

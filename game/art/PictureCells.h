@@ -21,6 +21,11 @@ struct PictureCells {
   const engine::Rgba8& at(int x, int y) const { return cells[static_cast<std::size_t>(y * width + x)]; }
 };
 
+// A cell's colour as one number, alpha left out: 0xRRGGBB.
+inline std::uint32_t packedRgb(const engine::Rgba8& c) {
+  return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+}
+
 // Reads a picture row by row into the cells of a design at most `maxWidth` x `maxHeight`, keeping
 // its aspect. A picture that already fits keeps one cell per pixel unless `fillBox` asks for the
 // largest design that fits the box. Both the centre pixel and the area average of every cell are

@@ -70,11 +70,14 @@ std::uint8_t paeth(int left, int up, int upLeft) {
 }
 
 // Undoes the row filter of `row` in place; `previous` is the row above, already undone, or null.
-bool unfilter(int type, std::uint8_t* row, const std::uint8_t* previous, std::size_t length, std::size_t unit) {
+// `Unit` bytes make a pixel; known at compile time, the bytes of one pixel are worked on side by
+// side instead of waiting on each other.
+template <std::size_t Unit>
+bool unfilterRow(int type, std::uint8_t* row, const std::uint8_t* previous, std::size_t length) {
   switch (type) {
     case 0: return true;
     case 1:
-      for (std::size_t i = unit; i < length; ++i) row[i] = static_cast<std::uint8_t>(row[i] + row[i - unit]);
+      for (std::size_t i = Unit; i < length; ++i) row[i] = static_cast<std::uint8_t>(row[i] + row[i - Unit]);
       return true;
     case 2:
       if (previous) {
@@ -82,21 +85,43 @@ bool unfilter(int type, std::uint8_t* row, const std::uint8_t* previous, std::si
       }
       return true;
     case 3:
-      for (std::size_t i = 0; i < length; ++i) {
-        const int left = i >= unit ? row[i - unit] : 0;
-        const int up = previous ? previous[i] : 0;
-        row[i] = static_cast<std::uint8_t>(row[i] + ((left + up) >> 1));
+      for (std::size_t i = 0; i < std::min(Unit, length); ++i) {
+        row[i] = static_cast<std::uint8_t>(row[i] + ((previous ? previous[i] : 0) >> 1));
+      }
+      for (std::size_t i = Unit; i < length; ++i) {
+        row[i] = static_cast<std::uint8_t>(row[i] + ((row[i - Unit] + (previous ? previous[i] : 0)) >> 1));
       }
       return true;
-    case 4:
-      for (std::size_t i = 0; i < length; ++i) {
-        const int left = i >= unit ? row[i - unit] : 0;
-        const int up = previous ? previous[i] : 0;
-        const int upLeft = previous && i >= unit ? previous[i - unit] : 0;
-        row[i] = static_cast<std::uint8_t>(row[i] + paeth(left, up, upLeft));
+    case 4: {
+      // With no row above, up and up-left are zero and the predictor is the left byte.
+      const std::uint8_t* above = previous;
+      for (std::size_t i = 0; i < std::min(Unit, length); ++i) row[i] = static_cast<std::uint8_t>(row[i] + (above ? above[i] : 0));
+      if (!above) {
+        for (std::size_t i = Unit; i < length; ++i) row[i] = static_cast<std::uint8_t>(row[i] + row[i - Unit]);
+        return true;
+      }
+      for (std::size_t i = Unit; i + Unit <= length; i += Unit) {
+        for (std::size_t c = 0; c < Unit; ++c) {
+          row[i + c] = static_cast<std::uint8_t>(row[i + c] + paeth(row[i + c - Unit], above[i + c], above[i + c - Unit]));
+        }
+      }
+      for (std::size_t i = length - length % Unit; i < length && i >= Unit; ++i) {
+        row[i] = static_cast<std::uint8_t>(row[i] + paeth(row[i - Unit], above[i], above[i - Unit]));
       }
       return true;
+    }
     default: return false;
+  }
+}
+
+bool unfilter(int type, std::uint8_t* row, const std::uint8_t* previous, std::size_t length, std::size_t unit) {
+  switch (unit) {
+    case 1: return unfilterRow<1>(type, row, previous, length);
+    case 2: return unfilterRow<2>(type, row, previous, length);
+    case 3: return unfilterRow<3>(type, row, previous, length);
+    case 4: return unfilterRow<4>(type, row, previous, length);
+    case 6: return unfilterRow<6>(type, row, previous, length);
+    default: return unfilterRow<8>(type, row, previous, length);
   }
 }
 

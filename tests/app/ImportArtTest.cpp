@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "app/Autoplay.h"
@@ -127,6 +131,25 @@ TEST(ImportArt, ALevelFolderWithAGapChecksAsFaultyAndPlaysTheLevelsBeforeIt) {
   EXPECT_EQ(app::checkLevels(packOptions, report), 1);
   EXPECT_EQ(report.str(), (pack / "level01.toml").string() +
                               ":1: is missing; level files are numbered from 00 without gaps\n2 level files, 1 faults\n");
+}
+
+TEST(ImportArt, TheProgramImportsAPictureAndRefusesALevelFolderWithNothingToPlay) {
+  TemporaryFolder folder;
+  writePicture(folder / "flag.png", 12, 9, flag);
+  const auto run = [](const std::string& command, std::string& output) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    return pipe ? WEXITSTATUS(pclose(pipe)) : -1;
+  };
+  std::string imported;
+  EXPECT_EQ(run(std::string(BEADSHOP_APP) + " --import-art " + (folder / "flag.png").string(), imported), 0) << imported;
+  EXPECT_TRUE(std::filesystem::exists(folder / "flag.toml")) << "named after the picture, beside it";
+  std::string checked;
+  EXPECT_EQ(run(std::string(BEADSHOP_APP) + " --check-levels --levels-dir " + folder.path().string(), checked), 1);
+  std::string played;
+  EXPECT_EQ(run(std::string(BEADSHOP_APP) + " --headless --frames 1 --levels-dir " + folder.path().string(), played), 1);
+  EXPECT_EQ(played, folder.path().string() + ":1: holds no level files (level00.toml, level01.toml ...)\n");
 }
 
 }  // namespace
