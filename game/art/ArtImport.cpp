@@ -95,10 +95,10 @@ ArtImportResult importArt(std::span<std::byte> picture, const ArtImportOptions& 
   ReducedColours reduced;
   if (options.colours != 0) {
     reduced = reduceColours(colours, options.colours);
-  } else if (distinct <= kMostImportColours) {
+  } else if (distinct <= options.mostColours) {
     reduced = reduceColours(colours, distinct);
   } else {
-    reduced = reduceColoursAsNeeded(colours, kLeastImportColours, kMostImportColours);
+    reduced = reduceColoursAsNeeded(colours, kLeastImportColours, options.mostColours);
   }
   const std::vector<std::size_t> names = nameColours(reduced.centres, reduced.weights);
   const std::vector<std::size_t> order = letterOrder(names);

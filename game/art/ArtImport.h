@@ -9,8 +9,14 @@
 
 namespace game {
 
+inline constexpr int kMaxPictureSide = 4096;
+inline constexpr std::size_t kMaxPictureBytes = 64u * 1024u * 1024u;
+inline constexpr int kLeastImportColours = 2;
+inline constexpr int kMostImportColours = 6;
+
 struct ArtImportOptions {
-  int colours = 0;        // 2 to 6; 0 lets the picture decide
+  int colours = 0;        // 2 to 6; 0 lets the picture decide, up to mostColours
+  int mostColours = kMostImportColours;
   int maxWidth = 40;      // the design fits in maxWidth x maxHeight cells
   int maxHeight = 40;
   bool fillBox = false;   // scale a smaller picture up to the box as well
@@ -22,11 +28,6 @@ struct ArtImportResult {
   std::string fault;      // one sentence when there is no level
   bool pixelArt = false;  // how the picture was read: centre pixels or area averages
 };
-
-inline constexpr int kMaxPictureSide = 4096;
-inline constexpr std::size_t kMaxPictureBytes = 64u * 1024u * 1024u;
-inline constexpr int kLeastImportColours = 2;
-inline constexpr int kMostImportColours = 6;
 
 // Turns the PNG file `picture` into a level: the picture scaled to the design's cells, clear
 // pixels left empty, its colours reduced and named after bead colours, and everything else placed

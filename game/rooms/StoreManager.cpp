@@ -34,6 +34,22 @@ void StoreManager::onFirstFrame() {
   SetArtListButtonAndLock(level);
   SetartOnFrame();
   showGreySlot(level, !allCompleted);
+  showCustomOrder();
+}
+
+void StoreManager::showCustomOrder() {
+  if (CustomOrderLock) CustomOrderLock->setActive(true);
+  if (CustomOrderWon) {
+    if (CustomOrderArt) CustomOrderArt->setActive(true);
+    return;
+  }
+  engine::SceneObject* placeholder = CustomOrderPlaceholder.get();
+  if (!placeholder) return;
+  placeholder->setActive(true);
+  if (auto* renderer = placeholder->get<engine::SpriteRenderer>()) {
+    renderer->sprite = CustomOrderGrey;
+    renderer->color = kGreyTint;
+  }
 }
 
 // Every room opens whatever the progress, however many the level list needs; the level is kept for

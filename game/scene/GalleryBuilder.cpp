@@ -88,19 +88,48 @@ engine::SceneObject& playDoor(engine::SceneObject& slot, const SceneAssets& asse
   return door;
 }
 
-void buildSlot(engine::SceneObject& room, StoreManager& store, const SceneAssets& assets, int slotIndex, float x) {
+struct Slot {
+  engine::SceneObject* root;
+  engine::SceneObject* art;
+  engine::SceneObject* placeholder;
+  engine::SceneObject* lock;
+  engine::SceneObject* door;
+};
+
+Slot buildSlot(engine::SceneObject& room, const SceneAssets& assets, int slotIndex, float x) {
   engine::SceneObject& slot = build::child(room, "Slot " + std::to_string(slotIndex), {x, 0.0f, 0.0f});
   build::addMesh(build::child(slot, "Frame", {0.0f, kFrameHeight, kFrameFromRoomStart + 0.03f},
                               {kArtSize + 0.1f, kArtSize + 0.1f, 0.04f}),
                  assets.mesh("ground"), assets.material("white"));
   dressFrame(slot, assets);
-  store.ArtList.emplace_back(picture(slot, "Art", kFrameFromRoomStart, engine::Vec4(1.0f)));
-  store.ArtListBlack.emplace_back(picture(slot, "Placeholder", kFrameFromRoomStart - 0.01f, kPlaceholderTint));
-  store.ArtListGrey.push_back(assets.looks[static_cast<std::size_t>(slotIndex) + 1].greyPicture);
-  engine::SceneObject& lock = build::inactiveChild(slot, "Lock", {0.0f, 0.5f, kDoorFromRoomStart});
-  build::addMesh(lock, assets.mesh("lock"), assets.material("lock"));
-  store.LockedList.emplace_back(lock);
-  store.PlayButtonList.emplace_back(playDoor(slot, assets, slotIndex + 1));
+  Slot made{};
+  made.root = &slot;
+  made.art = &picture(slot, "Art", kFrameFromRoomStart, engine::Vec4(1.0f));
+  made.placeholder = &picture(slot, "Placeholder", kFrameFromRoomStart - 0.01f, kPlaceholderTint);
+  made.lock = &build::inactiveChild(slot, "Lock", {0.0f, 0.5f, kDoorFromRoomStart});
+  build::addMesh(*made.lock, assets.mesh("lock"), assets.material("lock"));
+  return made;
+}
+
+// A campaign slot, with its play door; the player's own order hangs in one of its own, behind a
+// lock, since it is played only as a customer's order.
+void addSlot(engine::SceneObject& room, StoreManager& store, const SceneAssets& assets, int slotIndex, float x) {
+  const std::size_t level = static_cast<std::size_t>(slotIndex) + 1;
+  Slot slot = buildSlot(room, assets, slotIndex, x);
+  if (static_cast<int>(level) == assets.customOrderLevel) {
+    slot.art->get<engine::SpriteRenderer>()->sprite = assets.looks[level].picture;
+    store.CustomOrderArt = *slot.art;
+    store.CustomOrderPlaceholder = *slot.placeholder;
+    store.CustomOrderGrey = assets.looks[level].greyPicture;
+    store.CustomOrderLock = *slot.lock;
+    store.CustomOrderWon = !assets.customOrderPending;
+    return;
+  }
+  store.ArtList.emplace_back(*slot.art);
+  store.ArtListBlack.emplace_back(*slot.placeholder);
+  store.ArtListGrey.push_back(assets.looks[level].greyPicture);
+  store.LockedList.emplace_back(*slot.lock);
+  store.PlayButtonList.emplace_back(playDoor(*slot.root, assets, slotIndex + 1));
 }
 
 }  // namespace
@@ -123,7 +152,7 @@ float buildGallery(engine::SceneObject& level, const SceneAssets& assets, const 
     engine::SceneObject& room = build::inactiveChild(gallery, "Room " + std::to_string(r), {0.0f, 0.0f, kRoomDepth * r});
     store.roomList.emplace_back(room);
     for (int s = 0; s < kSlotsPerRoom && r * kSlotsPerRoom + s < slots; ++s) {
-      buildSlot(room, store, assets, r * kSlotsPerRoom + s, centreX + kSlotSpacing * static_cast<float>(s - 1));
+      addSlot(room, store, assets, r * kSlotsPerRoom + s, centreX + kSlotSpacing * static_cast<float>(s - 1));
     }
   }
   // The last doors lie inside this; the frames stand beyond it, against the far wall.
