@@ -12,6 +12,10 @@
 
 #include "platform/render/Inflate.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -69,6 +73,46 @@ std::uint8_t paeth(int left, int up, int upLeft) {
   return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
 }
 
+#ifdef __SSE2__
+// The Paeth filter undone for the pixels after the first, one whole pixel of 3 or 4 bytes at a
+// time in 16-bit lanes: photos are mostly Paeth rows, and byte by byte they are the slowest part
+// of reading one after the inflating.
+template <std::size_t Unit>
+void paethPixels(std::uint8_t* row, const std::uint8_t* above, std::size_t length) {
+  const __m128i zero = _mm_setzero_si128();
+  const auto load = [&](const std::uint8_t* at) {
+    std::uint32_t bytes = 0;
+    std::memcpy(&bytes, at, Unit);
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bytes)), zero);
+  };
+  const auto absolute = [&](__m128i x) { return _mm_max_epi16(x, _mm_sub_epi16(zero, x)); };
+  const auto choose = [](__m128i mask, __m128i yes, __m128i no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+  };
+  __m128i left = load(row);
+  __m128i upLeft = load(above);
+  for (std::size_t i = Unit; i + Unit <= length; i += Unit) {
+    const __m128i up = load(above + i);
+    const __m128i toLeftBase = _mm_sub_epi16(up, upLeft);  // left + up - upLeft, less left
+    const __m128i toUpBase = _mm_sub_epi16(left, upLeft);  // the same, less up
+    const __m128i toLeft = absolute(toLeftBase);
+    const __m128i toUp = absolute(toUpBase);
+    const __m128i toUpLeft = absolute(_mm_add_epi16(toLeftBase, toUpBase));
+    const __m128i least = _mm_min_epi16(_mm_min_epi16(toLeft, toUp), toUpLeft);
+    // Ties go to left, then up, as the scalar predictor has it.
+    const __m128i predicted =
+        choose(_mm_cmpeq_epi16(least, toLeft), left, choose(_mm_cmpeq_epi16(least, toUp), up, upLeft));
+    std::uint32_t raw = 0;
+    std::memcpy(&raw, row + i, Unit);
+    const __m128i sum = _mm_add_epi8(_mm_packus_epi16(predicted, zero), _mm_cvtsi32_si128(static_cast<int>(raw)));
+    const auto made = static_cast<std::uint32_t>(_mm_cvtsi128_si32(sum));
+    std::memcpy(row + i, &made, Unit);
+    left = _mm_unpacklo_epi8(sum, zero);
+    upLeft = up;
+  }
+}
+#endif
+
 // Undoes the row filter of `row` in place; `previous` is the row above, already undone, or null.
 // `Unit` bytes make a pixel; known at compile time, the bytes of one pixel are worked on side by
 // side instead of waiting on each other.
@@ -100,13 +144,17 @@ bool unfilterRow(int type, std::uint8_t* row, const std::uint8_t* previous, std:
         for (std::size_t i = Unit; i < length; ++i) row[i] = static_cast<std::uint8_t>(row[i] + row[i - Unit]);
         return true;
       }
+#ifdef __SSE2__
+      if constexpr (Unit == 3 || Unit == 4) {
+        paethPixels<Unit>(row, above, length);
+        return true;
+      }
+#endif
+      // Rows hold whole pixels of `Unit` bytes.
       for (std::size_t i = Unit; i + Unit <= length; i += Unit) {
         for (std::size_t c = 0; c < Unit; ++c) {
           row[i + c] = static_cast<std::uint8_t>(row[i + c] + paeth(row[i + c - Unit], above[i + c], above[i + c - Unit]));
         }
-      }
-      for (std::size_t i = length - length % Unit; i < length && i >= Unit; ++i) {
-        row[i] = static_cast<std::uint8_t>(row[i] + paeth(row[i - Unit], above[i], above[i - Unit]));
       }
       return true;
     }

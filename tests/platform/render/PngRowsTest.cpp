@@ -87,6 +87,57 @@ TEST(PngRows, ReadsEveryColourTypeDepthAndFilter) {
   }
 }
 
+// `pixels` (rows of `unit`-byte pixels) with every row Paeth-filtered, as an encoder writes them.
+std::vector<std::vector<std::uint8_t>> paethFiltered(const std::vector<std::vector<std::uint8_t>>& pixels, std::size_t unit) {
+  const auto predictor = [](int left, int up, int upLeft) {
+    const int estimate = left + up - upLeft;
+    const int toLeft = std::abs(estimate - left);
+    const int toUp = std::abs(estimate - up);
+    const int toUpLeft = std::abs(estimate - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) return left;
+    return toUp <= toUpLeft ? up : upLeft;
+  };
+  std::vector<std::vector<std::uint8_t>> rows;
+  for (std::size_t y = 0; y < pixels.size(); ++y) {
+    std::vector<std::uint8_t> row{4};
+    for (std::size_t i = 0; i < pixels[y].size(); ++i) {
+      const int left = i >= unit ? pixels[y][i - unit] : 0;
+      const int up = y > 0 ? pixels[y - 1][i] : 0;
+      const int upLeft = y > 0 && i >= unit ? pixels[y - 1][i - unit] : 0;
+      row.push_back(static_cast<std::uint8_t>(pixels[y][i] - predictor(left, up, upLeft)));
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(PngRows, UndoesPaethRowsOfRgbAndRgbaPhotosExactly) {
+  // Noise over a ramp meets every branch of the predictor, its ties included.
+  std::uint32_t seed = 7;
+  for (const int channels : {3, 4}) {
+    SCOPED_TRACE(channels);
+    constexpr int kWidth = 37;
+    constexpr int kHeight = 9;
+    std::vector<std::vector<std::uint8_t>> pixels(kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth * channels; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        pixels[static_cast<std::size_t>(y)].push_back(static_cast<std::uint8_t>(x * 3 + y * 20 + (seed >> 28) * (y % 3 == 0 ? 16 : 1)));
+      }
+    }
+    PngBytes png(kWidth, kHeight, 8, channels == 3 ? 2 : 6, paethFiltered(pixels, static_cast<std::size_t>(channels)));
+    const Collected got = read(png.finish());
+    ASSERT_EQ(got.rows.size(), static_cast<std::size_t>(kHeight));
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const auto* p = &pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x * channels)];
+        const Rgba8 expected{p[0], p[1], p[2], channels == 4 ? p[3] : std::uint8_t{255}};
+        ASSERT_EQ(got.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], expected) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(PngRows, RefusesBadPicturesWithOneSentence) {
   engine::Texture small(4, 4, {1, 2, 3, 255});
   const std::vector<std::byte> good = engine::encodePng(small);
