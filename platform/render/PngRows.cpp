@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
+#include "platform/core/LargeBuffer.h"
 #include "platform/render/Inflate.h"
 
 #ifdef __SSE2__
@@ -209,7 +210,13 @@ void convertRow(const Header& header, const Colours& colours, const std::uint8_t
     return;
   }
   if (depth == 8 && header.colourType == 2 && !colours.keyed) {
-    for (std::size_t x = 0; x < out.size(); ++x) out[x] = {row[3 * x], row[3 * x + 1], row[3 * x + 2], 255};
+    // Whole words, so the compiler can widen the loop; Rgba8 is r, g, b, a in memory order.
+    static_assert(std::endian::native == std::endian::little, "the word puts red in the first byte");
+    for (std::size_t x = 0; x < out.size(); ++x) {
+      const std::uint32_t word = static_cast<std::uint32_t>(row[3 * x]) | static_cast<std::uint32_t>(row[3 * x + 1]) << 8 |
+                                 static_cast<std::uint32_t>(row[3 * x + 2]) << 16 | 0xFF000000u;
+      std::memcpy(static_cast<void*>(&out[x]), &word, sizeof word);
+    }
     return;
   }
   const auto channels = static_cast<std::size_t>(header.channels);
@@ -324,7 +331,8 @@ PngRowsResult readPngRows(std::span<std::byte> file, int maxSide, PngRowSink& si
                             stride * header.height, kMaxPngPixelBytes));
   }
   // Left uninitialised: the inflater writes every byte or the picture is refused.
-  const std::unique_ptr<std::uint8_t[]> rows(new std::uint8_t[stride * header.height]);
+  const LargeBuffer rows = allocateLargeBuffer(stride * header.height);
+  if (!rows) return fail("there is not enough memory to read the picture");
   if (!inflateExactly(file.first(gathered), std::span(rows.get(), stride * header.height))) return fail("the picture's image data is damaged or cut short");
 
   result.width = static_cast<int>(header.width);
