@@ -67,7 +67,10 @@ TEST(ImportArt, APackOfImportedPicturesChecksCleanAndTheBotWinsEveryLevel) {
     app::AppOptions options;
     options.importArt = (pictures / names[i]).string();
     options.out = (pack / ("level0" + std::to_string(i) + ".toml")).string();
-    if (i == 1) options.colours = 4;
+    if (i == 1) {
+      options.colours = 4;
+      options.size = std::pair(20, 20);
+    }
     const Outcome run = importArt(options);
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
