@@ -94,4 +94,17 @@ TEST(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheCam
   EXPECT_EQ(gallery->ArtList.size(), 29u) << "the campaign's slots are as they were";
 }
 
+TEST(CustomOrder, AnOrderWaitsWhileTheTutorialIsPlayed) {
+  TemporaryFolder data;
+  TemporaryFolder pictures;
+  writeSunflower(pictures / "sunflower.png");
+  test::ScriptedGame game(data.path());
+  ASSERT_EQ(game.run("frames 2\ndrop " + (pictures / "sunflower.png").string() + "\nframes 1\n"), 0) << game.errors();
+  game.engine().scene().requestReload();
+  ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder());
+  EXPECT_EQ(game::LevelManager::Inst->object().name(), "Level 1");
+  EXPECT_TRUE(std::filesystem::exists(data / game::kCustomOrderFile)) << "kept for the first order after it";
+}
+
 }  // namespace
