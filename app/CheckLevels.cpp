@@ -1,14 +1,13 @@
 #include "app/CheckLevels.h"
 
-#include "game/scene/BuiltInLevels.h"
-#include "game/scene/LevelLibrary.h"
+#include "app/LevelSource.h"
 
 namespace app {
 
-int checkLevels(std::ostream& out) {
-  const game::LevelLibrary library = game::loadBuiltInLevels();
+int checkLevels(const AppOptions& options, std::ostream& out) {
+  const game::LevelLibrary library = loadLevels(options);
   for (const auto& fault : library.faults) out << fault << '\n';
-  out << game::builtInLevels().size() << " level files, " << library.faults.size() << " faults\n";
+  out << library.files << " level files, " << library.faults.size() << " faults\n";
   return library.faults.empty() ? 0 : 1;
 }
 

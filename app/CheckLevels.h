@@ -2,10 +2,13 @@
 
 #include <ostream>
 
+#include "app/CommandLine.h"
+
 namespace app {
 
-// Checks every built-in level file, printing one "file:line: message" line per fault and a summary.
-// Returns the exit code: 0 when every file is sound, 1 otherwise.
-int checkLevels(std::ostream& out);
+// Checks every level file the run would play (the built-in ones, or those of --levels-dir),
+// printing one "file:line: message" line per fault and a summary. Returns the exit code: 0 when
+// every file is sound, 1 otherwise.
+int checkLevels(const AppOptions& options, std::ostream& out);
 
 }  // namespace app

@@ -20,6 +20,30 @@ CLI::Validator wholeNumber(long long least, const std::string& what) {
       what);
 }
 
+constexpr int kMostDesignSide = 40;
+
+// "WxH" with both sides within [1, kMostDesignSide].
+std::optional<std::pair<int, int>> designSizeOf(const std::string& text) {
+  int width = 0;
+  int height = 0;
+  const char* end = text.data() + text.size();
+  const auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+  if (widthError != std::errc() || afterWidth == end || (*afterWidth != 'x' && *afterWidth != 'X')) return std::nullopt;
+  const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+  if (heightError != std::errc() || afterHeight != end) return std::nullopt;
+  if (width < 1 || height < 1 || width > kMostDesignSide || height > kMostDesignSide) return std::nullopt;
+  return std::pair{width, height};
+}
+
+CLI::Validator designSize() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (designSizeOf(text)) return {};
+        return "'" + text + "' is not a design size WxH of 1 to " + std::to_string(kMostDesignSide) + " cells a side";
+      },
+      "WxH");
+}
+
 }  // namespace
 
 ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
@@ -44,6 +68,20 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
                  "Window mode: write a PNG of the last frame to this file when the run ends (with --frames)")
       ->excludes("--headless");
 
+  cli.add_option("--levels-dir", options.levelsDir, "Play the levelNN.toml files of this folder instead of the built-in levels")
+      ->check(CLI::ExistingDirectory);
+  auto* importArt = cli.add_option("--import-art", options.importArt,
+                                   "Turn this PNG picture into a level file and exit");
+  cli.add_option("--colours", options.colours, "Imported design: the number of colours (2 to 6; default: from the picture)")
+      ->check(CLI::Range(2, 6).description("from 2 to 6"))
+      ->needs(importArt);
+  std::string size;
+  auto* sizeOption = cli.add_option("--size", size, "Imported design: the box it fits in, WxH cells (default 40x40)")
+                         ->check(designSize())
+                         ->needs(importArt);
+  cli.add_option("--out", options.out, "Imported design: the level file to write (default: the picture's name, .toml)")
+      ->needs(importArt);
+
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
     cli.parse(reversed);
@@ -53,6 +91,9 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
     std::string message = error.what();
     if (const auto newline = message.find('\n'); newline != std::string::npos) message.resize(newline);
     return {std::nullopt, 2, "beadshop: " + message + " (see --help)\n"};
+  }
+  if (sizeOption->count() > 0) {
+    options.size = designSizeOf(size);
   }
   return {options, 0, {}};
 }

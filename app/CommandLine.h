@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -20,6 +21,11 @@ struct AppOptions {
   bool autoplay = false;              // let the bot play
   int levels = 1;                     // how many levels the bot plays in a row
   std::optional<std::string> screenshot;  // window mode: a PNG of the last frame, written on exit
+  std::optional<std::string> levelsDir;   // play the levelNN.toml files of this folder instead
+  std::optional<std::string> importArt;   // turn this picture into a level file and exit
+  std::optional<int> colours;             // the imported design's colour count
+  std::optional<std::pair<int, int>> size;  // the box the imported design fits in, in cells
+  std::optional<std::string> out;         // where the imported level file goes
 };
 
 // Either options to run with, or an exit code with what to print (help text, or one error line).

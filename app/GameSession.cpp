@@ -1,10 +1,13 @@
 #include "app/GameSession.h"
 
+#include "app/LevelSource.h"
 #include "content/AdSettings.h"
 #include "game/scene/GameScene.h"
-#include "game/scene/LevelLibrary.h"
+#include "game/scene/LevelFileWriter.h"
+#include "game/storage/CustomOrder.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/ads/LocalAdNetwork.h"
+#include "platform/storage/AppDataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace app {
@@ -20,8 +23,29 @@ GameSession::GameSession(const AppOptions& options, const InstallBackends& insta
   if (options.level) {
     engine_.services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, *options.level);
   }
-  assets_ = game::SceneAssets::build(game::loadBuiltInLevels(engine_.log()));
-  engine_.loadScene([this](engine::Scene& scene) { game::buildGameScene(scene, assets_); });
+  game::LevelLibrary levels = loadLevels(options);
+  for (const auto& fault : levels.faults) engine_.log().error(fault);
+  campaign_ = std::move(levels.levels);
+  engine_.loadScene([this](engine::Scene& scene) { buildScene(scene); });
+}
+
+void GameSession::buildScene(engine::Scene& scene) {
+  // Read at every load, so that an order placed meanwhile is the next customer's; the assets are
+  // built again only when it changed.
+  const engine::DataFolder* folder = engine_.services().get<engine::AppDataFolder>().folder();
+  const std::optional<game::CustomOrder> order = folder ? game::readCustomOrder(*folder, engine_.log()) : std::nullopt;
+  const std::string key = order ? (order->pending ? "waiting\n" : "won\n") + game::writeLevelFile(order->level) : "";
+  if (key != customOrder_) {
+    customOrder_ = key;
+    std::vector<game::LevelDefinition> levels = campaign_;
+    if (order) levels.push_back(order->level);
+    assets_ = game::SceneAssets::build(std::move(levels));
+    if (order) {
+      assets_.customOrderLevel = static_cast<int>(campaign_.size());
+      assets_.customOrderPending = order->pending;
+    }
+  }
+  game::buildGameScene(scene, assets_);
 }
 
 }  // namespace app

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/FileStores.h"
@@ -27,7 +30,13 @@ class GameSession {
   float frameTime() const { return frameTime_; }
 
  private:
+  // Builds the scene, first bringing the assets up to date with the player's own order.
+  void buildScene(engine::Scene& scene);
+
   engine::Engine engine_;
+  std::vector<game::LevelDefinition> campaign_;
+  // The order the assets were built with, as its level file (empty: none); nothing before the first.
+  std::optional<std::string> customOrder_;
   game::SceneAssets assets_;
   float frameTime_;
 };

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/PictureDrop.h"
 #include "app/ScenarioDump.h"
 #include "app/WalkSteering.h"
 #include "game/flow/GameManager.h"
@@ -158,6 +159,11 @@ class Runner {
   std::string run(const command::Shot& c) {
     if (!hooks_.shot) return "shot: the headless mode draws nothing; run the script without --headless";
     return hooks_.shot(c.file);
+  }
+
+  std::string run(const command::Drop& c) {
+    dropPicture(engine_, c.file);
+    return {};
   }
 
   std::string run(const command::Dump&) {

@@ -112,6 +112,12 @@ LineParse parseShot(const Arguments& args) {
   return {command::Shot{std::move(*file)}, {}};
 }
 
+LineParse parseDrop(const Arguments& args) {
+  auto file = restOf(args);
+  if (!file) return fail("usage: drop FILE");
+  return {command::Drop{std::move(*file)}, {}};
+}
+
 LineParse parseCall(const Arguments& args) {
   if (args.words.empty() || args.words.size() > 2) return fail("usage: call Class.Operation [INT]");
   command::Call call{std::string(args.words[0]), std::nullopt};
@@ -168,6 +174,7 @@ const std::vector<CommandParser>& commandParsers() {
       plain<command::Resume>("resume"),
       {"ad", parseAd},
       {"shot", parseShot},
+      {"drop", parseDrop},
       plain<command::Dump>("dump"),
       plain<command::Quit>("quit"),
   };

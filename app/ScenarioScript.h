@@ -71,6 +71,10 @@ struct Shot {
   std::string file;
   bool operator==(const Shot&) const = default;
 };
+struct Drop {
+  std::string file;
+  bool operator==(const Drop&) const = default;
+};
 struct Dump {
   bool operator==(const Dump&) const = default;
 };
@@ -81,7 +85,8 @@ struct Quit {
 
 using Command = std::variant<command::Frames, command::Wait, command::Stick, command::Release, command::Hold,
                              command::Unhold, command::PressKey, command::Click, command::Call, command::WalkTo,
-                             command::Pause, command::Resume, command::Ad, command::Shot, command::Dump, command::Quit>;
+                             command::Pause, command::Resume, command::Ad, command::Shot, command::Drop, command::Dump,
+                             command::Quit>;
 
 struct ScriptLine {
   int line;  // 1-based, for FILE:LINE messages

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/AppName.h"
+#include "app/PictureDrop.h"
 #include "app/ScreenDrawing.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/render/Png.h"
@@ -33,6 +34,7 @@ void WindowGame::installBackends(engine::Engine& engine) {
 
 bool WindowGame::frame(float frameTime) {
   if (!window_->pumpEvents(engine())) return false;
+  for (const std::string& file : window_->takeDroppedFiles()) dropPicture(engine(), file);
   engine().runFrame(frameTime);
   return show();
 }

@@ -6,6 +6,8 @@
 #include "app/CheckLevels.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/ImportArt.h"
+#include "app/LevelSource.h"
 #include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +17,15 @@ int main(int argc, char** argv) {
     std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
     return parsed.exitCode;
   }
-  if (parsed.options->checkLevels) return app::checkLevels(std::cout);
+  if (parsed.options->importArt) return app::importArtFile(*parsed.options, std::cout, std::cerr);
+  if (parsed.options->checkLevels) return app::checkLevels(*parsed.options, std::cout);
+  // A folder of levels is outside input: its faults are told, and one that gives nothing to play
+  // stops the run here; otherwise the levels before the first broken one play.
+  if (parsed.options->levelsDir) {
+    const game::LevelLibrary library = app::loadLevels(*parsed.options);
+    for (const auto& fault : library.faults) std::cerr << fault << '\n';
+    if (library.levels.empty()) return 1;
+  }
   if (parsed.options->headless) return app::runHeadless(*parsed.options);
   return app::runWindow(*parsed.options);
 }

@@ -5,11 +5,13 @@
 
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
+#include "game/scene/LevelLibrary.h"
 
 namespace {
 
-// The bot playing every built-in level from a fresh start, headless: wall time per run of ten.
-void AutoplayTenLevels(benchmark::State& state) {
+// The bot playing every built-in level from a fresh start, headless: wall time per run of them all.
+void AutoplayEveryLevel(benchmark::State& state) {
+  const auto levels = static_cast<int>(game::loadBuiltInLevels().levels.size());
   for (auto _ : state) {
     app::AppOptions options;
     options.headless = true;
@@ -21,9 +23,9 @@ void AutoplayTenLevels(benchmark::State& state) {
     app::GameSession game(options);
     std::ostringstream out;
     std::ostringstream err;
-    if (app::runAutoplay(game, 10, out, err) != 0) state.SkipWithError(err.str().c_str());
+    if (app::runAutoplay(game, levels, out, err) != 0) state.SkipWithError(err.str().c_str());
   }
 }
-BENCHMARK(AutoplayTenLevels)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AutoplayEveryLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

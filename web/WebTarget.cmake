@@ -1,7 +1,7 @@
 # The browser program: the game, the session and the web entry point, with the font in the
 # module's file system at the path the desktop reads it from.
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS app/web/*.cpp)
-add_executable(beadshop_web ${WEB_APP_SOURCES} app/GameSession.cpp app/ScreenDrawing.cpp app/WalkSteering.cpp)
+add_executable(beadshop_web ${WEB_APP_SOURCES} app/GameSession.cpp app/LevelSource.cpp app/PictureDrop.cpp app/ScreenDrawing.cpp app/WalkSteering.cpp)
 set_target_properties(beadshop_web PROPERTIES OUTPUT_NAME beadshop SUFFIX .js)
 target_link_libraries(beadshop_web PRIVATE beadshop_game)
 beadshop_warnings(beadshop_web)
@@ -16,6 +16,7 @@ target_link_options(beadshop_web PRIVATE
   -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=HEAPU8
   -lopenal
   -lidbfs.js
   "--preload-file=${BEADSHOP_WEB_FONT}@${BEADSHOP_WEB_FONT}")

@@ -4,15 +4,19 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstddef>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
+#include "app/PictureDrop.h"
 #include "app/WalkSteering.h"
 #include "app/web/FrameStats.h"
 #include "app/web/WebGame.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
@@ -144,6 +148,17 @@ EMSCRIPTEN_KEEPALIVE int beadshop_coins() {
 EMSCRIPTEN_KEEPALIVE int beadshop_level() {
   const engine::PreferenceStore* store = preferences();
   return store ? store->getInt(game::keys::CURRENTLEVEL) : -1;
+}
+
+// 1 while the customer's order is the player's own picture.
+EMSCRIPTEN_KEEPALIVE int beadshop_custom_order() {
+  const game::GameManager* manager = game::GameManager::Inst.get();
+  return manager && manager->PlayingCustomOrder() ? 1 : 0;
+}
+
+// The page's "your picture" button hands over the PNG bytes of the picture the player chose.
+EMSCRIPTEN_KEEPALIVE void beadshop_picture(std::byte* bytes, int size) {
+  if (page.game && bytes && size > 0) app::dropPicture(page.game->engine(), std::span(bytes, static_cast<std::size_t>(size)), "your picture");
 }
 
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_x(int index) { return pushTowardMachine(index).x; }

@@ -40,11 +40,12 @@ void GameManager::onCreate() {
     store.setInt(keys::CURRENTLEVEL, n);
   }
   if (!templates.empty()) {
-    engine::SceneObject& level = scene().instantiate(templates[static_cast<std::size_t>(n)]);
+    const int played = TESTLevel ? n : PlayedLevel();
+    engine::SceneObject& level = scene().instantiate(templates[static_cast<std::size_t>(played)]);
     Level = level;
     level.transform().setPosition(kLevelPosition);
-    level.setName(fmt::format("Level {}", n + 1));
-    if (CurrentLevelText) CurrentLevelText->setText(level.name());
+    level.setName(fmt::format("Level {}", played + 1));
+    if (CurrentLevelText) CurrentLevelText->setText(PlayingCustomOrder() ? "Your picture" : level.name());
   }
 
   setDefault(store, keys::CURRENTSTACKSIZE, CURRENTSTACKSIZE);
@@ -64,6 +65,13 @@ void GameManager::onCreate() {
   if (floatingJoystick) floatingJoystick->setActive(false);
   unlockedkeychain.clear();
 }
+
+bool GameManager::PlayingCustomOrder() const {
+  return CustomOrderLevel >= 0 && CustomOrderLevel < static_cast<int>(LevelList.size()) &&
+         storedLevel(engine()) != kTutorialLevel;
+}
+
+int GameManager::PlayedLevel() const { return PlayingCustomOrder() ? CustomOrderLevel : storedLevel(engine()); }
 
 void GameManager::onFirstFrame() {
   if (soundBtn && SoundManager::Inst) soundBtn->setSprite(SoundManager::Inst->GetSound() == 1 ? soundOn : soundOff);

@@ -102,8 +102,14 @@ class GameManager : public engine::Component {
   engine::Ref<engine::SceneObject> floatingJoystick;
   std::vector<engine::Ref<engine::SceneObject>> keychainButtonList;
   std::string lastScreenshot;
+  // The template of the player's own order waiting to be played, or -1. It is the next customer's
+  // order once the tutorial is done, and leaves the stored level as it is.
+  int CustomOrderLevel = -1;
 
   void onCreate() override;
+  // The entry of the template list in play: the waiting custom order, else the stored level.
+  int PlayedLevel() const;
+  bool PlayingCustomOrder() const;
   void onFirstFrame() override;
   // The win's field-of-view widening, the hint arrow and the back key.
   void onFrame() override;

@@ -12,10 +12,12 @@
 #include "game/level/MachineControllerLetters.h"
 #include "game/level/PlayerController.h"
 #include "game/level/PlayerControllerContacts.h"
+#include "game/storage/CustomOrder.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/storage/AppDataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -223,7 +225,12 @@ void PlayerController::CheckWin() {
   if (game && game->hintTextBg) game->hintTextBg->setActive(false);
   auto& store = preferences(engine());
   const int won = store.getInt(keys::CURRENTLEVEL);
-  if (Lastlevel == won + 1) {
+  if (game && game->PlayingCustomOrder()) {
+    // The player's own order leaves the campaign where it was: the next load plays that level.
+    if (const engine::DataFolder* folder = engine().services().get<engine::AppDataFolder>().folder()) {
+      customOrderWon(*folder, engine().log());
+    }
+  } else if (Lastlevel == won + 1) {
     // After the last level play goes on from level 1; the tutorial is not played again.
     store.setInt(keys::COMPLETEALLLEVEL, 1);
     IsLastLevel = true;
@@ -236,12 +243,15 @@ void PlayerController::CheckWin() {
   // Art picture k belongs to level k + 1, so the level just won is stored level minus 2.
   const int next = store.getInt(keys::CURRENTLEVEL);
   const auto& arts = game->CompletedArtList;
-  if (game->ArtImages) {
+  if (game->ArtImages && game->PlayingCustomOrder()) {
+    if (!arts.empty()) game->ArtImages->setSprite(arts.back());
+  } else if (game->ArtImages) {
     if (next >= 2 && next - 2 < static_cast<int>(arts.size())) {
       game->ArtImages->setSprite(arts[static_cast<std::size_t>(next - 2)]);
     }
-    if (next == 1 && store.getInt(keys::COMPLETEALLLEVEL) == 1 && !arts.empty())
-      game->ArtImages->setSprite(arts.back());
+    const auto lastCampaignArt = static_cast<std::size_t>(Lastlevel - 2);
+    if (next == 1 && store.getInt(keys::COMPLETEALLLEVEL) == 1 && Lastlevel >= 2 && lastCampaignArt < arts.size())
+      game->ArtImages->setSprite(arts[lastCampaignArt]);
   }
   if (game->floatingJoystick) game->floatingJoystick->setActive(false);
   // Every machine is done, so no unlock hides the current-colour panel; the win does.

@@ -44,7 +44,7 @@ void StartingRoomManager::onFirstFrame() {
   GameManager* gm = GameManager::Inst.get();
   engine::Image* keychainImage = RequredKeychainImage.get();
   if (gm && keychainImage) {
-    const int level = storedLevel(engine());
+    const int level = gm->PlayedLevel();
     if (level >= 0 && level < static_cast<int>(gm->LevelSpriteList.size())) {
       keychainImage->setSprite(gm->LevelSpriteList[static_cast<std::size_t>(level)]);
     }

@@ -12,9 +12,6 @@
 namespace game {
 namespace {
 
-// Every level has a slot once all are done, so the last slot shows as the one being played.
-constexpr int kEveryLevelCompleted = 9;
-constexpr std::size_t kOpenedRooms = 3;
 constexpr engine::Vec4 kGreyTint{0.5f, 0.5f, 0.5f, 1.0f};
 
 void activate(const std::vector<engine::Ref<engine::SceneObject>>& list, std::size_t i) {
@@ -30,17 +27,35 @@ engine::SpriteRenderer* rendererOf(const std::vector<engine::Ref<engine::SceneOb
 void StoreManager::onFirstFrame() {
   const auto& store = preferences(engine());
   const bool allCompleted = store.getInt(keys::COMPLETEALLLEVEL) == 1;
-  const int level = allCompleted ? kEveryLevelCompleted : store.getInt(keys::CURRENTLEVEL) - 1;
+  // Once every level is done the last slot shows as the one being played, whatever the list's length.
+  const int level = allCompleted ? static_cast<int>(ArtList.size()) - 1 : store.getInt(keys::CURRENTLEVEL) - 1;
   CurrentCompletedLevel = level;
   ActiveRoomByLevelUnlock(level);
   SetArtListButtonAndLock(level);
   SetartOnFrame();
   showGreySlot(level, !allCompleted);
+  showCustomOrder();
 }
 
-// Every room opens whatever the progress; the level is kept for a gallery that opens room by room.
+void StoreManager::showCustomOrder() {
+  if (CustomOrderLock) CustomOrderLock->setActive(true);
+  if (CustomOrderWon) {
+    if (CustomOrderArt) CustomOrderArt->setActive(true);
+    return;
+  }
+  engine::SceneObject* placeholder = CustomOrderPlaceholder.get();
+  if (!placeholder) return;
+  placeholder->setActive(true);
+  if (auto* renderer = placeholder->get<engine::SpriteRenderer>()) {
+    renderer->sprite = CustomOrderGrey;
+    renderer->color = kGreyTint;
+  }
+}
+
+// Every room opens whatever the progress, however many the level list needs; the level is kept for
+// a gallery that opens room by room.
 void StoreManager::ActiveRoomByLevelUnlock(int /*level*/) {
-  for (std::size_t i = 0; i < kOpenedRooms; ++i) activate(roomList, i);
+  for (std::size_t i = 0; i < roomList.size(); ++i) activate(roomList, i);
 }
 
 void StoreManager::SetArtListButtonAndLock(int level) {

@@ -19,6 +19,13 @@ class StoreManager : public engine::Component {
   std::vector<engine::Ref<engine::SceneObject>> LockedList;
   std::vector<engine::Ref<engine::SceneObject>> PlayButtonList;
   int CurrentCompletedLevel = 0;
+  // The slot of the player's own order, apart from the campaign's lists; empty without one. Its art
+  // shows once the order is won, its grey preview while it waits; it has no play door.
+  engine::Ref<engine::SceneObject> CustomOrderArt;
+  engine::Ref<engine::SceneObject> CustomOrderPlaceholder;
+  engine::SpriteHandle CustomOrderGrey;
+  engine::Ref<engine::SceneObject> CustomOrderLock;
+  bool CustomOrderWon = false;
 
   void onFirstFrame() override;
 
@@ -28,6 +35,7 @@ class StoreManager : public engine::Component {
 
  private:
   void showGreySlot(int level, bool fromCurrentLevel);
+  void showCustomOrder();
 };
 
 }  // namespace game

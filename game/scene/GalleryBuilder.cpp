@@ -17,7 +17,6 @@ namespace {
 
 using engine::Vec3;
 
-constexpr int kRooms = 3;
 constexpr int kSlotsPerRoom = 3;
 // Rooms follow one another away from the play area; slots stand side by side across a room, far
 // enough apart that the character's reach never touches two doors at once.
@@ -27,8 +26,6 @@ constexpr float kDoorFromRoomStart = 0.6f;
 constexpr float kFrameFromRoomStart = 1.4f;
 constexpr float kFrameHeight = 1.2f;
 constexpr float kArtSize = 0.7f;
-// The last doors lie inside this; the frames stand beyond it, against the far wall.
-constexpr float kWalkableDepth = kRoomDepth * (kRooms - 1) + kDoorFromRoomStart + 0.4f;
 constexpr float kDoorSide = 0.8f;
 constexpr float kDoorHeight = 1.2f;
 constexpr engine::Vec4 kPlaceholderTint{0.12f, 0.12f, 0.14f, 1.0f};
@@ -91,44 +88,75 @@ engine::SceneObject& playDoor(engine::SceneObject& slot, const SceneAssets& asse
   return door;
 }
 
-void buildSlot(engine::SceneObject& room, StoreManager& store, const SceneAssets& assets, int slotIndex, float x) {
+struct Slot {
+  engine::SceneObject* root;
+  engine::SceneObject* art;
+  engine::SceneObject* placeholder;
+  engine::SceneObject* lock;
+  engine::SceneObject* door;
+};
+
+Slot buildSlot(engine::SceneObject& room, const SceneAssets& assets, int slotIndex, float x) {
   engine::SceneObject& slot = build::child(room, "Slot " + std::to_string(slotIndex), {x, 0.0f, 0.0f});
   build::addMesh(build::child(slot, "Frame", {0.0f, kFrameHeight, kFrameFromRoomStart + 0.03f},
                               {kArtSize + 0.1f, kArtSize + 0.1f, 0.04f}),
                  assets.mesh("ground"), assets.material("white"));
   dressFrame(slot, assets);
-  store.ArtList.emplace_back(picture(slot, "Art", kFrameFromRoomStart, engine::Vec4(1.0f)));
-  store.ArtListBlack.emplace_back(picture(slot, "Placeholder", kFrameFromRoomStart - 0.01f, kPlaceholderTint));
-  store.ArtListGrey.push_back(assets.looks[static_cast<std::size_t>(slotIndex) + 1].greyPicture);
-  engine::SceneObject& lock = build::inactiveChild(slot, "Lock", {0.0f, 0.5f, kDoorFromRoomStart});
-  build::addMesh(lock, assets.mesh("lock"), assets.material("lock"));
-  store.LockedList.emplace_back(lock);
-  store.PlayButtonList.emplace_back(playDoor(slot, assets, slotIndex + 1));
+  Slot made{};
+  made.root = &slot;
+  made.art = &picture(slot, "Art", kFrameFromRoomStart, engine::Vec4(1.0f));
+  made.placeholder = &picture(slot, "Placeholder", kFrameFromRoomStart - 0.01f, kPlaceholderTint);
+  made.lock = &build::inactiveChild(slot, "Lock", {0.0f, 0.5f, kDoorFromRoomStart});
+  build::addMesh(*made.lock, assets.mesh("lock"), assets.material("lock"));
+  return made;
+}
+
+// A campaign slot, with its play door; the player's own order hangs in one of its own, behind a
+// lock, since it is played only as a customer's order.
+void addSlot(engine::SceneObject& room, StoreManager& store, const SceneAssets& assets, int slotIndex, float x) {
+  const std::size_t level = static_cast<std::size_t>(slotIndex) + 1;
+  Slot slot = buildSlot(room, assets, slotIndex, x);
+  if (static_cast<int>(level) == assets.customOrderLevel) {
+    slot.art->get<engine::SpriteRenderer>()->sprite = assets.looks[level].picture;
+    store.CustomOrderArt = *slot.art;
+    store.CustomOrderPlaceholder = *slot.placeholder;
+    store.CustomOrderGrey = assets.looks[level].greyPicture;
+    store.CustomOrderLock = *slot.lock;
+    store.CustomOrderWon = !assets.customOrderPending;
+    return;
+  }
+  store.ArtList.emplace_back(*slot.art);
+  store.ArtListBlack.emplace_back(*slot.placeholder);
+  store.ArtListGrey.push_back(assets.looks[level].greyPicture);
+  store.LockedList.emplace_back(*slot.lock);
+  store.PlayButtonList.emplace_back(playDoor(*slot.root, assets, slotIndex + 1));
 }
 
 }  // namespace
 
 float buildGallery(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
-  // Slot i holds level i + 1; the tutorial level has none.
-  const int slots = std::min(kRooms * kSlotsPerRoom, static_cast<int>(assets.looks.size()) - 1);
+  // Slot i holds level i + 1; the tutorial level has none. The gallery grows by rooms of three.
+  const int slots = std::max(0, static_cast<int>(assets.looks.size()) - 1);
+  const int rooms = std::max(1, (slots + kSlotsPerRoom - 1) / kSlotsPerRoom);
   engine::SceneObject& gallery = build::child(level, "Gallery", {0.0f, 0.0f, definition.borderZForword});
   auto& store = gallery.add<StoreManager>();
 
   const float centreX = (definition.borderXLeft + definition.borderXRight) / 2;
   const float width = definition.borderXRight - definition.borderXLeft + 2.0f;
-  const float depth = kRoomDepth * kRooms + 1.0f;
+  const float depth = kRoomDepth * static_cast<float>(rooms) + 1.0f;
   engine::SceneObject& floor = build::child(gallery, "Floor", {centreX, -0.25f, depth / 2}, {width, 0.5f, depth});
   build::addMesh(floor, assets.mesh("ground"), assets.material("room"));
   floor.add<engine::BoxCollider>();
 
-  for (int r = 0; r < kRooms; ++r) {
+  for (int r = 0; r < rooms; ++r) {
     engine::SceneObject& room = build::inactiveChild(gallery, "Room " + std::to_string(r), {0.0f, 0.0f, kRoomDepth * r});
     store.roomList.emplace_back(room);
     for (int s = 0; s < kSlotsPerRoom && r * kSlotsPerRoom + s < slots; ++s) {
-      buildSlot(room, store, assets, r * kSlotsPerRoom + s, centreX + kSlotSpacing * static_cast<float>(s - 1));
+      addSlot(room, store, assets, r * kSlotsPerRoom + s, centreX + kSlotSpacing * static_cast<float>(s - 1));
     }
   }
-  return kWalkableDepth;
+  // The last doors lie inside this; the frames stand beyond it, against the far wall.
+  return kRoomDepth * static_cast<float>(rooms - 1) + kDoorFromRoomStart + 0.4f;
 }
 
 }  // namespace game

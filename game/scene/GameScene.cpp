@@ -243,7 +243,7 @@ engine::SceneObject& buildPlayer(engine::Scene& scene, const SceneAssets& assets
   full.add<engine::Canvas>(engine::CanvasSpace::World).setSize({200, 80});
   screenText(full, "Text", kCentre, {0, 0}, {200, 80}, "MAX", 60);
   player.Maxpopup = full;
-  player.Lastlevel = static_cast<int>(assets.levels.size());
+  player.Lastlevel = assets.campaignLevels();
   player.CoinPrefab = coinTemplate(assets);
   return object;
 }
@@ -338,6 +338,7 @@ void buildGameManager(engine::Scene& scene, GameManager& game, PlayerController&
     game.LevelSpriteList.push_back(assets.looks[i].picture);
     if (i > 0) game.CompletedArtList.push_back(assets.looks[i].picture);
   }
+  game.CustomOrderLevel = assets.customOrderPending ? assets.customOrderLevel : -1;
 }
 
 }  // namespace

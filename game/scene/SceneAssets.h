@@ -28,6 +28,11 @@ struct SceneAssets {
 
   std::vector<LevelDefinition> levels;
   std::vector<LevelLook> looks;  // one per level
+  // The player's own picture as an order, when there is one: the last of `levels`, after the
+  // campaign's. Pending until it is won; a won one only hangs in the gallery.
+  int customOrderLevel = -1;
+  bool customOrderPending = false;
+  int campaignLevels() const { return customOrderLevel < 0 ? static_cast<int>(levels.size()) : customOrderLevel; }
   std::map<std::string, engine::MeshHandle> meshes;
   std::map<std::string, engine::MaterialHandle> materials;
   std::map<std::string, engine::AudioClipHandle> clips;

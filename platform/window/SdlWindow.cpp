@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -193,10 +194,16 @@ void SdlWindow::handle(const SDL_Event& event, Engine& engine) {
       pointer_ = PointerSource::None;
       input.pointerUp();
       break;
+    case SDL_DROPFILE:
+      if (event.drop.file) dropped_.emplace_back(event.drop.file);
+      SDL_free(event.drop.file);
+      break;
     default:
       break;
   }
 }
+
+std::vector<std::string> SdlWindow::takeDroppedFiles() { return std::exchange(dropped_, {}); }
 
 void SdlWindow::handleWindowEvent(const SDL_Event& event, Engine& engine) {
   switch (event.window.event) {

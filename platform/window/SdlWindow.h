@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/input/SteerKeys.h"
@@ -58,6 +59,8 @@ class SdlWindow {
   // Whether the pixel size changed since the last call; true on the first call, so the first
   // viewport is set like any later one.
   bool takeResized();
+  // The files dropped on the window since the last call, in the order they came.
+  std::vector<std::string> takeDroppedFiles();
 
  private:
   enum class PointerSource { None, Mouse, Finger };
@@ -77,6 +80,7 @@ class SdlWindow {
   int width_ = 0;
   int height_ = 0;
   bool resized_ = true;
+  std::vector<std::string> dropped_;
   bool inputSizeStale_ = true;
   bool quit_ = false;
   bool paused_ = false;

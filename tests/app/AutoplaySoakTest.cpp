@@ -40,6 +40,22 @@ long residentBytes() {
   return residentPages * sysconf(_SC_PAGESIZE);
 }
 
+std::size_t treeSize(const engine::Transform& root) {
+  std::size_t size = 1;
+  for (const engine::Transform* child : root.children()) size += treeSize(*child);
+  return size;
+}
+
+// The scene's objects but for an interstitial that may be on screen as a level starts: whether one
+// is depends on the time since the last, not on the level.
+std::size_t levelObjects(const engine::Scene& scene) {
+  std::size_t count = scene.objectCount();
+  for (const engine::Transform* root : scene.roots()) {
+    if (root->object().name() == "Advert") count -= treeSize(*root);
+  }
+  return count;
+}
+
 struct LevelStart {
   int storedLevel;
   std::size_t objects;
@@ -55,7 +71,7 @@ TEST(AutoplaySoak, ALongRunKeepsTheSceneAndMemoryFromGrowing) {
   std::ostringstream out;
   std::ostringstream err;
   for (int played = 0; played < levels; ++played) {
-    starts.push_back({prefs.getInt(game::keys::CURRENTLEVEL), game.engine().scene().objectCount(), residentBytes()});
+    starts.push_back({prefs.getInt(game::keys::CURRENTLEVEL), levelObjects(game.engine().scene()), residentBytes()});
     ASSERT_EQ(app::runAutoplay(game.app(), 1, out, err), 0) << "level " << played + 1 << ": " << err.str();
   }
 

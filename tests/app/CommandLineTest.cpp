@@ -26,10 +26,23 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.checkLevels);
 }
 
+TEST(CommandLine, ReadsTheImportOptions) {
+  const auto parsed = app::parseCommandLine(
+      {"--import-art", "cat.png", "--colours", "4", "--size", "24x30", "--out", "level10.toml"});
+  ASSERT_TRUE(parsed.options) << parsed.output;
+  EXPECT_EQ(parsed.options->importArt, "cat.png");
+  EXPECT_EQ(parsed.options->colours, 4);
+  EXPECT_EQ(parsed.options->size, std::pair(24, 30));
+  EXPECT_EQ(parsed.options->out, "level10.toml");
+}
+
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"}, {"--fps", "0"}, {"--frames", "x"}, {"--frames", "0"}, {"--level", "-1"},
       {"--seed", "q"}, {"--data-dir"}, {"stray"}, {"--script"}, {"--script", "/no/such/script.txt"},
+      {"--import-art", "a.png", "--colours", "7"}, {"--import-art", "a.png", "--size", "41x3"},
+      {"--import-art", "a.png", "--size", "12"}, {"--import-art", "a.png", "--size", "0x9"}, {"--out", "x.toml"},
+      {"--levels-dir", "/no/such/folder"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.front());

@@ -39,6 +39,7 @@ TEST(ScenarioScript, ReadsEveryCommand) {
       {"ad fail 3", Ad{AdFill::Fail, 3}},
       {"ad reward", Ad{AdFill::Reward}},
       {"shot out/screen one.png", Shot{"out/screen one.png"}},
+      {"drop my cat.png", Drop{"my cat.png"}},
       {"dump", Dump{}},
       {"quit", Quit{}},
       {"\tframes\t3  # three more", Frames{3}},
@@ -94,6 +95,7 @@ TEST(ScenarioScript, ABadLineGivesFileLineAndTheFault) {
       {"ad fail x", "ad fail: 'x' is not a whole number"},
       {"ad sometimes", "usage: ad ready | ad none | ad fail CODE | ad reward"},
       {"shot", "usage: shot FILE"},
+      {"drop", "usage: drop FILE"},
   };
   for (const BadLine& c : cases) {
     SCOPED_TRACE(c.text);

@@ -60,7 +60,8 @@ char doorOf(const game::StoreManager& store, std::size_t i) {
 TEST_P(StoreLayout, ShowsArtPreviewPlaceholdersDoorsAndLocksFromTheStoredProgress) {
   const Progress& progress = GetParam();
   const game::StoreManager& store = loadWith(progress);
-  ASSERT_EQ(store.ArtList.size(), 9u);
+  ASSERT_EQ(store.ArtList.size(), 29u) << "a slot for every level after the tutorial";
+  EXPECT_EQ(store.roomList.size(), 10u) << "rooms of three slots";
   std::string pictures;
   std::string doors;
   for (std::size_t i = 0; i < store.ArtList.size(); ++i) {
@@ -91,11 +92,14 @@ TEST_P(StoreLayout, ShowsArtPreviewPlaceholdersDoorsAndLocksFromTheStoredProgres
 
 INSTANTIATE_TEST_SUITE_P(
     Progress, StoreLayout,
-    ::testing::Values(Progress{0, 0, "ddddddddd", "PLLLLLLLL", ""},
-                      Progress{1, 0, "gdddddddd", "PLLLLLLLL", "Grey ART : Placeholder == Cherry grey"},
-                      Progress{3, 0, "AAgdddddd", "PPPLLLLLL", "Grey ART : Placeholder == Gem grey"},
-                      Progress{9, 0, "AAAAAAAAg", "PPPPPPPPP", "Grey ART : Placeholder == Grand Gem grey"},
-                      // Every level done: the stored level no longer matters, and no slot is grey.
-                      Progress{4, 1, "AAAAAAAAA", "PPPPPPPPP", ""}));
+    ::testing::Values(Progress{0, 0, std::string(29, 'd'), "P" + std::string(28, 'L'), ""},
+                      Progress{1, 0, "g" + std::string(28, 'd'), "P" + std::string(28, 'L'),
+                               "Grey ART : Placeholder == Cherry grey"},
+                      Progress{3, 0, "AAg" + std::string(26, 'd'), "PPP" + std::string(26, 'L'),
+                               "Grey ART : Placeholder == Gem grey"},
+                      Progress{29, 0, std::string(28, 'A') + "g", std::string(29, 'P'),
+                               "Grey ART : Placeholder == Peacock grey"},
+                      // Every level done: the stored level no longer matters; the last slot is grey, unlogged.
+                      Progress{4, 1, std::string(28, 'A') + "g", std::string(29, 'P'), ""}));
 
 }  // namespace

@@ -230,6 +230,19 @@ TEST_F(SdlWindowTest, ASizeChangeReachesTheInputAndTheRenderer) {
   EXPECT_EQ(input_.screenSize(), Vec2(window_->width(), window_->height()));
 }
 
+TEST_F(SdlWindowTest, FilesDroppedOnTheWindowAreHandedOverOnceInOrder) {
+  for (const char* name : {"/pictures/cat.png", "/pictures/dog.png"}) {
+    SDL_Event event{};
+    event.type = SDL_DROPFILE;
+    // SDL hands the name over in memory of its own, which the window frees.
+    event.drop.file = SDL_strdup(name);
+    push(event);
+  }
+  frame();
+  EXPECT_EQ(window_->takeDroppedFiles(), (std::vector<std::string>{"/pictures/cat.png", "/pictures/dog.png"}));
+  EXPECT_TRUE(window_->takeDroppedFiles().empty());
+}
+
 TEST(SdlWindowOpenTest, WithoutADisplayItRefusesUnlessOffscreenIsAllowed) {
   OffscreenVideo video;
   WindowOptions options;

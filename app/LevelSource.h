@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "game/scene/LevelLibrary.h"
+
+namespace app {
+
+// The levels a run plays: the files of --levels-dir when given, else the built-in list.
+game::LevelLibrary loadLevels(const AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "app/Autoplay.h"
+#include "game/flow/GameManager.h"
+#include "game/level/LevelManager.h"
+#include "game/rooms/StartingRoomManager.h"
+#include "game/rooms/StoreManager.h"
+#include "game/storage/CustomOrder.h"
+#include "game/storage/PreferenceKeys.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Png.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "support/ScriptedGame.h"
+
+namespace {
+
+using engine::test::TemporaryFolder;
+
+// A player's photo of a sunflower: bigger than a phone's design, in more colours than it takes.
+void writeSunflower(const std::filesystem::path& file) {
+  engine::Texture image(96, 96);
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x) {
+      const float d = std::hypot(static_cast<float>(x) - 47.5f, static_cast<float>(y) - 47.5f);
+      const auto shade = static_cast<std::uint8_t>(x % 7);
+      image.setPixel(x, y, d < 14.0f   ? engine::Rgba8{110, static_cast<std::uint8_t>(60 + shade), 20, 255}
+                           : d < 34.0f ? engine::Rgba8{250, static_cast<std::uint8_t>(200 + shade), 40, 255}
+                           : d < 46.0f ? engine::Rgba8{60, static_cast<std::uint8_t>(160 + shade), 70, 255}
+                                       : engine::Rgba8{});
+    }
+  }
+  engine::Log log;
+  ASSERT_TRUE(engine::writeFileAtomically(file, engine::encodePng(image), log));
+}
+
+int storedLevel(test::ScriptedGame& game) {
+  return game.engine().services().get<engine::PreferenceStore>().getInt(game::keys::CURRENTLEVEL);
+}
+
+TEST(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheCampaignGoesOn) {
+  TemporaryFolder data;
+  TemporaryFolder pictures;
+  writeSunflower(pictures / "sunflower.png");
+  engine::test::writeText(pictures / "note.png", "not a picture");
+  app::AppOptions options;
+  options.level = 3;
+  {
+    test::ScriptedGame game(data.path(), options);
+    ASSERT_EQ(game.run("frames 2\ndrop " + (pictures / "note.png").string() + "\nframes 1\n"), 0) << game.errors();
+    EXPECT_TRUE(game.engine().log().contains((pictures / "note.png").string() + ": not a PNG picture"));
+    EXPECT_FALSE(std::filesystem::exists(data / game::kCustomOrderFile)) << "a bad picture places no order";
+
+    ASSERT_EQ(game.run("drop " + (pictures / "sunflower.png").string() + "\nframes 1\n"), 0) << game.errors();
+    EXPECT_TRUE(game.engine().log().contains("Custom order placed: " + (pictures / "sunflower.png").string()));
+    EXPECT_TRUE(std::filesystem::exists(data / game::kCustomOrderFile));
+    EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder()) << "the level in play goes on";
+  }
+
+  // Closed and opened again, the order is still the one the customer brings.
+  test::ScriptedGame game(data.path(), options);
+  ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  game::GameManager& manager = *game::GameManager::Inst;
+  ASSERT_TRUE(manager.PlayingCustomOrder());
+  EXPECT_EQ(manager.CurrentLevelText->text(), "Your picture");
+  const game::LevelManager& level = *game::LevelManager::Inst;
+  EXPECT_LE(level.MachineList.size(), static_cast<std::size_t>(game::kCustomOrderColours));
+  EXPECT_GE(level.MachineList.size(), 2u);
+  const auto custom = static_cast<std::size_t>(manager.CustomOrderLevel);
+  EXPECT_EQ(game::StartingRoomManager::Inst->RequredKeychainImage->sprite(), manager.LevelSpriteList[custom])
+      << "the request card shows the player's picture";
+
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(app::runAutoplay(game.app(), 1, out, err), 0) << err.str();
+  EXPECT_EQ(storedLevel(game), 3) << "the campaign stays where it was";
+  EXPECT_FALSE(std::filesystem::exists(data / game::kCustomOrderFile));
+  EXPECT_TRUE(std::filesystem::exists(data / game::kWonCustomOrderFile));
+
+  // The next customer brings campaign level 3 again; the won picture hangs in the gallery.
+  ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder());
+  EXPECT_EQ(game::LevelManager::Inst->object().name(), "Level 4");
+  const auto* gallery = game::LevelManager::Inst->object().getInChildren<game::StoreManager>();
+  ASSERT_NE(gallery, nullptr);
+  ASSERT_TRUE(gallery->CustomOrderArt);
+  EXPECT_TRUE(gallery->CustomOrderArt->activeInHierarchy());
+  EXPECT_FALSE(gallery->CustomOrderPlaceholder->activeInHierarchy());
+  EXPECT_EQ(gallery->ArtList.size(), 29u) << "the campaign's slots are as they were";
+}
+
+TEST(CustomOrder, AnOrderWaitsWhileTheTutorialIsPlayed) {
+  TemporaryFolder data;
+  TemporaryFolder pictures;
+  writeSunflower(pictures / "sunflower.png");
+  test::ScriptedGame game(data.path());
+  ASSERT_EQ(game.run("frames 2\ndrop " + (pictures / "sunflower.png").string() + "\nframes 1\n"), 0) << game.errors();
+  game.engine().scene().requestReload();
+  ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder());
+  EXPECT_EQ(game::LevelManager::Inst->object().name(), "Level 1");
+  EXPECT_TRUE(std::filesystem::exists(data / game::kCustomOrderFile)) << "kept for the first order after it";
+}
+
+}  // namespace
