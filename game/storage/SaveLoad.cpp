@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
@@ -55,7 +56,11 @@ bool finished(const GameData& record, const LevelManager& level) {
 }  // namespace
 
 GameData::Design SaveLoad::designOf(const DesignManager& design) const {
-  return game::designOf(design, preferences(engine()).getInt(keys::CURRENTLEVEL));
+  // A custom order keeps the stored level of the campaign it interrupts, so the stored number
+  // alone would let the two levels' saves pass for each other.
+  const GameManager* manager = GameManager::Inst.get();
+  const int level = manager ? manager->PlayedLevel() : preferences(engine()).getInt(keys::CURRENTLEVEL);
+  return game::designOf(design, level);
 }
 
 std::optional<std::string> SaveLoad::whyNotThisLevels(const GameData& record) const {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "app/Autoplay.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
@@ -92,6 +94,30 @@ TEST(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheCam
   EXPECT_TRUE(gallery->CustomOrderArt->activeInHierarchy());
   EXPECT_FALSE(gallery->CustomOrderPlaceholder->activeInHierarchy());
   EXPECT_EQ(gallery->ArtList.size(), 29u) << "the campaign's slots are as they were";
+}
+
+TEST(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {
+  TemporaryFolder data;
+  TemporaryFolder pictures;
+  writeSunflower(pictures / "sunflower.png");
+  app::AppOptions options;
+  options.level = 3;
+  {
+    test::ScriptedGame game(data.path(), options);
+    ASSERT_EQ(game.run("wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"
+                       "walkto LevelManager.MachineList[0]\nwait 4\nwalkto LevelManager.Shape\n"
+                       "drop " + (pictures / "sunflower.png").string() + "\npause\nframes 1\n"),
+              0)
+        << game.errors();
+    ASSERT_TRUE(std::filesystem::exists(data / "Data.dat"));
+  }
+  test::ScriptedGame game(data.path(), options);
+  ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  const game::GameManager& manager = *game::GameManager::Inst;
+  ASSERT_TRUE(manager.PlayingCustomOrder());
+  EXPECT_TRUE(game.engine().log().contains(
+      fmt::format("Data.dat: saved for level 3, this is level {}; not applied", manager.CustomOrderLevel)));
+  for (const int placed : game::LevelManager::Inst->fillDiamondCounter) EXPECT_EQ(placed, 0);
 }
 
 TEST(CustomOrder, AnOrderWaitsWhileTheTutorialIsPlayed) {
