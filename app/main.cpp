@@ -5,8 +5,10 @@
 
 #include "app/CheckLevels.h"
 #include "app/CommandLine.h"
+#include "app/FileStores.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
+#include "platform/core/StopSignals.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +18,10 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   if (parsed.options->checkLevels) return app::checkLevels(std::cout);
-  if (parsed.options->headless) return app::runHeadless(*parsed.options);
-  return app::runWindow(*parsed.options);
+  engine::catchStopSignals();
+  app::AppOptions options = *parsed.options;
+  const std::optional<engine::FileLock> claim = app::claimDataFolder(options, std::cerr);
+  if (!claim) return 2;
+  if (options.headless) return app::runHeadless(options);
+  return app::runWindow(options);
 }

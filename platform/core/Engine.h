@@ -78,6 +78,7 @@ class Engine {
   int targetFrameRate_ = -1;
   bool screenNeverSleeps_ = false;
   bool quitRequested_ = false;
+  bool stoppedBySignal_ = false;
   Scene scene_;
 };
 

@@ -35,6 +35,9 @@ bool isDisplayDriver(std::string_view driverName) { return driverName != "offscr
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::string& error) {
   // The game is watched rather than typed at: the screen must not dim mid-level.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  // SIGINT and SIGTERM would otherwise become a window quit, which a script run never reads; the
+  // application catches them itself (engine::catchStopSignals).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = sdlError("SDL video could not start");
     return nullptr;

@@ -46,6 +46,7 @@ class SqlitePreferenceStoreTest : public ::testing::Test {
   TemporaryFolder folder_;
   const std::filesystem::path file_ = folder_ / "prefs.sqlite3";
   const std::filesystem::path damaged_ = folder_ / "prefs.sqlite3.damaged";
+  const std::filesystem::path secondDamaged_ = folder_ / "prefs.sqlite3.damaged-2";
   Log log_;
 };
 
@@ -87,7 +88,8 @@ TEST_F(SqlitePreferenceStoreTest, DamagedDatabaseIsMovedAsideAndAFreshOneWorks) 
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(file_);
-    writeText(damaged_, "an older damaged file, to be replaced");
+    std::filesystem::remove_all(secondDamaged_);
+    writeText(damaged_, "an older damaged file, to be kept");
     c.damage(file_);
     const bool wasFile = std::filesystem::is_regular_file(file_);
     const std::string damagedBytes = wasFile ? readText(file_) : "";
@@ -95,11 +97,12 @@ TEST_F(SqlitePreferenceStoreTest, DamagedDatabaseIsMovedAsideAndAFreshOneWorks) 
 
     auto store = SqlitePreferenceStore::open(file_, log_);
     expectOneErrorNaming(log_, file_, c.fault);
-    EXPECT_NE(log_.lines().front().text.find(damaged_.string()), std::string::npos);
+    EXPECT_NE(log_.lines().front().text.find(secondDamaged_.string()), std::string::npos);
+    EXPECT_EQ(readText(damaged_), "an older damaged file, to be kept");
     if (wasFile) {
-      EXPECT_TRUE(readText(damaged_) == damagedBytes) << "the file moved aside differs from the damaged one";
+      EXPECT_TRUE(readText(secondDamaged_) == damagedBytes) << "the file moved aside differs from the damaged one";
     } else {
-      EXPECT_TRUE(std::filesystem::is_directory(damaged_ / "inside"));
+      EXPECT_TRUE(std::filesystem::is_directory(secondDamaged_ / "inside"));
     }
     EXPECT_FALSE(store->hasKey("key number 1"));
     store->setInt("after", 7);
@@ -177,7 +180,9 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFolderKeepsPreferencesInMemory) {
 }
 
 TEST_F(SqlitePreferenceStoreTest, DatabaseLockedByAnotherConnectionIsLeftInPlace) {
-  runSql(file_, "CREATE TABLE other (x); INSERT INTO other VALUES (1);");
+  // A rollback-journal database: an exclusive lock there keeps even readers out.
+  runSql(file_, "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
+                "INSERT INTO preferences VALUES ('kept', 1);");
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -190,6 +195,33 @@ TEST_F(SqlitePreferenceStoreTest, DatabaseLockedByAnotherConnectionIsLeftInPlace
   EXPECT_FALSE(std::filesystem::exists(damaged_));
   store->setInt("key", 3);
   EXPECT_EQ(store->getInt("key"), 3);
+  EXPECT_EQ(SqlitePreferenceStore::open(file_, log_)->getInt("kept"), 1);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AWriteLockHeldElsewhereNeverStallsASetAndItsValuesAreWrittenOnceFree) {
+  auto store = SqlitePreferenceStore::open(file_, log_);
+  store->setInt("kept", 1);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  // Before, each set waited a whole second for the lock; a frame may lose a few milliseconds.
+  const auto started = std::chrono::steady_clock::now();
+  store->setInt("coins", 3000);
+  store->setFloat("speed", 4.5f);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+  expectOneErrorNaming(log_, file_, "waits in memory");
+  EXPECT_EQ(store->getInt("coins"), 3000);
+
+  sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  for (int frame = 0; frame < 30; ++frame) store->retryPendingWrites();
+  Log reopened;
+  const auto again = SqlitePreferenceStore::open(file_, reopened);
+  expectNoLogLines(reopened);
+  EXPECT_EQ(again->getInt("coins"), 3000);
+  EXPECT_EQ(again->getFloat("speed"), 4.5f);
+  EXPECT_EQ(again->getInt("kept"), 1);
 }
 
 // The last whole number among the lines printed.
