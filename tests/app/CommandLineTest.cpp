@@ -28,11 +28,11 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"}, {"--fps", "0"}, {"--frames", "x"}, {"--frames", "0"}, {"--level", "-1"},
+      {"--bogus"}, {"--fps", "0"}, {"--fps", "nan"}, {"--fps", "inf"}, {"--fps", "-inf"}, {"--frames", "x"}, {"--frames", "0"}, {"--level", "-1"},
       {"--seed", "q"}, {"--data-dir"}, {"stray"}, {"--script"}, {"--script", "/no/such/script.txt"},
   };
   for (const auto& args : cases) {
-    SCOPED_TRACE(args.front());
+    SCOPED_TRACE(testing::PrintToString(args));
     const auto parsed = app::parseCommandLine(args);
     EXPECT_FALSE(parsed.options);
     EXPECT_EQ(parsed.exitCode, 2);

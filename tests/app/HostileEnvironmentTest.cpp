@@ -14,6 +14,7 @@
 #include "game/storage/PreferenceKeys.h"
 #include "support/ChildProcess.h"
 #include "support/DumpReading.h"
+#include "support/ScriptedGame.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -239,6 +240,16 @@ TEST(HostileEnvironment, FifosInPlaceOfTheSaveFileAndTheAnalyticsAreRefusedWitho
     ASSERT_EQ(lstat((folder / name).c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode)) << name << " was replaced";
   }
+}
+
+TEST(HostileEnvironment, ADataFolderPathWithAByteOfNoCharacterStillDumpsValidUtf8) {
+  TemporaryFolder parent;
+  const std::filesystem::path folder = parent / "bead\xffshop";
+  test::ScriptedGame game(folder);
+  ASSERT_EQ(game.run("frames 2\ndump\n"), 0) << game.errors();
+  const std::string dump = game.output();
+  EXPECT_EQ(dump.find('\xff'), std::string::npos);
+  EXPECT_NE(dump.find("bead\xEF\xBF\xBDshop"), std::string::npos) << "the folder's path, as the save file logs it";
 }
 
 }  // namespace

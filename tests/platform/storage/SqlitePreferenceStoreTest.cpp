@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -173,7 +174,7 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFolderKeepsPreferencesInMemory) {
   const std::filesystem::path file = folder_ / "a file" / "prefs.sqlite3";
 
   const auto store = SqlitePreferenceStore::open(file, log_);
-  expectOneErrorNaming(log_, file, "in memory only");
+  expectOneErrorNaming(log_, file, "progress is not being saved");
   store->setInt("key", 3);
   EXPECT_EQ(store->getInt("key"), 3);
   EXPECT_EQ(log_.lines().size(), 1u);
@@ -191,11 +192,85 @@ TEST_F(SqlitePreferenceStoreTest, DatabaseLockedByAnotherConnectionIsLeftInPlace
   sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
 
-  expectOneErrorNaming(log_, file_, "in memory only");
+  expectOneErrorNaming(log_, file_, "progress is not being saved");
   EXPECT_FALSE(std::filesystem::exists(damaged_));
+  EXPECT_EQ(store->getInt("kept"), 1) << "what the file holds is played on";
   store->setInt("key", 3);
   EXPECT_EQ(store->getInt("key"), 3);
   EXPECT_EQ(SqlitePreferenceStore::open(file_, log_)->getInt("kept"), 1);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyDatabaseIsReadAndPlayedOnInMemoryAndLeftUntouched) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "root writes a read-only file all the same; the full-disk and locked cases cover this path";
+  }
+  SqlitePreferenceStore::open(file_, log_)->setInt("coins", 3000);
+  const std::string before = readText(file_);
+  std::filesystem::permissions(file_, std::filesystem::perms::owner_read);
+
+  const auto store = SqlitePreferenceStore::open(file_, log_);
+  expectOneErrorNaming(log_, file_, "progress is not being saved");
+  EXPECT_EQ(store->getInt("coins"), 3000);
+  store->setInt("coins", 3001);
+  EXPECT_EQ(store->getInt("coins"), 3001);
+  EXPECT_EQ(log_.lines().size(), 1u);
+  EXPECT_TRUE(readText(file_) == before);
+  EXPECT_FALSE(std::filesystem::exists(damaged_));
+}
+
+TEST_F(SqlitePreferenceStoreTest, AForeignSchemaIsRefusedWithoutRunningAnythingItHolds) {
+  constexpr const char* kOurTable =
+      "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
+      "INSERT INTO preferences VALUES ('coins', 3000);";
+  struct Case {
+    const char* name;
+    const char* sql;
+    const char* fault;
+  };
+  const Case cases[] = {
+      // Any write of ours would loop in it for ever.
+      {"a trigger that never ends",
+       "CREATE TRIGGER forever AFTER UPDATE ON preferences BEGIN "
+       "SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END;",
+       "trigger 'forever'"},
+      {"a view", "CREATE VIEW everything AS SELECT * FROM preferences;", "view 'everything'"},
+      {"another table", "CREATE TABLE extra (x); INSERT INTO extra VALUES (1);", "table 'extra'"},
+      {"an index", "CREATE INDEX byValue ON preferences (value);", "index 'byValue'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_.path());
+    std::filesystem::create_directories(folder_.path());
+    runSql(file_, (std::string(kOurTable) + c.sql).c_str());
+    const std::string hostile = readText(file_);
+    log_.clear();
+
+    const auto store = SqlitePreferenceStore::open(file_, log_);
+    expectOneErrorNaming(log_, file_, c.fault);
+    EXPECT_NE(log_.lines().front().text.find("foreign"), std::string::npos);
+    EXPECT_TRUE(readText(damaged_) == hostile) << "the foreign file is kept aside as it was";
+    EXPECT_FALSE(store->hasKey("coins"));
+    store->setInt("coins", 5);
+    EXPECT_EQ(log_.lines().size(), 1u);
+  }
+}
+
+TEST_F(SqlitePreferenceStoreTest, ADatabaseRemovedWithItsFolderIsMadeAgainWithEveryValueHeld) {
+  const std::filesystem::path folder = folder_ / "data";
+  const std::filesystem::path file = folder / "prefs.sqlite3";
+  std::filesystem::create_directories(folder);
+  auto store = SqlitePreferenceStore::open(file, log_);
+  store->setInt("level", 4);
+  std::filesystem::remove_all(folder);
+
+  store->setInt("coins", 3000);
+  expectOneErrorNaming(log_, file, "made it again");
+  store.reset();
+  Log reopened;
+  store = SqlitePreferenceStore::open(file, reopened);
+  expectNoLogLines(reopened);
+  EXPECT_EQ(store->getInt("level"), 4);
+  EXPECT_EQ(store->getInt("coins"), 3000);
 }
 
 TEST_F(SqlitePreferenceStoreTest, AWriteLockHeldElsewhereNeverStallsASetAndItsValuesAreWrittenOnceFree) {
