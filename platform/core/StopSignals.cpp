@@ -20,7 +20,8 @@ void catchStopSignals() {
   sigemptyset(&action.sa_mask);
   // Restarted calls keep a write in progress from failing half-way because of the signal.
   action.sa_flags = SA_RESTART;
-  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+  constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
+  for (const int signal : kStopSignals) sigaction(signal, &action, nullptr);
 }
 
 int stopSignal() { return caught.load(); }
