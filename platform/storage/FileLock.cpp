@@ -12,7 +12,10 @@ namespace engine {
 
 FileLock FileLock::acquire(const std::filesystem::path& file) {
   // Not blocking and not following a link: whatever lies in the lock file's place is no reason to hang.
-  const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
+  // A lock file an earlier run made in a folder that is read-only now still locks when read-only.
+  if (descriptor < 0) descriptor = ::open(file.c_str(), O_RDONLY | kFlags);
   if (descriptor < 0) return FileLock(-1, State::Unavailable);
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -129,8 +129,12 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::filesyst
       for (const PreferenceEntry& entry : reader.entries()) memory->set(entry.key, entry.value);
       break;
     }
-    log.error(fmt::format("{}: {}; progress is not being saved, playing on {} values read from it in memory only",
-                          name, fault->reason, memory->entries().size()));
+    const std::size_t read = memory->entries().size();
+    log.error(read > 0 ? fmt::format("{}: {}; progress is not being saved, playing on the {} values read from it "
+                                     "in memory only",
+                                     name, fault->reason, read)
+                       : fmt::format("{}: {}; progress is not being saved, preferences are kept in memory only", name,
+                                     fault->reason));
     return memory;
   }
   const std::optional<std::filesystem::path> damaged = freeDamagedName(file);

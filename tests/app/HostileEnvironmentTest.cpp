@@ -222,6 +222,17 @@ TEST(HostileEnvironment, StopSignalsSaveThePaintedArtAsOnAPauseAndEndTheRunClean
   }
 }
 
+TEST(HostileEnvironment, AStopSignalEndsTheBotInsteadOfLeavingItWaitingForFramesThatNeverCome) {
+  TemporaryFolder folder;
+  test::ChildProcess bot({BEADSHOP_APP, "--headless", "--data-dir", folder.path().string(), "--level", "1",
+                          "--autoplay", "--levels", "50"},
+                         true);
+  ASSERT_TRUE(bot.readLines(1, deadline())) << "the first level was not won";
+  EXPECT_EQ(test::exitCodeOf(bot.signalAndWait(SIGTERM, deadline())), 1) << "not every level was played";
+  EXPECT_NE(bot.printed().find("autoplay: the run was stopped"), std::string::npos) << bot.printed();
+  EXPECT_TRUE(std::filesystem::exists(folder / "Data.dat")) << "the level in play was saved as on a pause";
+}
+
 TEST(HostileEnvironment, FifosInPlaceOfTheSaveFileAndTheAnalyticsAreRefusedWithoutHanging) {
   TemporaryFolder folder;
   for (const char* name : {"Data.dat", "analytics.jsonl"}) ASSERT_EQ(mkfifo((folder / name).c_str(), 0600), 0);
