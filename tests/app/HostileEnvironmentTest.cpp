@@ -253,6 +253,18 @@ TEST(HostileEnvironment, FifosInPlaceOfTheSaveFileAndTheAnalyticsAreRefusedWitho
   }
 }
 
+TEST(HostileEnvironment, TemporaryFilesAKilledRunLeftAreRemovedAtTheNextStart) {
+  TemporaryFolder folder;
+  writeText(folder / "Data.dat.4242-7.tmp", "half a save");
+  writeText(folder / "_880x1000_TempPhoto.png.4242-8.tmp", "half a photo");
+  test::ScriptedGame game(folder.path());
+  ASSERT_EQ(game.run("frames 1\n"), 0) << game.errors();
+  EXPECT_FALSE(std::filesystem::exists(folder / "Data.dat.4242-7.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "_880x1000_TempPhoto.png.4242-8.tmp"));
+  EXPECT_TRUE(game.engine().log().contains(folder.path().string() +
+                                           ": removed 2 temporary files left by an interrupted run"));
+}
+
 TEST(HostileEnvironment, ADataFolderPathWithAByteOfNoCharacterStillDumpsValidUtf8) {
   TemporaryFolder parent;
   const std::filesystem::path folder = parent / "bead\xffshop";

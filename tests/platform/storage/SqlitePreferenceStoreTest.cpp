@@ -171,13 +171,19 @@ TEST_F(SqlitePreferenceStoreTest, RowsOfAWrongTypeAreSkippedWithOneLineAndCanBeS
 
 TEST_F(SqlitePreferenceStoreTest, UnusableFolderKeepsPreferencesInMemory) {
   writeText(folder_ / "a file", "not a folder");
-  const std::filesystem::path file = folder_ / "a file" / "prefs.sqlite3";
-
-  const auto store = SqlitePreferenceStore::open(file, log_);
-  expectOneErrorNaming(log_, file, "progress is not being saved");
-  store->setInt("key", 3);
-  EXPECT_EQ(store->getInt("key"), 3);
-  EXPECT_EQ(log_.lines().size(), 1u);
+  const std::filesystem::path cases[] = {
+      folder_ / "a file" / "prefs.sqlite3",
+      folder_ / std::string(300, 'n') / "prefs.sqlite3",
+  };
+  for (const std::filesystem::path& file : cases) {
+    SCOPED_TRACE(file.string().size());
+    log_.clear();
+    const auto store = SqlitePreferenceStore::open(file, log_);
+    expectOneErrorNaming(log_, file, "progress is not being saved");
+    store->setInt("key", 3);
+    EXPECT_EQ(store->getInt("key"), 3);
+    EXPECT_EQ(log_.lines().size(), 1u);
+  }
 }
 
 TEST_F(SqlitePreferenceStoreTest, DatabaseLockedByAnotherConnectionIsLeftInPlace) {
