@@ -145,8 +145,7 @@ void SdlWindow::handle(const SDL_Event& event, Engine& engine) {
   Input& input = engine.input();
   switch (event.type) {
     case SDL_QUIT:
-      quit_ = true;
-      engine.requestQuit();
+      close(engine);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       setPaused(true, engine);
@@ -218,12 +217,18 @@ void SdlWindow::handleWindowEvent(const SDL_Event& event, Engine& engine) {
       inputSizeStale_ = true;
       break;
     case SDL_WINDOWEVENT_CLOSE:
-      quit_ = true;
-      engine.requestQuit();
+      close(engine);
       break;
     default:
       break;
   }
+}
+
+void SdlWindow::close(Engine& engine) {
+  // Closing is leaving the application: paused first, so the game saves as it does then.
+  setPaused(true, engine);
+  quit_ = true;
+  engine.requestQuit();
 }
 
 void SdlWindow::setPaused(bool paused, Engine& engine) {

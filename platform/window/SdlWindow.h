@@ -67,6 +67,7 @@ class SdlWindow {
   void handleWindowEvent(const SDL_Event& event, Engine& engine);
   void handleKey(const SDL_Event& event, Engine& engine);
   void setPaused(bool paused, Engine& engine);
+  void close(Engine& engine);
   void readDrawableSize();
   Vec2 fromWindow(int x, int y) const;
   Vec2 fromTouch(float x, float y) const;

@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -124,6 +125,20 @@ TEST_F(WindowMode, PlacedBeadsShowOnTheArt) {
   ASSERT_TRUE(machine(1).Isfull) << game.errors();
   const Texture after = game.picture("art-with-beads");
   EXPECT_GT(test::pixelsShowing(after, black), test::pixelsShowing(before, black) + 600) << "22 black beads on the art";
+}
+
+TEST_F(WindowModeOnSunny, ClosingTheWindowMidLevelSavesThePaintedArtAsAPauseDoes) {
+  play(kAcceptTask);
+  play("walkto LevelManager.MachineList[0]\nwait 1.5\nwalkto DesignManager.colorTile[0].alphabetList[0]\nframes 1\n");
+  ASSERT_GT(game::LevelManager::Inst->fillDiamondCounter[0], 0) << game.errors();
+  ASSERT_FALSE(std::filesystem::exists(game.dataFolder() / "Data.dat"));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  play("frames 5\n");
+  EXPECT_TRUE(game.engine().quitRequested());
+  EXPECT_TRUE(std::filesystem::exists(game.dataFolder() / "Data.dat")) << "closing the window lost the painted art";
 }
 
 TEST_F(WindowMode, TheUpgradePanelOpensOverThePlayArea) {
