@@ -164,7 +164,16 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::filesyst
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Log& log)
     : file_(std::move(file)), log_(log) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { disconnect(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  // Closing is no frame: values still waiting get one last try that may wait as long as opening.
+  if (unsaved_ && db_ != nullptr) {
+    sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
+    if (const std::optional<std::string> fault = writeEverything()) {
+      log_.error(fmt::format("{}: the preferences that waited in memory are lost ({})", file_.string(), *fault));
+    }
+  }
+  disconnect();
+}
 
 void SqlitePreferenceStore::disconnect() {
   sqlite3_finalize(upsert_);

@@ -303,6 +303,15 @@ TEST_F(SqlitePreferenceStoreTest, AWriteLockHeldElsewhereNeverStallsASetAndItsVa
   EXPECT_EQ(again->getInt("coins"), 3000);
   EXPECT_EQ(again->getFloat("speed"), 4.5f);
   EXPECT_EQ(again->getInt("kept"), 1);
+
+  // Values still waiting when the game closes are written as it closes.
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->setInt("coins", 4000);
+  sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  store.reset();
+  EXPECT_EQ(SqlitePreferenceStore::open(file_, reopened)->getInt("coins"), 4000);
 }
 
 // The last whole number among the lines printed.
