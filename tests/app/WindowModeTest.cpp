@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -212,6 +213,25 @@ TEST(WindowProgram, ScreenshotAfterFramesWritesThePictureOfTheWindow) {
   EXPECT_EQ(picture->width(), 540);
   EXPECT_EQ(picture->height(), 960);
   EXPECT_GT(test::distinctColours(*picture), 50u);
+}
+
+TEST(WindowProgram, AScreenshotAimedAtALinkOrAFifoIsRefusedAndLeavesItInPlace) {
+  engine::test::TemporaryFolder folder;
+  const std::filesystem::path elsewhere = folder / "elsewhere.txt";
+  engine::test::writeText(elsewhere, "kept");
+  std::filesystem::create_symlink(elsewhere, folder / "link.png");
+  ASSERT_EQ(mkfifo((folder / "fifo.png").c_str(), 0600), 0);
+  for (const char* name : {"link.png", "fifo.png"}) {
+    SCOPED_TRACE(name);
+    const ProgramRun run = runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                                      "--data-dir " + folder.path().string() + " --frames 2 --screenshot " +
+                                          (folder / name).string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("could not write"), std::string::npos) << run.output;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.png"));
+  EXPECT_EQ(engine::test::readText(elsewhere), "kept");
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo.png"));
 }
 
 }  // namespace
