@@ -302,8 +302,8 @@ void SqlitePreferenceStore::store(std::string_view key, PreferenceValue value) {
   cache_.set(key, value);
   const std::optional<std::string> fault = write(key, value);
   if (fault && !unsaved_) {
-    log_.error(fmt::format("{}: could not save preference '{}' ({}); it waits in memory and is saved once "
-                           "writing works again",
+    log_.error(fmt::format("{}: could not save preference '{}' ({}); progress is not being saved until writing "
+                           "works again, the values wait in memory",
                            file_.string(), key, *fault));
   }
   if (!fault && unsaved_) log_.info(fmt::format("{}: saved the preferences that waited in memory", file_.string()));

@@ -210,18 +210,35 @@ TEST_F(SqlitePreferenceStoreTest, AReadOnlyDatabaseIsReadAndPlayedOnInMemoryAndL
   if (geteuid() == 0) {
     GTEST_SKIP() << "root writes a read-only file all the same; the full-disk and locked cases cover this path";
   }
-  SqlitePreferenceStore::open(file_, log_)->setInt("coins", 3000);
-  const std::string before = readText(file_);
-  std::filesystem::permissions(file_, std::filesystem::perms::owner_read);
+  using std::filesystem::perms;
+  struct Case {
+    const char* name;
+    std::filesystem::path madeReadOnly;
+    perms permissions;
+  };
+  const Case cases[] = {
+      {"a file of another user", file_, perms::owner_read},
+      {"a read-only folder", folder_.path(), perms::owner_read | perms::owner_exec},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SqlitePreferenceStore::open(file_, log_)->setInt("coins", 3000);
+    const std::string before = readText(file_);
+    std::filesystem::permissions(c.madeReadOnly, c.permissions);
+    log_.clear();
 
-  const auto store = SqlitePreferenceStore::open(file_, log_);
-  expectOneErrorNaming(log_, file_, "progress is not being saved");
-  EXPECT_EQ(store->getInt("coins"), 3000);
-  store->setInt("coins", 3001);
-  EXPECT_EQ(store->getInt("coins"), 3001);
-  EXPECT_EQ(log_.lines().size(), 1u);
-  EXPECT_TRUE(readText(file_) == before);
-  EXPECT_FALSE(std::filesystem::exists(damaged_));
+    // A read-only file is found at open; in a read-only folder SQLite still opens it and the first
+    // write finds out. Either way one line says so.
+    const auto store = SqlitePreferenceStore::open(file_, log_);
+    EXPECT_EQ(store->getInt("coins"), 3000);
+    store->setInt("coins", 3001);
+    store->setInt("coins", 3002);
+    EXPECT_EQ(store->getInt("coins"), 3002);
+    expectOneErrorNaming(log_, file_, "progress is not being saved");
+    EXPECT_TRUE(readText(file_) == before);
+    EXPECT_FALSE(std::filesystem::exists(damaged_));
+    std::filesystem::permissions(c.madeReadOnly, perms::owner_all);
+  }
 }
 
 TEST_F(SqlitePreferenceStoreTest, AForeignSchemaIsRefusedWithoutRunningAnythingItHolds) {
@@ -291,7 +308,7 @@ TEST_F(SqlitePreferenceStoreTest, AWriteLockHeldElsewhereNeverStallsASetAndItsVa
   store->setInt("coins", 3000);
   store->setFloat("speed", 4.5f);
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
-  expectOneErrorNaming(log_, file_, "waits in memory");
+  expectOneErrorNaming(log_, file_, "progress is not being saved");
   EXPECT_EQ(store->getInt("coins"), 3000);
 
   sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
