@@ -161,10 +161,11 @@ std::optional<std::string> appendWholeLine(const std::filesystem::path& file, st
 int removeStaleTemporaryFiles(const std::filesystem::path& folder) {
   int removed = 0;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (!isTemporaryName(entry.path().filename().string())) continue;
+  // Stepped with an error code, so a folder that changes or vanishes meanwhile ends the walk, not the game.
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (!isTemporaryName(entry->path().filename().string())) continue;
     std::error_code entryError;
-    if (entry.is_regular_file(entryError) && std::filesystem::remove(entry.path(), entryError)) ++removed;
+    if (entry->is_regular_file(entryError) && std::filesystem::remove(entry->path(), entryError)) ++removed;
   }
   return removed;
 }
