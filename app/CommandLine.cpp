@@ -47,7 +47,9 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--level", options.level, "Store this level number before the scene loads")
       ->check(wholeNumber(0, "a level number (0 or more)"));
   cli.add_option("--seed", options.seed, "Seed of the random generator");
-  cli.add_option("--fps", options.fps, "Frames per simulated second in the headless mode")->check(finiteNumber())->check(CLI::Range(1.0, 1000.0).description("from 1 to 1000"));
+  cli.add_option("--fps", options.fps, "Frames per simulated second in the headless mode")
+      ->check(finiteNumber())
+      ->check(CLI::Range(1.0, 1000.0).description("from 1 to 1000"));
   cli.add_flag("--log", options.log, "Echo the debug log to stderr");
   cli.add_option("--frames", options.frames, "Stop after this many frames")->check(wholeNumber(1, "a positive whole number"));
   cli.add_option("--script", options.script, "Run the scenario script in this file")->check(CLI::ExistingFile);

@@ -40,8 +40,8 @@ void openFileStores(engine::Engine& engine, const AppOptions& options) {
   const auto folder = engine::DataFolder::open(options.dataDir, kAppName, engine.log());
   if (!folder) return;
   if (const int removed = engine::removeStaleTemporaryFiles(folder->path()); removed > 0) {
-    engine.log().info(fmt::format("{}: removed {} temporary files left by an interrupted run", folder->path().string(),
-                                  removed));
+    engine.log().info(
+        fmt::format("{}: removed {} temporary files left by an interrupted run", folder->path().string(), removed));
   }
   engine.services().provide(std::make_unique<engine::AppDataFolder>(*folder));
   engine.services().provide<engine::Analytics>(

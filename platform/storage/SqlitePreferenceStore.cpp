@@ -100,8 +100,8 @@ std::optional<std::string> moveAside(const std::filesystem::path& file, const st
 std::string immutableUri(const std::filesystem::path& file) {
   std::string uri = "file:";
   for (const unsigned char c : file.string()) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '/' || c == '.' || c == '_' || c == '-' || c == '~';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '.' || c == '_' || c == '-' || c == '~';
     uri += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
   }
   return uri + "?immutable=1";
@@ -156,8 +156,8 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::filesyst
                     name, fault->reason, damaged->string(), freshFault->reason));
     return std::make_unique<MemoryPreferenceStore>();
   }
-  log.error(fmt::format("{}: {}; moved it to {} and started an empty database", name, fault->reason,
-                        damaged->string()));
+  log.error(
+      fmt::format("{}: {}; moved it to {} and started an empty database", name, fault->reason, damaged->string()));
   return store;
 }
 
@@ -302,9 +302,10 @@ void SqlitePreferenceStore::store(std::string_view key, PreferenceValue value) {
   cache_.set(key, value);
   const std::optional<std::string> fault = write(key, value);
   if (fault && !unsaved_) {
-    log_.error(fmt::format("{}: could not save preference '{}' ({}); progress is not being saved until writing "
-                           "works again, the values wait in memory",
-                           file_.string(), key, *fault));
+    log_.error(
+        fmt::format("{}: could not save preference '{}' ({}); progress is not being saved until writing "
+                    "works again, the values wait in memory",
+                    file_.string(), key, *fault));
   }
   if (!fault && unsaved_) log_.info(fmt::format("{}: saved the preferences that waited in memory", file_.string()));
   unsaved_ = fault.has_value();
@@ -367,14 +368,14 @@ bool SqlitePreferenceStore::remakeIfRemoved() {
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
   if (const std::optional<Fault> fault = connect(Access::ReadWrite)) {
-    log_.error(fmt::format("{}: was removed while the game ran and cannot be made again ({})", file_.string(),
-                           fault->reason));
+    log_.error(
+        fmt::format("{}: was removed while the game ran and cannot be made again ({})", file_.string(), fault->reason));
     disconnect();
     unsaved_ = true;
     return true;
   }
-  log_.error(fmt::format("{}: was removed while the game ran; made it again with the preferences held",
-                         file_.string()));
+  log_.error(
+      fmt::format("{}: was removed while the game ran; made it again with the preferences held", file_.string()));
   return true;
 }
 

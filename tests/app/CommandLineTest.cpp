@@ -28,8 +28,19 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"}, {"--fps", "0"}, {"--fps", "nan"}, {"--fps", "inf"}, {"--fps", "-inf"}, {"--frames", "x"}, {"--frames", "0"}, {"--level", "-1"},
-      {"--seed", "q"}, {"--data-dir"}, {"stray"}, {"--script"}, {"--script", "/no/such/script.txt"},
+      {"--bogus"},
+      {"--fps", "0"},
+      {"--fps", "nan"},
+      {"--fps", "inf"},
+      {"--fps", "-inf"},
+      {"--frames", "x"},
+      {"--frames", "0"},
+      {"--level", "-1"},
+      {"--seed", "q"},
+      {"--data-dir"},
+      {"stray"},
+      {"--script"},
+      {"--script", "/no/such/script.txt"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(testing::PrintToString(args));

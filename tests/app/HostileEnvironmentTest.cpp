@@ -197,8 +197,8 @@ TEST(HostileEnvironment, StopSignalsSaveThePaintedArtAsOnAPauseAndEndTheRunClean
               "wait 1\nclick StartingRoomManager.OkButtonAssignTask\nwait 1\nwalkto LevelManager.MachineList[0]\n"
               "wait 1.5\nwalkto DesignManager.colorTile[0].alphabetList[0]\nframes 1\ndump\n" +
                   std::string(kRunOn));
-    std::vector<std::string> args{BEADSHOP_APP, "--data-dir", folder.path().string(), "--level", "1", "--script",
-                                  script.string()};
+    std::vector<std::string> args{BEADSHOP_APP, "--data-dir", folder.path().string(), "--level",
+                                  "1",          "--script",   script.string()};
     if (c.window) {
       args.insert(args.begin(), {"/usr/bin/env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
     } else {
@@ -214,9 +214,9 @@ TEST(HostileEnvironment, StopSignalsSaveThePaintedArtAsOnAPauseAndEndTheRunClean
     const std::filesystem::path look = folder / "look.script";
     writeText(look, "frames 2\ndump\n");
     std::vector<std::string> lines;
-    ASSERT_EQ(runToEnd({BEADSHOP_APP, "--headless", "--data-dir", folder.path().string(), "--script", look.string()},
-                       lines),
-              0);
+    ASSERT_EQ(
+        runToEnd({BEADSHOP_APP, "--headless", "--data-dir", folder.path().string(), "--script", look.string()}, lines),
+        0);
     EXPECT_EQ(std::string(test::between(dumpIn(lines), "\"placed\": [", ",")), painted)
         << "the next start restores what was painted";
   }
@@ -261,8 +261,8 @@ TEST(HostileEnvironment, TemporaryFilesAKilledRunLeftAreRemovedAtTheNextStart) {
   ASSERT_EQ(game.run("frames 1\n"), 0) << game.errors();
   EXPECT_FALSE(std::filesystem::exists(folder / "Data.dat.4242-7.tmp"));
   EXPECT_FALSE(std::filesystem::exists(folder / "_880x1000_TempPhoto.png.4242-8.tmp"));
-  EXPECT_TRUE(game.engine().log().contains(folder.path().string() +
-                                           ": removed 2 temporary files left by an interrupted run"));
+  EXPECT_TRUE(
+      game.engine().log().contains(folder.path().string() + ": removed 2 temporary files left by an interrupted run"));
 }
 
 TEST(HostileEnvironment, ADataFolderPathWithAByteOfNoCharacterStillDumpsValidUtf8) {

@@ -1,8 +1,6 @@
 #include <SDL2/SDL.h>
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -223,9 +221,9 @@ TEST(WindowProgram, AScreenshotAimedAtALinkOrAFifoIsRefusedAndLeavesItInPlace) {
   ASSERT_EQ(mkfifo((folder / "fifo.png").c_str(), 0600), 0);
   for (const char* name : {"link.png", "fifo.png"}) {
     SCOPED_TRACE(name);
-    const ProgramRun run = runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
-                                      "--data-dir " + folder.path().string() + " --frames 2 --screenshot " +
-                                          (folder / name).string());
+    const ProgramRun run =
+        runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                   "--data-dir " + folder.path().string() + " --frames 2 --screenshot " + (folder / name).string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("could not write"), std::string::npos) << run.output;
   }

@@ -1,5 +1,3 @@
-#include "game/storage/StoredValues.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -12,6 +10,7 @@
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/scene/Tunables.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/StoredValues.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/Recorder.h"
 #include "support/ScriptedGame.h"

@@ -1,8 +1,8 @@
-#include "platform/core/JsonString.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/core/JsonString.h"
 
 namespace engine {
 namespace {

@@ -188,8 +188,9 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFolderKeepsPreferencesInMemory) {
 
 TEST_F(SqlitePreferenceStoreTest, DatabaseLockedByAnotherConnectionIsLeftInPlace) {
   // A rollback-journal database: an exclusive lock there keeps even readers out.
-  runSql(file_, "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
-                "INSERT INTO preferences VALUES ('kept', 1);");
+  runSql(file_,
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
+         "INSERT INTO preferences VALUES ('kept', 1);");
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
