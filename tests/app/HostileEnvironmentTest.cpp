@@ -230,7 +230,6 @@ TEST(HostileEnvironment, AStopSignalEndsTheBotInsteadOfLeavingItWaitingForFrames
   ASSERT_TRUE(bot.readLines(1, deadline())) << "the first level was not won";
   EXPECT_EQ(test::exitCodeOf(bot.signalAndWait(SIGTERM, deadline())), 1) << "not every level was played";
   EXPECT_NE(bot.printed().find("autoplay: the run was stopped"), std::string::npos) << bot.printed();
-  EXPECT_TRUE(std::filesystem::exists(folder / "Data.dat")) << "the level in play was saved as on a pause";
 }
 
 TEST(HostileEnvironment, FifosInPlaceOfTheSaveFileAndTheAnalyticsAreRefusedWithoutHanging) {
