@@ -40,6 +40,8 @@ class Bot {
  private:
   // Runs a few scenario commands; the driver is the bot's only way to press and steer.
   bool run(const std::string& commands) {
+    // A stopped run plays no more frames, so no wait would ever end.
+    if (engine_.quitRequested()) return false;
     const ScriptParse parsed = parseScript("autoplay", commands);
     std::ostringstream ignored;
     std::ostringstream errors;
@@ -150,6 +152,8 @@ class Bot {
   bool finishLevel();
 
   bool fail(const std::string& why) {
+    // Whatever a stopped run left undone is not a fault of the level; runAutoplay says it stopped.
+    if (engine_.quitRequested()) return false;
     err_ << "autoplay: " << why << '\n';
     return false;
   }
@@ -191,9 +195,13 @@ int runAutoplay(GameSession& game, int levels, std::ostream& out, std::ostream& 
     const int level = prefs.getInt(game::keys::CURRENTLEVEL);
     const double startTime = engine.clock().time;
     const std::uint64_t startFrame = engine.clock().frame;
-    if (!bot.playLevel()) return 1;
+    if (!bot.playLevel()) {
+      if (engine.quitRequested()) err << "autoplay: the run was stopped\n";
+      return 1;
+    }
     out << fmt::format("level {}: {:.1f} s, {} frames, {} coins\n", level, engine.clock().time - startTime,
-                       engine.clock().frame - startFrame, prefs.getInt(game::keys::TOTALMONEY));
+                       engine.clock().frame - startFrame, prefs.getInt(game::keys::TOTALMONEY))
+        << std::flush;
   }
   return 0;
 }

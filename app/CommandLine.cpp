@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -44,6 +45,21 @@ CLI::Validator designSize() {
       "WxH");
 }
 
+// Range checks let NaN through (every comparison with it is false), and an infinite frame rate
+// would make a zero frame time: both would stall the simulated clock.
+CLI::Validator finiteNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+          return "'" + text + "' is not a finite number";
+        }
+        return {};
+      },
+      "a finite number");
+}
+
 }  // namespace
 
 ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
@@ -55,7 +71,9 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--level", options.level, "Store this level number before the scene loads")
       ->check(wholeNumber(0, "a level number (0 or more)"));
   cli.add_option("--seed", options.seed, "Seed of the random generator");
-  cli.add_option("--fps", options.fps, "Frames per simulated second in the headless mode")->check(CLI::Range(1.0, 1000.0).description("from 1 to 1000"));
+  cli.add_option("--fps", options.fps, "Frames per simulated second in the headless mode")
+      ->check(finiteNumber())
+      ->check(CLI::Range(1.0, 1000.0).description("from 1 to 1000"));
   cli.add_flag("--log", options.log, "Echo the debug log to stderr");
   cli.add_option("--frames", options.frames, "Stop after this many frames")->check(wholeNumber(1, "a positive whole number"));
   cli.add_option("--script", options.script, "Run the scenario script in this file")->check(CLI::ExistingFile);

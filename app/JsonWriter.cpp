@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/core/JsonString.h"
+
 namespace app {
 namespace {
 
@@ -106,34 +108,6 @@ JsonWriter& JsonWriter::null() {
   return *this;
 }
 
-void JsonWriter::quoted(std::string_view text) {
-  text_ += '"';
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        text_ += "\\\"";
-        break;
-      case '\\':
-        text_ += "\\\\";
-        break;
-      case '\n':
-        text_ += "\\n";
-        break;
-      case '\r':
-        text_ += "\\r";
-        break;
-      case '\t':
-        text_ += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          text_ += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
-        } else {
-          text_ += c;
-        }
-    }
-  }
-  text_ += '"';
-}
+void JsonWriter::quoted(std::string_view text) { engine::appendJsonString(text_, text); }
 
 }  // namespace app

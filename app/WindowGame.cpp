@@ -33,7 +33,7 @@ void WindowGame::installBackends(engine::Engine& engine) {
 }
 
 bool WindowGame::frame(float frameTime) {
-  if (!window_->pumpEvents(engine())) return false;
+  if (!pumpEvents()) return false;
   for (const std::string& file : window_->takeDroppedFiles()) dropPicture(engine(), file);
   engine().runFrame(frameTime);
   return show();
@@ -42,7 +42,17 @@ bool WindowGame::frame(float frameTime) {
 bool WindowGame::show() {
   window_->swap();
   if (window_->takeResized() && renderer_) renderer_->setViewport(window_->width(), window_->height());
-  return window_->pumpEvents(engine());
+  return pumpEvents();
+}
+
+bool WindowGame::pumpEvents() {
+  if (window_->pumpEvents(engine())) return true;
+  // The pause a closing window posts is delivered in one last, empty frame: no frame follows.
+  if (!closed_) {
+    closed_ = true;
+    engine().runFrame(0.0f);
+  }
+  return false;
 }
 
 bool WindowGame::capture(engine::Texture& pixels) {

@@ -46,11 +46,14 @@ class WindowGame {
 
  private:
   void installBackends(engine::Engine& engine);
+  // The window's events into the engine; false once it has closed.
+  bool pumpEvents();
 
   std::unique_ptr<engine::SdlWindow> window_;
   std::optional<engine::Font> font_;
   engine::GlRenderer* renderer_ = nullptr;
   GameSession session_;
+  bool closed_ = false;
 };
 
 }  // namespace app

@@ -5,10 +5,12 @@
 
 #include "app/CheckLevels.h"
 #include "app/CommandLine.h"
+#include "app/FileStores.h"
 #include "app/HeadlessRun.h"
 #include "app/ImportArt.h"
 #include "app/LevelSource.h"
 #include "app/WindowRun.h"
+#include "platform/core/StopSignals.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,6 +28,10 @@ int main(int argc, char** argv) {
     for (const auto& fault : library.faults) std::cerr << fault << '\n';
     if (library.levels.empty()) return 1;
   }
-  if (parsed.options->headless) return app::runHeadless(*parsed.options);
-  return app::runWindow(*parsed.options);
+  engine::catchStopSignals();
+  app::AppOptions options = *parsed.options;
+  const std::optional<engine::FileLock> claim = app::claimDataFolder(options, std::cerr);
+  if (!claim) return 2;
+  if (options.headless) return app::runHeadless(options);
+  return app::runWindow(options);
 }

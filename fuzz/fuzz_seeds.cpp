@@ -1,7 +1,9 @@
 // Writes the seed inputs that only the game's own writers can make, so they follow the current
-// formats: save files of both versions by SaveSystem and a preference database by
-// SqlitePreferenceStore.
+// formats: save files of both versions by SaveSystem, a preference database by
+// SqlitePreferenceStore, and one of its databases with a hostile schema added.
 // Usage: fuzz_seeds <folder>; each seed goes to <folder>/<fuzzer name>/.
+
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +44,25 @@ bool writePreferenceDatabase(const std::filesystem::path& folder) {
   return log.lines().empty() && !std::filesystem::exists(folder / "preferences.db-wal");
 }
 
+// A database of ours with what the store must refuse to run added to it: a trigger on its table
+// that never ends, a view and a table of someone else's.
+bool writeHostileSchemaDatabase(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / "hostile-schema.db";
+  engine::Log log;
+  engine::SqlitePreferenceStore::open(file, log)->setInt("Level", 3);
+  sqlite3* db = nullptr;
+  bool written = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                 sqlite3_exec(db,
+                              "PRAGMA journal_mode=DELETE;"
+                              "CREATE TRIGGER forever AFTER UPDATE ON preferences BEGIN SELECT count(*) FROM (WITH "
+                              "RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END;"
+                              "CREATE VIEW everything AS SELECT * FROM preferences;"
+                              "CREATE TABLE extra (x); INSERT INTO extra VALUES (1);",
+                              nullptr, nullptr, nullptr) == SQLITE_OK;
+  written = sqlite3_close(db) == SQLITE_OK && written;
+  return written && log.lines().empty() && !std::filesystem::exists(folder / "hostile-schema.db-wal");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +71,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
-  if (!writeSaveFile(folder / "fuzz_save_file") || !writePreferenceDatabase(folder / "fuzz_preference_store")) {
+  if (!writeSaveFile(folder / "fuzz_save_file") || !writePreferenceDatabase(folder / "fuzz_preference_store") ||
+      !writeHostileSchemaDatabase(folder / "fuzz_preference_store")) {
     std::fprintf(stderr, "fuzz_seeds: a writer logged a fault\n");
     return 1;
   }

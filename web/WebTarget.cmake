@@ -25,4 +25,6 @@ set_property(TARGET beadshop_web APPEND PROPERTY LINK_DEPENDS ${BEADSHOP_WEB_FON
 # The page itself is ours: emscripten's own page template does not survive its minifier here.
 add_custom_command(TARGET beadshop_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html
-          $<TARGET_FILE_DIR:beadshop_web>/index.html)
+          $<TARGET_FILE_DIR:beadshop_web>/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/web/single-copy.js
+          $<TARGET_FILE_DIR:beadshop_web>/single-copy.js)

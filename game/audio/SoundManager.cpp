@@ -2,6 +2,7 @@
 
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/storage/StoredValues.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/haptics/Haptics.h"
@@ -23,9 +24,8 @@ void SoundManager::onCreate() {
     // The copy a reload brings in; the first manager of the run stays.
     scene().destroy(object());
   }
-  engine::PreferenceStore& store = preferences(engine());
-  if (!store.hasKey(keys::SOUND)) store.setInt(keys::SOUND, kOn);
-  if (!store.hasKey(keys::VIBRATION)) store.setInt(keys::VIBRATION, kOn);
+  keepStoredInt(engine(), keys::SOUND, kOn);
+  keepStoredInt(engine(), keys::VIBRATION, kOn);
   sound = object().get<engine::AudioSource>();
 }
 

@@ -8,6 +8,7 @@
 #include "game/level/PlayerController.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/storage/StoredValues.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/PreferenceStore.h"
@@ -15,20 +16,12 @@
 #include "platform/ui/Text.h"
 
 namespace game {
-namespace {
-
-void setDefault(engine::PreferenceStore& store, std::string_view key, int value) {
-  if (!store.hasKey(key)) store.setInt(key, value);
-}
-
-}  // namespace
-
 void GameManager::onCreate() {
   engine().setScreenNeverSleeps(true);
   Inst = this;
   auto& store = preferences(engine());
-  setDefault(store, keys::TOTALMONEY, TOTALMONEY);
-  setDefault(store, keys::CURRENTLEVEL, 0);
+  keepStoredInt(engine(), keys::TOTALMONEY, TOTALMONEY, kMoneyBounds);
+  keepStoredInt(engine(), keys::CURRENTLEVEL, 0);
 
   const auto& templates = TESTLevel ? TESTLevelList : LevelList;
   int n = store.getInt(keys::CURRENTLEVEL);
@@ -48,16 +41,12 @@ void GameManager::onCreate() {
     if (CurrentLevelText) CurrentLevelText->setText(PlayingCustomOrder() ? "Your picture" : level.name());
   }
 
-  setDefault(store, keys::CURRENTSTACKSIZE, CURRENTSTACKSIZE);
-  setDefault(store, keys::CURRENTSTACKPRIIZE, CURRENTSTACKPRIIZE);
-  if (!store.hasKey(keys::CURRENTSPEED)) store.setFloat(keys::CURRENTSPEED, static_cast<float>(CURRENTSPEED));
-  setDefault(store, keys::CURRENTSPEEDPRIIZE, CURRENTSPEEDPRIIZE);
-  float radius = CURRENTRADIUSOFPLAYER;
-  if (store.hasKey(keys::CURRENTPLAYERCOLLIDERSIZE)) {
-    radius = store.getFloat(keys::CURRENTPLAYERCOLLIDERSIZE);
-  } else {
-    store.setFloat(keys::CURRENTPLAYERCOLLIDERSIZE, CURRENTRADIUSOFPLAYER);
-  }
+  keepStoredInt(engine(), keys::CURRENTSTACKSIZE, CURRENTSTACKSIZE, kStackSizeBounds);
+  keepStoredInt(engine(), keys::CURRENTSTACKPRIIZE, CURRENTSTACKPRIIZE, kPriceBounds);
+  keepStoredFloat(engine(), keys::CURRENTSPEED, static_cast<float>(CURRENTSPEED), kSpeedBounds);
+  keepStoredInt(engine(), keys::CURRENTSPEEDPRIIZE, CURRENTSPEEDPRIIZE, kPriceBounds);
+  const float radius =
+      keepStoredFloat(engine(), keys::CURRENTPLAYERCOLLIDERSIZE, CURRENTRADIUSOFPLAYER, kColliderRadiusBounds);
   if (PlayerC) PlayerC->rediusOfPlayerCollider = radius;
 
   if (StackSize) StackSize->setText(fmt::format("{}", store.getInt(keys::CURRENTSTACKSIZE)));

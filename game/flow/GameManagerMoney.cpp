@@ -6,6 +6,7 @@
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/storage/StoredValues.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Text.h"
@@ -14,7 +15,7 @@ namespace game {
 
 void GameManager::updateMoney(int val) {
   auto& store = preferences(engine());
-  store.setInt(keys::TOTALMONEY, store.getInt(keys::TOTALMONEY) + val);
+  store.setInt(keys::TOTALMONEY, boundedSum(store.getInt(keys::TOTALMONEY), val, kMoneyBounds));
   const std::string total = fmt::format("{}", store.getInt(keys::TOTALMONEY));
   if (totalcoinPosePanel) totalcoinPosePanel->setText(total);
   if (totalCoinText) totalCoinText->setText(total);

@@ -4,6 +4,7 @@
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/storage/StoredValues.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
@@ -46,12 +47,12 @@ void GameManager::CloseUpgradePanel() {
 
 void GameManager::growStack() {
   auto& store = preferences(engine());
-  store.setInt(keys::CURRENTSTACKSIZE, store.getInt(keys::CURRENTSTACKSIZE) + kStackStep);
+  store.setInt(keys::CURRENTSTACKSIZE, boundedSum(store.getInt(keys::CURRENTSTACKSIZE), kStackStep, kStackSizeBounds));
 }
 
 void GameManager::growSpeed() {
   auto& store = preferences(engine());
-  store.setFloat(keys::CURRENTSPEED, store.getFloat(keys::CURRENTSPEED) + kSpeedStep);
+  store.setFloat(keys::CURRENTSPEED, boundedSum(store.getFloat(keys::CURRENTSPEED), kSpeedStep, kSpeedBounds));
 }
 
 // The upgrade first, then the payment, then the doubled price: the order the stored values are
@@ -66,7 +67,7 @@ void GameManager::buyUpgrade(std::string_view priceKey, Growth grow) {
   }
   (this->*grow)();
   updateMoney(-price);
-  store.setInt(priceKey, price * 2);
+  store.setInt(priceKey, boundedSum(price, price, kPriceBounds));
   updateUpgradeData();
 }
 

@@ -39,6 +39,8 @@ bool fileExists(const std::filesystem::path& file) {
 void SaveSystem::SaveData(engine::Engine& engine, const GameData& data) {
   const std::optional<std::filesystem::path> file = saveFile(engine);
   if (!file) return;
+  // The painted art of a player who deleted the folder mid-level still has a place to go.
+  dataFolder(engine)->remakeIfRemoved(engine.log());
   engine::writeFileAtomically(*file, game_data_format::encode(data), engine.log());
 }
 

@@ -3,41 +3,16 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+
+#include "platform/core/JsonString.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace engine {
 namespace {
 
 std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          out += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
+  std::string out;
+  appendJsonString(out, text);
   return out;
 }
 
@@ -87,12 +62,10 @@ void JsonLinesAnalytics::requestTrackingAuthorization(std::function<void(Trackin
 }
 
 void JsonLinesAnalytics::append(const std::string& line) {
-  std::ofstream out(file_, std::ios::binary | std::ios::app);
-  if (out) out.write(line.data(), static_cast<std::streamsize>(line.size()));
-  if (out) out.flush();
-  if (out || failureLogged_) return;
+  const std::optional<std::string> fault = appendWholeLine(file_, line);
+  if (!fault || failureLogged_) return;
   failureLogged_ = true;
-  log_.error(fmt::format("analytics file {}: cannot append ({})", file_.string(), std::strerror(errno)));
+  log_.error(fmt::format("analytics file {}: cannot append ({})", file_.string(), *fault));
 }
 
 }  // namespace engine

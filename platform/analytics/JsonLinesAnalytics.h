@@ -14,8 +14,9 @@ namespace engine {
 //   {"event": "NAME", "parameters": {"KEY": "VALUE", ...}}
 //   {"event": "tracking_authorization", "parameters": {"answer": "not_determined"}}
 // There is no one to ask about tracking here, so a tracking request is answered at once with the
-// answer given at construction. A line that cannot be written is lost, with one log line naming the
-// file at the first such failure.
+// answer given at construction. Lines are appended whole or not at all; a line that cannot be
+// written is lost, with one log line naming the file at the first such failure. A FIFO or a device
+// in the file's place is refused, never waited on.
 class JsonLinesAnalytics : public Analytics {
  public:
   JsonLinesAnalytics(std::filesystem::path file, Log& log,

@@ -1,8 +1,12 @@
 #include "platform/core/Engine.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "platform/core/StopSignals.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace engine {
 
@@ -26,6 +30,13 @@ void Engine::runFrame(float frameTime) {
   routines_.setClock(clock_.time, clock_.frame);
 
   input_->beginFrame();
+  if (!stoppedBySignal_ && stopSignal() != 0) {
+    // Leaving on a signal is leaving the application: paused first, so the game saves as it does then.
+    stoppedBySignal_ = true;
+    log_.info(fmt::format("Signal {} received; saving as on a pause and quitting", stopSignal()));
+    pendingPauses_.push_back(true);
+    quitRequested_ = true;
+  }
   for (const bool paused : pendingPauses_) scene_.sendApplicationPause(paused);
   pendingPauses_.clear();
 
@@ -51,6 +62,7 @@ void Engine::runFrame(float frameTime) {
   scene_.runLateFrame();
   scene_.finishFrame();
   renderer_->render(scene_);
+  if (PreferenceStore* preferences = services_.find<PreferenceStore>()) preferences->retryPendingWrites();
 }
 
 }  // namespace engine

@@ -23,7 +23,9 @@ struct EngineOptions {
 
 // Owns the scene and the engine services and runs one frame at a time in a fixed order:
 // input and application events, first frames, physics steps with their trigger pass, every-frame
-// steps, due routines and delayed calls, tweens, late steps, destroys and reload, render.
+// steps, due routines and delayed calls, tweens, late steps, destroys and reload, render; then a
+// preference store whose writes failed may try them again. A stop signal (catchStopSignals)
+// arrives as an application pause at the start of the next frame, which also requests quit.
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -77,6 +79,7 @@ class Engine {
   int targetFrameRate_ = -1;
   bool screenNeverSleeps_ = false;
   bool quitRequested_ = false;
+  bool stoppedBySignal_ = false;
   Scene scene_;
 };
 

@@ -57,12 +57,41 @@ bool writeAll(int descriptor, std::span<const std::byte> bytes) {
   return true;
 }
 
-// A name no other writer in this or another process uses at the same time.
+// A name no other writer in this or another process uses at the same time:
+// "<file>.<process id>-<count>.tmp".
 std::filesystem::path temporaryPathFor(const std::filesystem::path& file) {
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temporary = file;
   temporary += fmt::format(".{}-{}.tmp", ::getpid(), counter.fetch_add(1));
   return temporary;
+}
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// True for a name temporaryPathFor makes.
+bool isTemporaryName(std::string_view name) {
+  constexpr std::string_view kEnding = ".tmp";
+  if (!name.ends_with(kEnding)) return false;
+  name.remove_suffix(kEnding.size());
+  const std::size_t dash = name.rfind('-');
+  if (dash == std::string_view::npos || !allDigits(name.substr(dash + 1))) return false;
+  name = name.substr(0, dash);
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string_view::npos && dot > 0 && allDigits(name.substr(dot + 1));
+}
+
+// What lies at `file` when it is something other than nothing or a regular file, which no writer
+// here replaces or appends to.
+std::optional<std::string_view> nonRegularKind(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
+  if (S_ISLNK(status.st_mode)) return "a symbolic link";
+  if (S_ISFIFO(status.st_mode)) return "a FIFO";
+  if (S_ISDIR(status.st_mode)) return "a folder";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
+  return "not a regular file";
 }
 
 // Writes, flushes and renames; the fault when a step fails, with the temporary file still there.
@@ -88,6 +117,10 @@ void flushFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes, Log& log) {
+  if (const std::optional<std::string_view> kind = nonRegularKind(file)) {
+    log.info(fmt::format("{}: not saved, it is {} and only a regular file is replaced", file.string(), *kind));
+    return false;
+  }
   const std::filesystem::path temporary = temporaryPathFor(file);
   if (const std::optional<std::string> fault = replaceThroughTemporary(file, temporary, bytes)) {
     ::unlink(temporary.c_str());
@@ -102,8 +135,44 @@ bool writeFileAtomically(const std::filesystem::path& file, std::span<const std:
 
 void setFileWrittenHook(FileWrittenHook hook) { fileWrittenHook.store(hook); }
 
+std::optional<std::string> appendWholeLine(const std::filesystem::path& file, std::string_view line) {
+  // Not blocking: opening a FIFO would otherwise wait for the other end. Read access is for the
+  // last byte.
+  FileDescriptor output(::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
+  if (output.get() < 0) return failure("open");
+  struct stat status {};
+  if (::fstat(output.get(), &status) != 0) return failure("read its size");
+  if (!S_ISREG(status.st_mode)) return std::string("is not a regular file");
+  std::string whole;
+  char last = '\n';
+  if (status.st_size > 0 && ::pread(output.get(), &last, 1, status.st_size - 1) != 1) return failure("read");
+  // A line an earlier run could not finish is ended, so the new one does not run into it.
+  if (last != '\n') whole += '\n';
+  whole += line;
+  if (!writeAll(output.get(), std::as_bytes(std::span(whole.data(), whole.size())))) {
+    std::string fault = failure("append");
+    // No reader may find half a line: the file goes back to what it was.
+    if (::ftruncate(output.get(), status.st_size) != 0) fault += ", and the part written stays";
+    return fault;
+  }
+  return std::nullopt;
+}
+
+int removeStaleTemporaryFiles(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  // Stepped with an error code, so a folder that changes or vanishes meanwhile ends the walk, not the game.
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (!isTemporaryName(entry->path().filename().string())) continue;
+    std::error_code entryError;
+    if (entry->is_regular_file(entryError) && std::filesystem::remove(entry->path(), entryError)) ++removed;
+  }
+  return removed;
+}
+
 std::optional<std::vector<std::byte>> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes, Log& log) {
-  FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  // Not blocking: opening a FIFO for reading would otherwise wait for a writer. It is refused below.
+  FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (input.get() < 0) {
     if (errno != ENOENT) log.info(fmt::format("{}: {}", file.string(), failure("open")));
     return std::nullopt;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -13,7 +15,8 @@ namespace engine {
 // Replaces `file` with `bytes` so that a crash at any moment leaves either the old content or the
 // new, never a mix: the bytes go to a temporary file in the same folder, are flushed to disk and
 // the temporary file is renamed over `file`. On failure `file` is untouched, the temporary file is
-// removed, one line naming the file and the fault is logged and the result is false.
+// removed, one line naming the file and the fault is logged and the result is false. Only an absent
+// file or a regular one is replaced: a symlink, a FIFO, a device or a folder in its place is refused.
 bool writeFileAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes, Log& log);
 
 // Told the path of each file writeFileAtomically has just replaced, after the rename: the browser
@@ -21,9 +24,20 @@ bool writeFileAtomically(const std::filesystem::path& file, std::span<const std:
 using FileWrittenHook = void (*)(const std::filesystem::path& file);
 void setFileWrittenHook(FileWrittenHook hook);
 
+// Appends `line`, which ends in a newline, to `file` (created when missing) whole or not at all: a
+// write cut short is taken back, and a last line left unended by an earlier run is ended first, so
+// every line stays whole. A file that is not a regular file is refused without blocking on it. The
+// fault, when nothing was appended.
+std::optional<std::string> appendWholeLine(const std::filesystem::path& file, std::string_view line);
+
+// Removes the temporary files writeFileAtomically leaves in `folder` when a process is killed
+// mid-write; only while no other process writes there. The number removed.
+int removeStaleTemporaryFiles(const std::filesystem::path& folder);
+
 // The whole content of `file`. Nothing when the file is missing, which is normal and not logged,
 // and nothing with one log line naming the file and the fault when it cannot be read, is not a
-// regular file or is larger than `maxBytes` (refused before anything is allocated for it).
+// regular file or is larger than `maxBytes` (refused before anything is allocated for it). A FIFO
+// or a device is never read from, so it cannot block.
 std::optional<std::vector<std::byte>> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes, Log& log);
 
 }  // namespace engine

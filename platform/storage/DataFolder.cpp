@@ -31,6 +31,18 @@ std::optional<DataFolder> DataFolder::open(const std::filesystem::path& folder, 
   return DataFolder(std::move(absolute));
 }
 
+void DataFolder::remakeIfRemoved(Log& log) const {
+  std::error_code error;
+  if (std::filesystem::exists(path_, error) || error) return;
+  std::filesystem::create_directories(path_, error);
+  if (error) {
+    log.error(fmt::format("data folder {}: was removed while the game ran and cannot be made again ({})",
+                          path_.string(), error.message()));
+  } else {
+    log.error(fmt::format("data folder {}: was removed while the game ran; made it again", path_.string()));
+  }
+}
+
 std::optional<std::filesystem::path> DataFolder::userFolder(std::string_view appName, const char* xdgDataHome,
                                                             const char* home) {
   if (!isPlainFileName(appName)) return std::nullopt;

@@ -29,6 +29,9 @@ class DataFolder {
   static bool isPlainFileName(std::string_view name);
 
   const std::filesystem::path& path() const { return path_; }
+  // Makes the folder again when it was removed while the application ran, with one log line, so
+  // the next write into it lands. A folder that is there costs one status call.
+  void remakeIfRemoved(Log& log) const;
   // The path of the file `name` in this folder, or nothing when `name` is not a plain file name.
   std::optional<std::filesystem::path> file(std::string_view name) const;
 

@@ -35,6 +35,9 @@ class PreferenceStore {
   // Every key with its value, sorted by key, for debug dumps.
   virtual std::vector<PreferenceEntry> entries() const = 0;
   void set(std::string_view key, PreferenceValue value);
+  // Called once a frame: a store whose writes failed tries them again now and then. Most stores
+  // never fail and do nothing.
+  virtual void retryPendingWrites() {}
 
   bool hasKey(std::string_view key) const { return value(key).has_value(); }
   int getInt(std::string_view key, int fallback = 0) const;

@@ -36,6 +36,9 @@ bool isDisplayDriver(std::string_view driverName) { return driverName != "offscr
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::string& error) {
   // The game is watched rather than typed at: the screen must not dim mid-level.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  // SIGINT and SIGTERM would otherwise become a window quit, which a script run never reads; the
+  // application catches them itself (engine::catchStopSignals).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = sdlError("SDL video could not start");
     return nullptr;
@@ -143,8 +146,7 @@ void SdlWindow::handle(const SDL_Event& event, Engine& engine) {
   Input& input = engine.input();
   switch (event.type) {
     case SDL_QUIT:
-      quit_ = true;
-      engine.requestQuit();
+      close(engine);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       setPaused(true, engine);
@@ -222,12 +224,18 @@ void SdlWindow::handleWindowEvent(const SDL_Event& event, Engine& engine) {
       inputSizeStale_ = true;
       break;
     case SDL_WINDOWEVENT_CLOSE:
-      quit_ = true;
-      engine.requestQuit();
+      close(engine);
       break;
     default:
       break;
   }
+}
+
+void SdlWindow::close(Engine& engine) {
+  // Closing is leaving the application: paused first, so the game saves as it does then.
+  setPaused(true, engine);
+  quit_ = true;
+  engine.requestQuit();
 }
 
 void SdlWindow::setPaused(bool paused, Engine& engine) {

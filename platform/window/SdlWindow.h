@@ -53,7 +53,8 @@ class SdlWindow {
   // Moves the pending SDL events into the engine: the left button or first finger as the pointer
   // (pixels, origin bottom-left), Escape/back and Space as keys, arrows and WASD as the
   // "Horizontal" and "Vertical" axes, minimise and focus changes as one pause or resume each,
-  // size changes as the input's screen size. Returns false once a quit arrived.
+  // size changes as the input's screen size. A quit (the window closed) posts a pause first, as
+  // leaving the application does. Returns false once a quit arrived.
   bool pumpEvents(Engine& engine);
   void swap();
   // Whether the pixel size changed since the last call; true on the first call, so the first
@@ -70,6 +71,7 @@ class SdlWindow {
   void handleWindowEvent(const SDL_Event& event, Engine& engine);
   void handleKey(const SDL_Event& event, Engine& engine);
   void setPaused(bool paused, Engine& engine);
+  void close(Engine& engine);
   void readDrawableSize();
   Vec2 fromWindow(int x, int y) const;
   Vec2 fromTouch(float x, float y) const;

@@ -38,14 +38,28 @@ TEST(CommandLine, ReadsTheImportOptions) {
 
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"}, {"--fps", "0"}, {"--frames", "x"}, {"--frames", "0"}, {"--level", "-1"},
-      {"--seed", "q"}, {"--data-dir"}, {"stray"}, {"--script"}, {"--script", "/no/such/script.txt"},
-      {"--import-art", "a.png", "--colours", "7"}, {"--import-art", "a.png", "--size", "41x3"},
-      {"--import-art", "a.png", "--size", "12"}, {"--import-art", "a.png", "--size", "0x9"}, {"--out", "x.toml"},
+      {"--bogus"},
+      {"--fps", "0"},
+      {"--fps", "nan"},
+      {"--fps", "inf"},
+      {"--fps", "-inf"},
+      {"--frames", "x"},
+      {"--frames", "0"},
+      {"--level", "-1"},
+      {"--seed", "q"},
+      {"--data-dir"},
+      {"stray"},
+      {"--script"},
+      {"--script", "/no/such/script.txt"},
+      {"--import-art", "a.png", "--colours", "7"},
+      {"--import-art", "a.png", "--size", "41x3"},
+      {"--import-art", "a.png", "--size", "12"},
+      {"--import-art", "a.png", "--size", "0x9"},
+      {"--out", "x.toml"},
       {"--levels-dir", "/no/such/folder"},
   };
   for (const auto& args : cases) {
-    SCOPED_TRACE(args.front());
+    SCOPED_TRACE(testing::PrintToString(args));
     const auto parsed = app::parseCommandLine(args);
     EXPECT_FALSE(parsed.options);
     EXPECT_EQ(parsed.exitCode, 2);

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
+#include <SDL2/SDL.h>
 #include <fmt/format.h>
-
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -126,6 +126,20 @@ TEST_F(WindowMode, PlacedBeadsShowOnTheArt) {
   EXPECT_GT(test::pixelsShowing(after, black), test::pixelsShowing(before, black) + 600) << "22 black beads on the art";
 }
 
+TEST_F(WindowModeOnSunny, ClosingTheWindowMidLevelSavesThePaintedArtAsAPauseDoes) {
+  play(kAcceptTask);
+  play("walkto LevelManager.MachineList[0]\nwait 1.5\nwalkto DesignManager.colorTile[0].alphabetList[0]\nframes 1\n");
+  ASSERT_GT(game::LevelManager::Inst->fillDiamondCounter[0], 0) << game.errors();
+  ASSERT_FALSE(std::filesystem::exists(game.dataFolder() / "Data.dat"));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  play("frames 5\n");
+  EXPECT_TRUE(game.engine().quitRequested());
+  EXPECT_TRUE(std::filesystem::exists(game.dataFolder() / "Data.dat")) << "closing the window lost the painted art";
+}
+
 TEST_F(WindowMode, TheUpgradePanelOpensOverThePlayArea) {
   play(kAcceptTask);
   const Texture before = game.picture("before-upgrade-panel");
@@ -197,6 +211,25 @@ TEST(WindowProgram, ScreenshotAfterFramesWritesThePictureOfTheWindow) {
   EXPECT_EQ(picture->width(), 540);
   EXPECT_EQ(picture->height(), 960);
   EXPECT_GT(test::distinctColours(*picture), 50u);
+}
+
+TEST(WindowProgram, AScreenshotAimedAtALinkOrAFifoIsRefusedAndLeavesItInPlace) {
+  engine::test::TemporaryFolder folder;
+  const std::filesystem::path elsewhere = folder / "elsewhere.txt";
+  engine::test::writeText(elsewhere, "kept");
+  std::filesystem::create_symlink(elsewhere, folder / "link.png");
+  ASSERT_EQ(mkfifo((folder / "fifo.png").c_str(), 0600), 0);
+  for (const char* name : {"link.png", "fifo.png"}) {
+    SCOPED_TRACE(name);
+    const ProgramRun run =
+        runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                   "--data-dir " + folder.path().string() + " --frames 2 --screenshot " + (folder / name).string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("could not write"), std::string::npos) << run.output;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.png"));
+  EXPECT_EQ(engine::test::readText(elsewhere), "kept");
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo.png"));
 }
 
 }  // namespace

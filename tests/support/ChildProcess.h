@@ -16,11 +16,11 @@ extern char** environ;
 
 namespace test {
 
-// A program started with its stdout on a pipe, read line by line; stderr stays the test's. The
-// destructor kills and reaps it if it still runs.
+// A program started with its stdout on a pipe, read line by line; stderr stays the test's unless
+// `withStderr` puts it on the same pipe. The destructor kills and reaps it if it still runs.
 class ChildProcess {
  public:
-  explicit ChildProcess(const std::vector<std::string>& args) {
+  explicit ChildProcess(const std::vector<std::string>& args, bool withStderr = false) {
     int fds[2];
     if (args.empty() || pipe2(fds, O_CLOEXEC) != 0) return;
     output_ = fds[0];
@@ -30,6 +30,7 @@ class ChildProcess {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    if (withStderr) posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
@@ -64,6 +65,31 @@ class ChildProcess {
     return status;
   }
 
+  // Sends `signal`, reads the output until the program closes it, and returns the wait status. A
+  // program still running at `deadline` is killed with SIGKILL.
+  int signalAndWait(int signal, std::chrono::steady_clock::time_point deadline) {
+    kill(pid_, signal);
+    return waitForEnd(deadline);
+  }
+
+  // Reads the output until the program ends and returns the wait status, as signalAndWait.
+  int waitForEnd(std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd ready{output_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return killAndWait();
+      if (!readSome()) break;
+    }
+    int status = 0;
+    if (waitpid(pid_, &status, 0) <= 0) status = -1;
+    pid_ = -1;
+    return status;
+  }
+
+  // What was read of the output so far.
+  const std::string& printed() const { return text_; }
+
   // Every whole line printed, after reading what is left in the pipe; call once the child has ended.
   std::vector<std::string> wholeLines() {
     while (readSome()) {
@@ -88,6 +114,9 @@ class ChildProcess {
   int output_ = -1;
   std::string text_;
 };
+
+// The exit code when `status` (from waitpid) says the process exited, else -1.
+inline int exitCodeOf(int status) { return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
 // True when `status` (from waitpid) says SIGKILL ended the process.
 inline bool killedBySigkill(int status) { return status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }

@@ -129,4 +129,21 @@ describe('the game in a phone browser', () => {
     assert.ok(lines.some((line) => line.startsWith('loading...  ')), `the next visit loaded the design: ${lines.join(' | ')}`);
     assert.deepEqual(phone.problems, []);
   });
+
+  test('a second tab says the game runs elsewhere and loads nothing, until the first one closes', async () => {
+    const second = await phone.context.newPage();
+    await second.goto(server.url);
+    await second.waitForFunction(() => window.beadshop.alreadyRunning === true, null, { timeout: 10000 });
+    assert.match(await second.locator('#status').textContent(), /already running/);
+    assert.equal(await second.evaluate(() => typeof Module._beadshop_frames), 'undefined', 'the game was loaded');
+    await picture(second, '05-second-tab');
+    await second.close();
+
+    await phone.page.close();
+    const next = await phone.context.newPage();
+    await next.goto(server.url);
+    await waitForFirstFrame(next);
+    assert.ok((await game.stats(next)).frames > 0);
+    assert.deepEqual(phone.problems, []);
+  });
 });

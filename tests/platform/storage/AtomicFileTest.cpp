@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <set>
@@ -152,6 +153,8 @@ TEST_F(AtomicFileTest, ReadRefusesWithOneLineWhatIsNoFileOrTooLarge) {
          std::filesystem::resize_file(file_, std::uintmax_t{64} << 30);
        }},
       {"a folder", [&] { std::filesystem::create_directories(file_); }},
+      // Opening it used to wait for a writer that never comes.
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,6 +164,80 @@ TEST_F(AtomicFileTest, ReadRefusesWithOneLineWhatIsNoFileOrTooLarge) {
     EXPECT_FALSE(readWholeFile(file_, 10, log_));
     expectOneLineNaming(log_, file_);
   }
+}
+
+TEST_F(AtomicFileTest, OnlyAnAbsentOrARegularFileIsReplaced) {
+  struct Case {
+    const char* name;
+    std::filesystem::path target;
+    std::function<void()> make;
+    const char* kind;
+  };
+  const std::filesystem::path elsewhere = folder_ / "elsewhere.txt";
+  const Case cases[] = {
+      {"a FIFO", file_, [&] { ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0); }, "a FIFO"},
+      {"a symbolic link", file_,
+       [&] {
+         writeText(elsewhere, "kept");
+         std::filesystem::create_symlink(elsewhere, file_);
+       },
+       "a symbolic link"},
+      {"a folder", file_, [&] { std::filesystem::create_directories(file_); }, "a folder"},
+      // As root a rename would have replaced the device itself.
+      {"a device", "/dev/null", [] {}, "a device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file_);
+    c.make();
+    struct stat before {};
+    ASSERT_EQ(lstat(c.target.c_str(), &before), 0);
+    const std::set<std::filesystem::path> namesBefore = namesIn(folder_.path());
+    log_.clear();
+
+    EXPECT_FALSE(writeFileAtomically(c.target, bytesOf("new"), log_));
+    expectOneLineNaming(log_, c.target);
+    EXPECT_NE(log_.lines().front().text.find(c.kind), std::string::npos) << log_.lines().front().text;
+    struct stat after {};
+    ASSERT_EQ(lstat(c.target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << "what was there was replaced";
+    EXPECT_EQ(namesIn(folder_.path()), namesBefore);
+  }
+  EXPECT_EQ(readText(elsewhere), "kept");
+}
+
+TEST_F(AtomicFileTest, AppendedLinesStayWholeEvenWhenTheDiskFillsOrAnEarlierRunWasCutOff) {
+  writeText(file_, "{\"event\": \"a\"}\n{\"event\": \"cut sho");
+  EXPECT_EQ(appendWholeLine(file_, "{\"event\": \"b\"}\n"), std::nullopt);
+  EXPECT_EQ(readText(file_), "{\"event\": \"a\"}\n{\"event\": \"cut sho\n{\"event\": \"b\"}\n")
+      << "the cut line is ended before the next one";
+
+  const std::string before = readText(file_);
+  {
+    // Room for part of the next line only.
+    const FileSizeLimit limit(before.size() + 5);
+    const std::optional<std::string> fault = appendWholeLine(file_, "{\"event\": \"does not fit\"}\n");
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->find("File too large"), std::string::npos) << *fault;
+  }
+  EXPECT_EQ(readText(file_), before) << "the part that fitted was taken back";
+
+  std::filesystem::remove(file_);
+  ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
+  EXPECT_EQ(appendWholeLine(file_, "{}\n"), "is not a regular file");
+}
+
+TEST_F(AtomicFileTest, StaleTemporaryFilesOfOurOwnNamingAreRemovedAndNothingElse) {
+  const std::set<std::filesystem::path> kept = {"Data.dat", "notes.tmp", "Data.dat.x-1.tmp", "Data.dat.12-.tmp",
+                                                "prefs.sqlite3"};
+  for (const auto& name : kept) writeText(folder_.path() / name, "kept");
+  for (const char* name : {"Data.dat.4242-0.tmp", "_880x1000_TempPhoto.png.17-3.tmp"}) writeText(folder_ / name, "x");
+  std::filesystem::create_directories(folder_ / "folder.1-1.tmp");
+
+  EXPECT_EQ(removeStaleTemporaryFiles(folder_.path()), 2);
+  std::set<std::filesystem::path> expected = kept;
+  expected.insert("folder.1-1.tmp");
+  EXPECT_EQ(namesIn(folder_.path()), expected);
 }
 
 }  // namespace

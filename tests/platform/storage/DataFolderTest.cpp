@@ -108,5 +108,20 @@ TEST(DataFolder, AFileInThePlaceOfTheFolderIsRefusedWithOneLine) {
   EXPECT_NE(log.lines().front().text.find((temporary / "taken").string()), std::string::npos);
 }
 
+TEST(DataFolder, AFolderRemovedWhileRunningIsMadeAgainWithOneLine) {
+  TemporaryFolder parent;
+  Log log;
+  const std::optional<DataFolder> folder = DataFolder::open(parent / "data", "beadshop", log);
+  ASSERT_TRUE(folder);
+  folder->remakeIfRemoved(log);
+  EXPECT_TRUE(log.lines().empty()) << "a folder that is there needs nothing";
+
+  std::filesystem::remove_all(folder->path());
+  folder->remakeIfRemoved(log);
+  EXPECT_TRUE(std::filesystem::is_directory(folder->path()));
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines().front().text.find("made it again"), std::string::npos) << log.lines().front().text;
+}
+
 }  // namespace
 }  // namespace engine

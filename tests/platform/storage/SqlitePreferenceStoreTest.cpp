@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -46,6 +47,7 @@ class SqlitePreferenceStoreTest : public ::testing::Test {
   TemporaryFolder folder_;
   const std::filesystem::path file_ = folder_ / "prefs.sqlite3";
   const std::filesystem::path damaged_ = folder_ / "prefs.sqlite3.damaged";
+  const std::filesystem::path secondDamaged_ = folder_ / "prefs.sqlite3.damaged-2";
   Log log_;
 };
 
@@ -87,7 +89,8 @@ TEST_F(SqlitePreferenceStoreTest, DamagedDatabaseIsMovedAsideAndAFreshOneWorks) 
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(file_);
-    writeText(damaged_, "an older damaged file, to be replaced");
+    std::filesystem::remove_all(secondDamaged_);
+    writeText(damaged_, "an older damaged file, to be kept");
     c.damage(file_);
     const bool wasFile = std::filesystem::is_regular_file(file_);
     const std::string damagedBytes = wasFile ? readText(file_) : "";
@@ -95,11 +98,12 @@ TEST_F(SqlitePreferenceStoreTest, DamagedDatabaseIsMovedAsideAndAFreshOneWorks) 
 
     auto store = SqlitePreferenceStore::open(file_, log_);
     expectOneErrorNaming(log_, file_, c.fault);
-    EXPECT_NE(log_.lines().front().text.find(damaged_.string()), std::string::npos);
+    EXPECT_NE(log_.lines().front().text.find(secondDamaged_.string()), std::string::npos);
+    EXPECT_EQ(readText(damaged_), "an older damaged file, to be kept");
     if (wasFile) {
-      EXPECT_TRUE(readText(damaged_) == damagedBytes) << "the file moved aside differs from the damaged one";
+      EXPECT_TRUE(readText(secondDamaged_) == damagedBytes) << "the file moved aside differs from the damaged one";
     } else {
-      EXPECT_TRUE(std::filesystem::is_directory(damaged_ / "inside"));
+      EXPECT_TRUE(std::filesystem::is_directory(secondDamaged_ / "inside"));
     }
     EXPECT_FALSE(store->hasKey("key number 1"));
     store->setInt("after", 7);
@@ -167,17 +171,26 @@ TEST_F(SqlitePreferenceStoreTest, RowsOfAWrongTypeAreSkippedWithOneLineAndCanBeS
 
 TEST_F(SqlitePreferenceStoreTest, UnusableFolderKeepsPreferencesInMemory) {
   writeText(folder_ / "a file", "not a folder");
-  const std::filesystem::path file = folder_ / "a file" / "prefs.sqlite3";
-
-  const auto store = SqlitePreferenceStore::open(file, log_);
-  expectOneErrorNaming(log_, file, "in memory only");
-  store->setInt("key", 3);
-  EXPECT_EQ(store->getInt("key"), 3);
-  EXPECT_EQ(log_.lines().size(), 1u);
+  const std::filesystem::path cases[] = {
+      folder_ / "a file" / "prefs.sqlite3",
+      folder_ / std::string(300, 'n') / "prefs.sqlite3",
+  };
+  for (const std::filesystem::path& file : cases) {
+    SCOPED_TRACE(file.string().size());
+    log_.clear();
+    const auto store = SqlitePreferenceStore::open(file, log_);
+    expectOneErrorNaming(log_, file, "progress is not being saved");
+    store->setInt("key", 3);
+    EXPECT_EQ(store->getInt("key"), 3);
+    EXPECT_EQ(log_.lines().size(), 1u);
+  }
 }
 
 TEST_F(SqlitePreferenceStoreTest, DatabaseLockedByAnotherConnectionIsLeftInPlace) {
-  runSql(file_, "CREATE TABLE other (x); INSERT INTO other VALUES (1);");
+  // A rollback-journal database: an exclusive lock there keeps even readers out.
+  runSql(file_,
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
+         "INSERT INTO preferences VALUES ('kept', 1);");
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -186,10 +199,137 @@ TEST_F(SqlitePreferenceStoreTest, DatabaseLockedByAnotherConnectionIsLeftInPlace
   sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
 
-  expectOneErrorNaming(log_, file_, "in memory only");
+  expectOneErrorNaming(log_, file_, "progress is not being saved");
   EXPECT_FALSE(std::filesystem::exists(damaged_));
+  EXPECT_EQ(store->getInt("kept"), 1) << "what the file holds is played on";
   store->setInt("key", 3);
   EXPECT_EQ(store->getInt("key"), 3);
+  EXPECT_EQ(SqlitePreferenceStore::open(file_, log_)->getInt("kept"), 1);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyDatabaseIsReadAndPlayedOnInMemoryAndLeftUntouched) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "root writes a read-only file all the same; the full-disk and locked cases cover this path";
+  }
+  using std::filesystem::perms;
+  struct Case {
+    const char* name;
+    std::filesystem::path madeReadOnly;
+    perms permissions;
+  };
+  const Case cases[] = {
+      {"a file of another user", file_, perms::owner_read},
+      {"a read-only folder", folder_.path(), perms::owner_read | perms::owner_exec},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SqlitePreferenceStore::open(file_, log_)->setInt("coins", 3000);
+    const std::string before = readText(file_);
+    std::filesystem::permissions(c.madeReadOnly, c.permissions);
+    log_.clear();
+
+    // A read-only file is found at open; in a read-only folder SQLite still opens it and the first
+    // write finds out. Either way one line says so.
+    const auto store = SqlitePreferenceStore::open(file_, log_);
+    EXPECT_EQ(store->getInt("coins"), 3000);
+    store->setInt("coins", 3001);
+    store->setInt("coins", 3002);
+    EXPECT_EQ(store->getInt("coins"), 3002);
+    expectOneErrorNaming(log_, file_, "progress is not being saved");
+    EXPECT_TRUE(readText(file_) == before);
+    EXPECT_FALSE(std::filesystem::exists(damaged_));
+    std::filesystem::permissions(c.madeReadOnly, perms::owner_all);
+  }
+}
+
+TEST_F(SqlitePreferenceStoreTest, AForeignSchemaIsRefusedWithoutRunningAnythingItHolds) {
+  constexpr const char* kOurTable =
+      "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
+      "INSERT INTO preferences VALUES ('coins', 3000);";
+  struct Case {
+    const char* name;
+    const char* sql;
+    const char* fault;
+  };
+  const Case cases[] = {
+      // Any write of ours would loop in it for ever.
+      {"a trigger that never ends",
+       "CREATE TRIGGER forever AFTER UPDATE ON preferences BEGIN "
+       "SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END;",
+       "trigger 'forever'"},
+      {"a view", "CREATE VIEW everything AS SELECT * FROM preferences;", "view 'everything'"},
+      {"another table", "CREATE TABLE extra (x); INSERT INTO extra VALUES (1);", "table 'extra'"},
+      {"an index", "CREATE INDEX byValue ON preferences (value);", "index 'byValue'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_.path());
+    std::filesystem::create_directories(folder_.path());
+    runSql(file_, (std::string(kOurTable) + c.sql).c_str());
+    const std::string hostile = readText(file_);
+    log_.clear();
+
+    const auto store = SqlitePreferenceStore::open(file_, log_);
+    expectOneErrorNaming(log_, file_, c.fault);
+    EXPECT_NE(log_.lines().front().text.find("foreign"), std::string::npos);
+    EXPECT_TRUE(readText(damaged_) == hostile) << "the foreign file is kept aside as it was";
+    EXPECT_FALSE(store->hasKey("coins"));
+    store->setInt("coins", 5);
+    EXPECT_EQ(log_.lines().size(), 1u);
+  }
+}
+
+TEST_F(SqlitePreferenceStoreTest, ADatabaseRemovedWithItsFolderIsMadeAgainWithEveryValueHeld) {
+  const std::filesystem::path folder = folder_ / "data";
+  const std::filesystem::path file = folder / "prefs.sqlite3";
+  std::filesystem::create_directories(folder);
+  auto store = SqlitePreferenceStore::open(file, log_);
+  store->setInt("level", 4);
+  std::filesystem::remove_all(folder);
+
+  store->setInt("coins", 3000);
+  expectOneErrorNaming(log_, file, "made it again");
+  store.reset();
+  Log reopened;
+  store = SqlitePreferenceStore::open(file, reopened);
+  expectNoLogLines(reopened);
+  EXPECT_EQ(store->getInt("level"), 4);
+  EXPECT_EQ(store->getInt("coins"), 3000);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AWriteLockHeldElsewhereNeverStallsASetAndItsValuesAreWrittenOnceFree) {
+  auto store = SqlitePreferenceStore::open(file_, log_);
+  store->setInt("kept", 1);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  // Before, each set waited a whole second for the lock; a frame may lose a few milliseconds.
+  const auto started = std::chrono::steady_clock::now();
+  store->setInt("coins", 3000);
+  store->setFloat("speed", 4.5f);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+  expectOneErrorNaming(log_, file_, "progress is not being saved");
+  EXPECT_EQ(store->getInt("coins"), 3000);
+
+  sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  for (int frame = 0; frame < 30; ++frame) store->retryPendingWrites();
+  Log reopened;
+  const auto again = SqlitePreferenceStore::open(file_, reopened);
+  expectNoLogLines(reopened);
+  EXPECT_EQ(again->getInt("coins"), 3000);
+  EXPECT_EQ(again->getFloat("speed"), 4.5f);
+  EXPECT_EQ(again->getInt("kept"), 1);
+
+  // Values still waiting when the game closes are written as it closes.
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->setInt("coins", 4000);
+  sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  store.reset();
+  EXPECT_EQ(SqlitePreferenceStore::open(file_, reopened)->getInt("coins"), 4000);
 }
 
 // The last whole number among the lines printed.
