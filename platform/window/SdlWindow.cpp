@@ -209,13 +209,18 @@ std::vector<std::string> SdlWindow::takeDroppedFiles() { return std::exchange(dr
 
 void SdlWindow::handleWindowEvent(const SDL_Event& event, Engine& engine) {
   switch (event.window.event) {
+    // Only a window out of sight pauses, as a hidden page does: a pause on every focus change
+    // would show the resume advert each time and keep pushing the interstitials back.
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_HIDDEN:
       setPaused(true, engine);
       break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_SHOWN:
       setPaused(false, engine);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      releaseKeys(engine);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
@@ -242,7 +247,10 @@ void SdlWindow::setPaused(bool paused, Engine& engine) {
   if (paused == paused_) return;
   paused_ = paused;
   engine.postApplicationPause(paused);
-  if (!paused) return;
+  if (paused) releaseKeys(engine);
+}
+
+void SdlWindow::releaseKeys(Engine& engine) {
   // Keys let go while away send no release to us; nobody should keep walking on return.
   steer_.releaseAll();
   steer_.applyTo(engine.input());

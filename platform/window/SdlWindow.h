@@ -52,8 +52,9 @@ class SdlWindow {
 
   // Moves the pending SDL events into the engine: the left button or first finger as the pointer
   // (pixels, origin bottom-left), Escape/back and Space as keys, arrows and WASD as the
-  // "Horizontal" and "Vertical" axes, minimise and focus changes as one pause or resume each,
-  // size changes as the input's screen size. A quit (the window closed) posts a pause first, as
+  // "Horizontal" and "Vertical" axes, minimising or hiding and showing again as one pause or
+  // resume each (a focus change only lets go of the keys), size changes as the input's screen
+  // size. A quit (the window closed) posts a pause first, as
   // leaving the application does. Returns false once a quit arrived.
   bool pumpEvents(Engine& engine);
   void swap();
@@ -71,6 +72,7 @@ class SdlWindow {
   void handleWindowEvent(const SDL_Event& event, Engine& engine);
   void handleKey(const SDL_Event& event, Engine& engine);
   void setPaused(bool paused, Engine& engine);
+  void releaseKeys(Engine& engine);
   void close(Engine& engine);
   void readDrawableSize();
   Vec2 fromWindow(int x, int y) const;

@@ -194,17 +194,20 @@ TEST_F(SdlWindowTest, KeysPressAndSteer) {
   EXPECT_TRUE(input_.keyDown(Key::Space));
 }
 
-TEST_F(SdlWindowTest, LeavingAndComingBackPauseAndResumeOnceAndQuitEndsThePump) {
+TEST_F(SdlWindowTest, HidingAndShowingPauseAndResumeOnceAndQuitEndsThePump) {
   PauseLog& pauses = engine_.scene().create("listener").add<PauseLog>();
   pushKey(SDL_KEYDOWN, SDL_SCANCODE_LEFT);
   frame();
   EXPECT_EQ(input_.axis("Horizontal"), -1.0f);
 
   pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+  frame();
+  EXPECT_TRUE(pauses.pauses.empty()) << "a window still in sight plays on, as a page in sight does";
+  EXPECT_EQ(input_.axis("Horizontal"), 0.0f) << "a key let go while away does not keep steering";
+  pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
   pushWindow(SDL_WINDOWEVENT_MINIMIZED);
   frame();
   EXPECT_EQ(pauses.pauses, std::vector<bool>{true});
-  EXPECT_EQ(input_.axis("Horizontal"), 0.0f) << "a key let go while away does not keep steering";
 
   pushWindow(SDL_WINDOWEVENT_RESTORED);
   pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
