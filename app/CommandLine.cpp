@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <optional>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -20,6 +22,36 @@ CLI::Validator wholeNumber(long long least, const std::string& what) {
       what);
 }
 
+// "WxH", each side within what a window or a phone can be.
+constexpr int kLeastScreenSide = 64;
+constexpr int kMostScreenSide = 8192;
+
+std::optional<ScreenSize> parseScreenSize(std::string_view text) {
+  const auto cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  const auto side = [](std::string_view digits) -> std::optional<int> {
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    if (value < kLeastScreenSide || value > kMostScreenSide) return std::nullopt;
+    return value;
+  };
+  const auto width = side(text.substr(0, cross));
+  const auto height = side(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return ScreenSize{*width, *height};
+}
+
+CLI::Validator screenSize() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (parseScreenSize(text)) return {};
+        return "'" + text + "' is not a screen size WxH (each side from " + std::to_string(kLeastScreenSide) + " to " +
+               std::to_string(kMostScreenSide) + ")";
+      },
+      "WxH");
+}
+
 }  // namespace
 
 ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
@@ -31,9 +63,11 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--level", options.level, "Store this level number before the scene loads")
       ->check(wholeNumber(0, "a level number (0 or more)"));
   cli.add_option("--seed", options.seed, "Seed of the random generator");
-  cli.add_option("--fps", options.fps, "Frames per simulated second in the headless mode")->check(CLI::Range(1.0, 1000.0).description("from 1 to 1000"));
+  cli.add_option("--fps", options.fps, "Frames per simulated second in the headless mode")
+      ->check(CLI::Range(1.0, 1000.0).description("from 1 to 1000"));
   cli.add_flag("--log", options.log, "Echo the debug log to stderr");
-  cli.add_option("--frames", options.frames, "Stop after this many frames")->check(wholeNumber(1, "a positive whole number"));
+  cli.add_option("--frames", options.frames, "Stop after this many frames")
+      ->check(wholeNumber(1, "a positive whole number"));
   cli.add_option("--script", options.script, "Run the scenario script in this file")->check(CLI::ExistingFile);
   cli.add_flag("--check-levels", options.checkLevels, "Check every level file, report what is wrong and exit");
   cli.add_flag("--autoplay", options.autoplay, "Let the bot play from the customer's request to the next level");
@@ -43,6 +77,8 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--screenshot", options.screenshot,
                  "Window mode: write a PNG of the last frame to this file when the run ends (with --frames)")
       ->excludes("--headless");
+  std::string screen;
+  cli.add_option("--screen", screen, "Screen size in pixels, WxH (540x960 unless given)")->check(screenSize());
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
@@ -54,6 +90,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
     if (const auto newline = message.find('\n'); newline != std::string::npos) message.resize(newline);
     return {std::nullopt, 2, "beadshop: " + message + " (see --help)\n"};
   }
+  if (const auto size = parseScreenSize(screen)) options.screen = *size;
   return {options, 0, {}};
 }
 

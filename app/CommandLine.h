@@ -7,6 +7,13 @@
 
 namespace app {
 
+// The screen in pixels, in both modes.
+struct ScreenSize {
+  int width = 540;
+  int height = 960;
+  bool operator==(const ScreenSize&) const = default;
+};
+
 struct AppOptions {
   bool headless = false;
   std::string dataDir;  // empty: the per-user data folder
@@ -20,6 +27,7 @@ struct AppOptions {
   bool autoplay = false;              // let the bot play
   int levels = 1;                     // how many levels the bot plays in a row
   std::optional<std::string> screenshot;  // window mode: a PNG of the last frame, written on exit
+  ScreenSize screen;
 };
 
 // Either options to run with, or an exit code with what to print (help text, or one error line).

@@ -18,7 +18,8 @@ class RealClock {
  public:
   float tick() {
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float elapsed = last_ ? static_cast<float>(now - last_) / static_cast<float>(SDL_GetPerformanceFrequency()) : 0.0f;
+    const float elapsed =
+        last_ ? static_cast<float>(now - last_) / static_cast<float>(SDL_GetPerformanceFrequency()) : 0.0f;
     last_ = now;
     return elapsed;
   }
@@ -50,14 +51,16 @@ int runWindow(const AppOptions& options) {
   // Only runs that leave pictures or answers behind may draw where nobody sees the window.
   const bool unseenIsUseful = options.script || options.screenshot;
   std::string error;
-  auto window = engine::SdlWindow::open({.allowOffscreen = unseenIsUseful}, error);
+  auto window = engine::SdlWindow::open(
+      {.width = options.screen.width, .height = options.screen.height, .allowOffscreen = unseenIsUseful}, error);
   if (!window) {
     std::cerr << "beadshop: " << error << "; run with --headless to play without a window (see --help)\n";
     return 2;
   }
   WindowGame game(options, std::move(window));
   if (!game.drawing()) {
-    std::cerr << "beadshop: the OpenGL renderer could not start (--log says why); run with --headless to play without a window\n";
+    std::cerr << "beadshop: the OpenGL renderer could not start (--log says why); run with --headless to play without "
+                 "a window\n";
     return 2;
   }
   if (script) {

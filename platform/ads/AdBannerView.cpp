@@ -35,6 +35,7 @@ AdBannerView& AdBannerView::build(Scene& scene, AdFormat format, AdViewPosition 
   root.keepAcrossReloads();
   root.add<Canvas>(CanvasSpace::Screen).setSortOrder(kSortOrder);
   auto& view = root.add<AdBannerView>();
+  view.format_ = format;
 
   const Vec2 anchor = anchorOf(position);
   auto& panel = adlayout::add<Image>(root, "Panel", anchor, anchor, {0, 0}, banner ? kBannerSize : kMRecSize);

@@ -28,11 +28,13 @@ class AdBannerView : public Component {
   void setBackground(Vec4 colour);
   void setLoaded(bool loaded);
   bool loaded() const { return loaded_; }
+  AdFormat format() const { return format_; }
 
  private:
   Ref<Image> panel_;
   Ref<Text> label_;
   bool loaded_ = false;
+  AdFormat format_ = AdFormat::Banner;
 };
 
 }  // namespace engine
