@@ -108,7 +108,7 @@ void buildSlot(engine::SceneObject& room, StoreManager& store, const SceneAssets
 
 }  // namespace
 
-float buildGallery(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
+GalleryReach buildGallery(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
   // Slot i holds level i + 1; the tutorial level has none.
   const int slots = std::min(kRooms * kSlotsPerRoom, static_cast<int>(assets.looks.size()) - 1);
   engine::SceneObject& gallery = build::child(level, "Gallery", {0.0f, 0.0f, definition.borderZForword});
@@ -119,7 +119,6 @@ float buildGallery(engine::SceneObject& level, const SceneAssets& assets, const 
   const float depth = kRoomDepth * kRooms + 1.0f;
   engine::SceneObject& floor = build::child(gallery, "Floor", {centreX, -0.25f, depth / 2}, {width, 0.5f, depth});
   build::addMesh(floor, assets.mesh("ground"), assets.material("room"));
-  floor.add<engine::BoxCollider>();
 
   for (int r = 0; r < kRooms; ++r) {
     engine::SceneObject& room = build::inactiveChild(gallery, "Room " + std::to_string(r), {0.0f, 0.0f, kRoomDepth * r});
@@ -128,7 +127,7 @@ float buildGallery(engine::SceneObject& level, const SceneAssets& assets, const 
       buildSlot(room, store, assets, r * kSlotsPerRoom + s, centreX + kSlotSpacing * static_cast<float>(s - 1));
     }
   }
-  return kWalkableDepth;
+  return {kWalkableDepth, depth};
 }
 
 }  // namespace game

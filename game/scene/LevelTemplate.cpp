@@ -188,16 +188,27 @@ void buildCoins(engine::SceneObject& level, const SceneAssets& assets, const Lev
   }
 }
 
+constexpr float kGroundMargin = 1.0f;
+constexpr float kGroundThickness = 0.5f;
+
 void buildGround(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
-  const float margin = 1.0f;
-  const float width = definition.borderXRight - definition.borderXLeft + 2 * margin;
-  const float depth = definition.borderZForword - definition.borderZBack + 2 * margin;
-  const Vec3 centre{(definition.borderXLeft + definition.borderXRight) / 2, -0.25f,
+  const float width = definition.borderXRight - definition.borderXLeft + 2 * kGroundMargin;
+  const float depth = definition.borderZForword - definition.borderZBack + 2 * kGroundMargin;
+  const Vec3 centre{(definition.borderXLeft + definition.borderXRight) / 2, -kGroundThickness / 2,
                     (definition.borderZBack + definition.borderZForword) / 2};
-  engine::SceneObject& floor = build::child(level, "Ground", centre, {width, 0.5f, depth});
+  engine::SceneObject& floor = build::child(level, "Ground", centre, {width, kGroundThickness, depth});
   build::addMesh(floor, assets.mesh("ground"), assets.material("ground"));
-  floor.add<engine::BoxCollider>();
   decor::dressBorders(level, assets, {centre.x, 0.0f, centre.z}, width, depth);
+}
+
+// One box under the play area and the gallery alike: where two floor boxes meet, the character's
+// capsule catches on the edge of the one it walks onto and cannot leave the gallery.
+void buildWalkableFloor(engine::SceneObject& level, const LevelDefinition& definition, float galleryFloor) {
+  const float width = definition.borderXRight - definition.borderXLeft + 2 * kGroundMargin;
+  const float nearZ = definition.borderZBack - kGroundMargin;
+  const float farZ = definition.borderZForword + std::max(galleryFloor, kGroundMargin);
+  const Vec3 centre{(definition.borderXLeft + definition.borderXRight) / 2, -kGroundThickness / 2, (nearZ + farZ) / 2};
+  build::child(level, "WalkableFloor", centre, {width, kGroundThickness, farZ - nearZ}).add<engine::BoxCollider>();
 }
 
 void buildKeychains(engine::SceneObject& level, LevelManager& manager, const SceneAssets& assets,
@@ -232,14 +243,15 @@ engine::Template levelTemplate(const SceneAssets& assets, std::size_t index) {
     manager.upgrade = buildUpgradeZone(root, assets, definition.upgradeZone);
     buildCoins(root, assets, definition);
     buildKeychains(root, manager, assets, definition);
-    const float galleryDepth = buildGallery(root, assets, definition);
+    const GalleryReach gallery = buildGallery(root, assets, definition);
+    buildWalkableFloor(root, definition, gallery.floor);
 
     // The clone is placed at a fixed position, and the borders are world coordinates.
     const Vec3 placed = GameManager::kLevelPosition;
     manager.BorderXLeft = definition.borderXLeft + placed.x;
     manager.BorderXRight = definition.borderXRight + placed.x;
     // The walkable area reaches on into the gallery behind the far border.
-    manager.BorderZForword = definition.borderZForword + galleryDepth + placed.z;
+    manager.BorderZForword = definition.borderZForword + gallery.walkable + placed.z;
     manager.BorderZBack = definition.borderZBack + placed.z;
     manager.CameraFeedViewOnWin = definition.cameraFeedViewOnWin;
     manager.CameraRotationLast = definition.cameraRotationLast;
