@@ -15,6 +15,7 @@
 #include "app/Autoplay.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/ScriptedGame.h"
 
@@ -40,6 +41,22 @@ long residentBytes() {
   return residentPages * sysconf(_SC_PAGESIZE);
 }
 
+std::size_t objectsIn(const engine::Transform& node) {
+  std::size_t count = 1;
+  for (const engine::Transform* child : node.children()) count += objectsIn(*child);
+  return count;
+}
+
+// An interstitial advert may or may not be on screen as a level starts, as the bot's timing falls;
+// its card is the ad network's, not the level's, so it is left out of the count.
+std::size_t levelObjects(const engine::Scene& scene) {
+  std::size_t count = scene.objectCount();
+  for (const engine::Transform* root : scene.roots()) {
+    if (root->object().name() == "Advert") count -= objectsIn(*root);
+  }
+  return count;
+}
+
 struct LevelStart {
   int storedLevel;
   std::size_t objects;
@@ -55,7 +72,7 @@ TEST(AutoplaySoak, ALongRunKeepsTheSceneAndMemoryFromGrowing) {
   std::ostringstream out;
   std::ostringstream err;
   for (int played = 0; played < levels; ++played) {
-    starts.push_back({prefs.getInt(game::keys::CURRENTLEVEL), game.engine().scene().objectCount(), residentBytes()});
+    starts.push_back({prefs.getInt(game::keys::CURRENTLEVEL), levelObjects(game.engine().scene()), residentBytes()});
     ASSERT_EQ(app::runAutoplay(game.app(), 1, out, err), 0) << "level " << played + 1 << ": " << err.str();
   }
 
