@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Sizes on the 1080-wide reference screen: a full-width strip, and a 6 : 5 rectangle.
-constexpr Vec2 kBannerSize{1080.0f, 170.0f};
+constexpr Vec2 kBannerSize{1080.0f, AdBannerView::kBannerHeight};
 constexpr Vec2 kMRecSize{900.0f, 750.0f};
 
 // The anchor, which is also the pivot, so that the panel sits against the edge it names.

@@ -20,6 +20,8 @@ class Text;
 class AdBannerView : public Component {
  public:
   static constexpr int kSortOrder = AdvertCard::kSortOrder - 1;
+  // The banner's height in units of a canvas over the whole screen: what the game keeps clear.
+  static constexpr float kBannerHeight = 170.0f;
 
   // A root object "AdBanner" or "AdMRec", hidden until shown.
   static AdBannerView& build(Scene& scene, AdFormat format, AdViewPosition position, std::function<void()> clicked);

@@ -183,6 +183,21 @@ void UiMesh::drawSlider(const SceneObject& object, float share, const RectFrame&
 void UiMesh::drawText(const Text& text, const Font& font, const RectFrame& frame, const PressLook& look) {
   if (text.plainText().empty()) return;
   layout_.layout(text, font);
+  const float rim = text.outlineWidth();
+  if (rim > 0.0f && text.outlineColor().w > 0.0f) {
+    // The glyphs drawn in the rim's colour at eight offsets around their place.
+    constexpr float kDiagonal = 0.7071f;
+    const Vec2 offsets[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal},
+                            {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
+    for (const GlyphQuad& glyph : layout_.quads()) {
+      if (glyph.color.w <= 0.0f) continue;
+      const UvBox uv{{glyph.uvTopLeft.x, glyph.uvBottomRight.y}, {glyph.uvBottomRight.x, glyph.uvTopLeft.y}};
+      const Vec4 color{Vec3(text.outlineColor()), text.outlineColor().w * glyph.color.w};
+      for (const Vec2 offset : offsets) {
+        quad(&font.atlas(), frame, glyph.low + rim * offset, glyph.high + rim * offset, uv, color, look);
+      }
+    }
+  }
   for (const GlyphQuad& glyph : layout_.quads()) {
     if (glyph.color.w <= 0.0f) continue;
     const UvBox uv{{glyph.uvTopLeft.x, glyph.uvBottomRight.y}, {glyph.uvBottomRight.x, glyph.uvTopLeft.y}};
