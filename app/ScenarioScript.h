@@ -84,9 +84,10 @@ struct Quit {
 };
 }  // namespace command
 
-using Command = std::variant<command::Frames, command::Wait, command::Stick, command::Release, command::Hold,
-                             command::Unhold, command::PressKey, command::Tap, command::Click, command::Call, command::WalkTo,
-                             command::Pause, command::Resume, command::Ad, command::Shot, command::Dump, command::Quit>;
+using Command =
+    std::variant<command::Frames, command::Wait, command::Stick, command::Release, command::Hold, command::Unhold,
+                 command::PressKey, command::Tap, command::Click, command::Call, command::WalkTo, command::Pause,
+                 command::Resume, command::Ad, command::Shot, command::Dump, command::Quit>;
 
 struct ScriptLine {
   int line;  // 1-based, for FILE:LINE messages

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/Autoplay.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "app/WindowGame.h"
@@ -65,6 +66,9 @@ int runWindow(const AppOptions& options) {
   }
   if (script) {
     return runScenario(game.engine(), *script, game.frameTime(), std::cout, std::cerr, game.scenarioHooks());
+  }
+  if (options.autoplay) {
+    return runAutoplay(game.engine(), game.frameTime(), options.levels, std::cout, std::cerr, game.scenarioHooks());
   }
   return play(game, options);
 }

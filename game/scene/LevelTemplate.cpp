@@ -190,6 +190,7 @@ void buildCoins(engine::SceneObject& level, const SceneAssets& assets, const Lev
 
 constexpr float kGroundMargin = 1.0f;
 constexpr float kGroundThickness = 0.5f;
+constexpr float kApronSide = 3.0f;
 
 void buildGround(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
   const float width = definition.borderXRight - definition.borderXLeft + 2 * kGroundMargin;
@@ -199,6 +200,11 @@ void buildGround(engine::SceneObject& level, const SceneAssets& assets, const Le
   engine::SceneObject& floor = build::child(level, "Ground", centre, {width, kGroundThickness, depth});
   build::addMesh(floor, assets.mesh("ground"), assets.material("ground"));
   decor::dressBorders(level, assets, {centre.x, 0.0f, centre.z}, width, depth);
+  // Floor on beyond the near border, where the play camera looks down past the machines.
+  const float apronDepth = 8.0f;
+  const Vec3 apronCentre{centre.x, centre.y - 0.01f, centre.z - depth / 2 - apronDepth / 2};
+  build::addMesh(build::child(level, "Apron", apronCentre, {width + 2 * kApronSide, kGroundThickness, apronDepth}),
+                 assets.mesh("ground"), assets.material("room"));
 }
 
 // One box under the play area and the gallery alike: where two floor boxes meet, the character's

@@ -7,9 +7,7 @@
 
 namespace engine {
 
-float Canvas::scaleFor(Vec2 area) {
-  return std::min(area.x / kReferenceResolution.x, area.y / kLeastHeight);
-}
+float Canvas::scaleFor(Vec2 area) { return std::min(area.x / kReferenceResolution.x, area.y / kLeastHeight); }
 
 void Canvas::keepToSafeArea(float reservedBottom) {
   safeArea_ = true;

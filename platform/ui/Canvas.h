@@ -36,6 +36,8 @@ class Canvas : public RectBox {
   CanvasSpace space() const { return space_; }
   // Screen pixels per canvas unit; 1 for a world-space canvas.
   float scaleFactor() const { return scale_; }
+  // Screen pixels per canvas unit of a canvas that lays out in `area` pixels.
+  static float scaleFor(Vec2 area);
   // Keeps the content out of the screen's insets and off `reservedBottom` canvas units (of a
   // whole-screen canvas) along the bottom.
   void keepToSafeArea(float reservedBottom);
@@ -55,7 +57,6 @@ class Canvas : public RectBox {
   Vec2 sizeWithin(Vec2 parentSize) const override;
 
  private:
-  static float scaleFor(Vec2 area);
   // The screen pixels the content lays out in: low-left corner and size.
   struct Area {
     Vec2 low{0.0f};

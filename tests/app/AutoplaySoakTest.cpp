@@ -85,9 +85,9 @@ TEST(AutoplaySoak, ALongRunKeepsTheSceneAndMemoryFromGrowing) {
     if (starts[i].storedLevel == second.storedLevel) sameDesign = i;
   }
   std::cout << "[  SOAK    ] " << levels << " levels; at level 2: " << second.objects << " objects, "
-            << second.resident / 1024 << " KiB resident; at level " << levels << ": " << last.objects
-            << " objects, " << last.resident / 1024 << " KiB resident; level 2's design again at level "
-            << sameDesign + 1 << ": " << starts[sameDesign].objects << " objects\n";
+            << second.resident / 1024 << " KiB resident; at level " << levels << ": " << last.objects << " objects, "
+            << last.resident / 1024 << " KiB resident; level 2's design again at level " << sameDesign + 1 << ": "
+            << starts[sameDesign].objects << " objects\n";
 #if defined(__SANITIZE_ADDRESS__)
   // The sanitizer holds freed memory in quarantine (256 MB by default), so resident memory grows
   // with the run whatever the game does; the leak checker at exit stands in for this check.
@@ -99,8 +99,8 @@ TEST(AutoplaySoak, ALongRunKeepsTheSceneAndMemoryFromGrowing) {
   for (std::size_t i = 1; i < starts.size(); ++i) {
     for (std::size_t j = 1; j < i; ++j) {
       if (starts[j].storedLevel != starts[i].storedLevel) continue;
-      EXPECT_EQ(starts[i].objects, starts[j].objects) << "level " << starts[i].storedLevel << " at plays " << j + 1
-                                                      << " and " << i + 1;
+      EXPECT_EQ(starts[i].objects, starts[j].objects)
+          << "level " << starts[i].storedLevel << " at plays " << j + 1 << " and " << i + 1;
       break;
     }
   }

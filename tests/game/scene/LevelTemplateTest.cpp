@@ -8,7 +8,8 @@
 namespace {
 
 // Holding the stick up from the middle machine walks over the art into the gallery, as far as the
-// walkable area reaches (the border clamp lets one frame's step past it); holding it down as long walks all the way back, past the machines.
+// walkable area reaches (the border clamp lets one frame's step past it); holding it down as long walks all the way
+// back, past the machines.
 TEST(LevelTemplate, AWalkIntoTheGalleryAndStraightBackReturnsToTheMachines) {
   test::ScriptedGame game;
   ASSERT_EQ(game.run("wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"
