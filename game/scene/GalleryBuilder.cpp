@@ -6,6 +6,7 @@
 #include "game/rooms/StoreManager.h"
 #include "game/scene/Build.h"
 #include "game/scene/Decor.h"
+#include "game/scene/ScreenWidgets.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -80,6 +81,7 @@ engine::SceneObject& playDoor(engine::SceneObject& slot, const SceneAssets& asse
   auto& number = build::screenElement<engine::Text>(door, std::to_string(level), {0.5f, 1.0f}, {0.0f, 0.1f},
                                                      {kDoorSide, 0.2f});
   number.setFontSize(0.15f);
+  widgets::outline(number);
   number.setText("Level " + std::to_string(level + 1));
   auto& fill = build::screenElement<engine::Image>(door, "Fill", {0.5f, 0.5f}, {0.0f, 0.0f}, {kDoorSide, kDoorSide});
   fill.setSprite(assets.sprite("fill"));

@@ -201,10 +201,8 @@ Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& 
   completePanel.setColor({0, 0, 0, 0});
   engine::SceneObject& complete_ = completePanel.object();
   game.LevelCompletePanel = complete_;
-  // The counter the reward's coins fly to.
-  game.totalcoinPosePanel = screenText(complete_, "Coins", kTop, {50, -120}, {200, 100}, "0", 64);
-  build::screenElement<engine::Image>(complete_, "CoinIcon", kTop, {-80, -120}, {90, 90})
-      .setSprite(assets.sprite("coin"));
+  // A word for the finished order, over the keychain choice.
+  screenText(complete_, "WellDone", kTop, {0, -160}, {900, 130}, "Well done!", 88).setColor({1.0f, 0.85f, 0.2f, 1.0f});
   complete_.setActive(false);
   return {&canvas, &joystick};
 }
@@ -350,8 +348,12 @@ void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
   buildPoseScreens(*screens.canvas, *scene.find("Main Camera"), game, assets);
   buildStartingRoom(scene, *screens.canvas, assets);
   wireMovement(player, *scene.find("Main Camera"), *screens.joystick);
+  // A shaft with a head at its front, which the hint turns towards its target.
   engine::SceneObject& arrow = build::inactiveChild(player, "HintArrow", {0, 2.0f, 0});
-  build::addMesh(arrow, assets.mesh("arrow"), assets.material("arrow"));
+  build::addMesh(build::child(arrow, "Shaft", {0, 0, -0.05f}), assets.mesh("arrow"), assets.material("arrow"));
+  engine::SceneObject& head = build::child(arrow, "Head", {0, 0, 0.3f}, {0.3f, 0.1f, 0.3f});
+  head.transform().setLocalEulerAngles({0.0f, 45.0f, 0.0f});
+  build::addMesh(head, assets.mesh("ground"), assets.material("arrow"));
   game.hintArrow = arrow;
   buildGameManager(scene, game, *player.get<PlayerController>(), assets);
   buildWinScreens(*screens.canvas, game, *scene.find("StartingRoomManager")->get<StartingRoomManager>(), assets);

@@ -10,6 +10,7 @@
 #include "game/scene/CoinTemplate.h"
 #include "game/scene/Decor.h"
 #include "game/scene/GalleryBuilder.h"
+#include "game/scene/ScreenWidgets.h"
 #include "game/scene/Tunables.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -56,6 +57,7 @@ MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& a
   machine.AlphabetText = build::worldLabel(body, "Letter", "", {0.0f, 1.25f, 0.0f}, 0.01f, 64.0f);
   // The signs face the camera, which looks along +z from the machines' near side.
   machine.AlphabetText->setColor(decor::readableOn(look.bead->color));
+  widgets::outline(*machine.AlphabetText);
   machine.PercentageText = build::worldLabel(body, "Percentage", "0%", {0.0f, 0.3f, -0.4f}, 0.006f);
   machine.PercentageText->setColor({0.2f, 0.2f, 0.25f, 1.0f});
   engine::Image& fill = build::worldImage(body, "Fill", {0.0f, 0.08f, -0.4f}, {120.0f, 20.0f}, 0.006f);
@@ -136,7 +138,8 @@ engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& a
   engine::SceneObject& marker = build::inactiveChild(bin, "Marker", {0.0f, 1.6f, 0.0f});
   build::addMesh(marker, assets.mesh("arrow"), assets.material("arrow"));
   build::child(bin, "DropPoint", {0.0f, 0.6f, 0.0f});
-  build::worldLabel(bin, "Canvas", "Dustbin", {0.0f, 1.1f, 0.0f}, 0.02f, 10.0f, {40.0f, 16.0f});
+  // The label stands over the light floor.
+  widgets::outline(build::worldLabel(bin, "Canvas", "Dustbin", {0.0f, 1.1f, 0.0f}, 0.02f, 10.0f, {40.0f, 16.0f}));
   build::addMesh(build::child(bin, "Lid", {0.0f, 0.42f, 0.0f}, {0.8f, 0.06f, 0.8f}), assets.mesh("disc"),
                  assets.material("bin lid"));
   build::addMesh(build::child(bin, "Band", {0.0f, 0.1f, 0.0f}, {0.73f, 0.08f, 0.73f}), assets.mesh("disc"),

@@ -108,7 +108,11 @@ void buildPoseScreens(engine::SceneObject& canvas, engine::SceneObject& mainCame
   // The coins burst from under the photo and land on the coin counter at the top right.
   game.StartingPoint =
       build::screenElement<engine::RectBox>(panel, "StartingPoint", kCentre, {0, -420}, {0, 0}).object();
-  game.EndingPoint = build::screenElement<engine::RectBox>(panel, "EndingPoint", {1, 1}, {-160, -90}, {0, 0}).object();
+  // The counter they land on: the coin and the total that the reward raises.
+  constexpr Vec2 kCounter{-260, -100};
+  game.EndingPoint = build::screenElement<engine::RectBox>(panel, "EndingPoint", {1, 1}, kCounter, {0, 0}).object();
+  build::screenElement<engine::Image>(panel, "CoinIcon", {1, 1}, kCounter, {90, 90}).setSprite(assets.sprite("coin"));
+  game.totalcoinPosePanel = screenText(panel, "Coins", {1, 1}, kCounter + Vec2(130, 0), {170, 100}, "0", 64);
 
   engine::Button& next = labelledButton(panel, "NextButton", kBottom, {0, 160}, {420, kButtonHeight}, "Next", assets);
   next.object().transform().setLocalScale(Vec3(0.0f));

@@ -13,14 +13,22 @@ constexpr engine::Vec4 kRim{0.08f, 0.06f, 0.12f, 0.9f};
 // Of the font size: thick enough to frame the strokes at every screen size.
 constexpr float kRimShare = 0.1f;
 
+constexpr engine::Vec4 kLightRim{0.96f, 0.96f, 0.94f, 0.9f};
+
 }  // namespace
+
+void outline(engine::Text& text) {
+  const engine::Vec4 ink = text.color();
+  const float brightness = 0.2126f * ink.x + 0.7152f * ink.y + 0.0722f * ink.z;
+  text.setOutline(brightness > 0.5f ? kRim : kLightRim, text.fontSize() * kRimShare);
+}
 
 engine::Text& screenText(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
                          engine::Vec2 size, std::string_view text, float fontSize) {
   auto& made = build::screenElement<engine::Text>(parent, std::move(name), anchor, offset, size);
   made.setFontSize(fontSize);
   made.setText(text);
-  made.setOutline(kRim, fontSize * kRimShare);
+  outline(made);
   return made;
 }
 

@@ -24,6 +24,9 @@ inline constexpr engine::Vec2 kBottom{0.5f, 0.0f};
 inline constexpr float kButtonHeight = 150.0f;
 inline constexpr engine::Vec4 kButtonColour{0.09f, 0.38f, 0.72f, 1.0f};
 
+// A rim that sets text of `ink` off from anything behind it: dark round light ink, light round dark.
+void outline(engine::Text& text);
+
 // White text with a dark rim, which reads over the 3D view whatever lies behind it.
 engine::Text& screenText(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
                          engine::Vec2 size, std::string_view text, float fontSize = 48.0f);
