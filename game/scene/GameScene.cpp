@@ -178,7 +178,8 @@ Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& 
   player.CompleteColorPopup = complete.transform();
   player.CompleteColorAlphabet = panelText(complete, "Text", kCentre, {0, 0}, {660, 140}, "", 60);
 
-  engine::SceneObject& current = popup(canvas, "CurrentColorPanel", kTop, {0, -520}, {300, 120}, assets);
+  // Low on the screen, off the art that it counts for.
+  engine::SceneObject& current = popup(canvas, "CurrentColorPanel", kBottom, {0, 140}, {300, 120}, assets);
   player.CurrentColorFillPopup = current.transform();
   player.CurrentColorAlphabet = panelText(current, "Letter", {0, 0.5f}, {60, 0}, {100, 100}, "", 64);
   // A green bar over a grey track, so that the share shows on the white panel.
