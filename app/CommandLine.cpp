@@ -75,7 +75,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
       ->check(wholeNumber(1, "a positive whole number"));
 
   cli.add_option("--screenshot", options.screenshot,
-                 "Window mode: write a PNG of the last frame to this file when the run ends (with --frames)")
+                 "Window mode: write a PNG of the last frame to this file when the run ends (with --frames or --autoplay)")
       ->excludes("--headless");
   std::string screen;
   cli.add_option("--screen", screen, "Screen size in pixels, WxH (540x960 unless given)")->check(screenSize());

@@ -29,18 +29,22 @@ class RealClock {
   Uint64 last_ = 0;
 };
 
-int play(WindowGame& game, const AppOptions& options) {
-  RealClock clock;
-  const bool simulated = options.frames.has_value();
-  for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-    if (!game.frame(simulated ? game.frameTime() : clock.tick()) || game.engine().quitRequested()) break;
-  }
+int writeScreenshot(WindowGame& game, const AppOptions& options) {
   if (!options.screenshot) return 0;
   if (const std::string error = game.shot(*options.screenshot); !error.empty()) {
     std::cerr << "beadshop: " << error << '\n';
     return 1;
   }
   return 0;
+}
+
+int play(WindowGame& game, const AppOptions& options) {
+  RealClock clock;
+  const bool simulated = options.frames.has_value();
+  for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    if (!game.frame(simulated ? game.frameTime() : clock.tick()) || game.engine().quitRequested()) break;
+  }
+  return writeScreenshot(game, options);
 }
 
 }  // namespace
@@ -68,7 +72,9 @@ int runWindow(const AppOptions& options) {
     return runScenario(game.engine(), *script, game.frameTime(), std::cout, std::cerr, game.scenarioHooks());
   }
   if (options.autoplay) {
-    return runAutoplay(game.engine(), game.frameTime(), options.levels, std::cout, std::cerr, game.scenarioHooks());
+    const int played =
+        runAutoplay(game.engine(), game.frameTime(), options.levels, std::cout, std::cerr, game.scenarioHooks());
+    return played == 0 ? writeScreenshot(game, options) : played;
   }
   return play(game, options);
 }
