@@ -140,6 +140,11 @@ EMSCRIPTEN_KEEPALIVE int beadshop_level() {
   return store ? store->getInt(game::keys::CURRENTLEVEL) : -1;
 }
 
+// The page's safe-area insets (a notch, a home bar) in canvas pixels; the UI keeps inside them.
+EMSCRIPTEN_KEEPALIVE void beadshop_set_safe_insets(float left, float top, float right, float bottom) {
+  if (page.game) page.game->engine().input().setSafeInsets({left, top, right, bottom});
+}
+
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_x(int index) { return pushTowardMachine(index).x; }
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_y(int index) { return pushTowardMachine(index).y; }
 

@@ -159,6 +159,8 @@ class TutorialRun {
   static app::AppOptions options(const Phone& phone) {
     app::AppOptions o;
     o.screen = {phone.width, phone.height};
+    // Fewer frames to draw on a software renderer; the stages look the same.
+    o.fps = 20.0f;
     return o;
   }
 
