@@ -34,6 +34,7 @@ inline std::optional<float> textContrast(const engine::Texture& picture, engine:
   constexpr float kInkTolerance = 10.0f / 255.0f;
   constexpr float kSteady = 6.0f / 255.0f;
   constexpr int kLongestStep = 10;
+  constexpr float kMostInkShare = 0.6f;
   const int left = std::max(0, static_cast<int>(rect.x));
   const int top = std::max(0, static_cast<int>(rect.y));
   const int right = std::min(picture.width(), static_cast<int>(rect.x + rect.z));
@@ -69,9 +70,11 @@ inline std::optional<float> textContrast(const engine::Texture& picture, engine:
       }
     }
     if (inkPixels < kLeastInkPixels) continue;
-    // A text in the colour of all that is behind it shows no edge at all.
+    // A text in the colour of all that is behind it shows no edge at all: strokes never fill most
+    // of their rect, so ink that does is the background itself.
+    const int area = std::max(right - left, 0) * std::max(bottom - top, 0);
     float around = luminance(ink);
-    if (!behind.empty()) {
+    if (inkPixels <= area * kMostInkShare && !behind.empty()) {
       std::nth_element(behind.begin(), behind.begin() + behind.size() / 2, behind.end());
       around = behind[behind.size() / 2];
     }
