@@ -305,6 +305,9 @@ void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const 
   engine::SceneObject& box = popup(canvas, "MessageBox", kTop, {0, -570}, {860, 700}, assets);
   manager.msgboxPanel = box;
   manager.MsgText = panelText(box, "MsgText", kTop, {0, -100}, {800, 160}, "", 52);
+  // A grey card under the picture, so that the design's white cells show against it.
+  build::screenElement<engine::Image>(box, "KeychainCard", kCentre, {0, -60}, {400, 400})
+      .setColor({0.62f, 0.66f, 0.74f, 1.0f});
   manager.RequredKeychainImage = build::screenElement<engine::Image>(box, "Keychain", kCentre, {0, -60}, {360, 360});
   engine::SceneObject& ok = popup(canvas, "OkButton", kBottom, {0, 260}, {360, 160}, assets);
   panelText(ok, "Label", kCentre, {0, 0}, {300, 120}, "OK", 64).setColor({0.1f, 0.42f, 0.2f, 1.0f});

@@ -42,6 +42,8 @@ constexpr Phone kPhones[] = {
     {"1170x2532", 1170, 2532, 3.0f},
     {"720x1280", 720, 1280, 2.0f},
     {"1536x2048", 1536, 2048, 2.0f},
+    // The tallest shape a phone has, 9 : 21.
+    {"1080x2520", 1080, 2520, 3.0f},
 };
 
 // The smallest button a finger hits reliably, in CSS pixels.
