@@ -34,6 +34,8 @@ class Camera : public Component {
 
   // The vertical field of view in degrees on a view of this width over height.
   float fieldOfViewAt(float aspect) const;
+  // From world space to clip space on a view of this width over height.
+  Mat4 viewProjection(float aspect) const;
   // The screen pixels kept below the view on a screen of this size.
   int reservedPixels(Vec2 screen) const;
 

@@ -226,11 +226,7 @@ double GlRenderer::effectStart(const ParticleEffect& effect) {
 
 void GlRenderer::drawView(const Camera& camera, float aspect, int viewportHeight, bool clearColor) {
   const Transform& eye = camera.object().transform();
-  const Vec3 position = eye.position();
-  const Mat4 view = glm::lookAtLH(position, position + eye.forward(), eye.up());
-  const Mat4 projection =
-      glm::perspectiveLH_NO(glm::radians(camera.fieldOfViewAt(aspect)), aspect, camera.nearClip, camera.farClip);
-  const Mat4 viewProjection = projection * view;
+  const Mat4 viewProjection = camera.viewProjection(aspect);
   batches_.build(drawList_.items(), meshes_, textures_, GlView::of(viewProjection, viewportHeight));
   meshInstances_.upload(batches_.instances());
 
