@@ -30,7 +30,8 @@ constexpr double kWaitLimit = 60.0;
 
 class Bot {
  public:
-  Bot(GameSession& game, std::ostream& err) : engine_(game.engine()), frameTime_(game.frameTime()), err_(err) {}
+  Bot(engine::Engine& engine, float frameTime, std::ostream& err, const ScenarioHooks& hooks)
+      : engine_(engine), frameTime_(frameTime), err_(err), hooks_(hooks) {}
 
   bool playLevel() {
     levelStart_ = engine_.clock().time;
@@ -45,7 +46,7 @@ class Bot {
     const ScriptParse parsed = parseScript("autoplay", commands);
     std::ostringstream ignored;
     std::ostringstream errors;
-    if (parsed.script && runScenario(engine_, *parsed.script, frameTime_, ignored, errors) == 0) return true;
+    if (parsed.script && runScenario(engine_, *parsed.script, frameTime_, ignored, errors, hooks_) == 0) return true;
     lastError_ = parsed.script ? errors.str() : parsed.error;
     return false;
   }
@@ -161,6 +162,7 @@ class Bot {
   engine::Engine& engine_;
   float frameTime_;
   std::ostream& err_;
+  const ScenarioHooks& hooks_;
   double levelStart_ = 0.0;
   std::string lastError_;
 };
@@ -178,7 +180,9 @@ bool Bot::finishLevel() {
   if (!run("unhold\nclick GameManager.keychainButtonList[1]\nframes 15\nclick GameManager.SellButton\n")) {
     return false;
   }
-  const auto nextShown = [&] { return active(manager.NextButton) && manager.NextButton->transform().localScale().x > 0.99f; };
+  const auto nextShown = [&] {
+    return active(manager.NextButton) && manager.NextButton->transform().localScale().x > 0.99f;
+  };
   if (!until(nextShown)) return fail("the next-level button never showed");
   const std::uint64_t loads = engine_.scene().loadCount();
   if (!run("click GameManager.NextButton\n")) return false;
@@ -187,10 +191,10 @@ bool Bot::finishLevel() {
 
 }  // namespace
 
-int runAutoplay(GameSession& game, int levels, std::ostream& out, std::ostream& err) {
-  engine::Engine& engine = game.engine();
+int runAutoplay(engine::Engine& engine, float frameTime, int levels, std::ostream& out, std::ostream& err,
+                const ScenarioHooks& hooks) {
   auto& prefs = engine.services().get<engine::PreferenceStore>();
-  Bot bot(game, err);
+  Bot bot(engine, frameTime, err, hooks);
   for (int played = 0; played < levels; ++played) {
     const int level = prefs.getInt(game::keys::CURRENTLEVEL);
     const double startTime = engine.clock().time;
@@ -204,6 +208,10 @@ int runAutoplay(GameSession& game, int levels, std::ostream& out, std::ostream& 
         << std::flush;
   }
   return 0;
+}
+
+int runAutoplay(GameSession& game, int levels, std::ostream& out, std::ostream& err) {
+  return runAutoplay(game.engine(), game.frameTime(), levels, out, err);
 }
 
 }  // namespace app

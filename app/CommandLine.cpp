@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -21,28 +23,54 @@ CLI::Validator wholeNumber(long long least, const std::string& what) {
       what);
 }
 
-constexpr int kMostDesignSide = 40;
+// "WxH" (or "WXH") with both sides within [least, most].
+std::optional<std::pair<int, int>> sidesOf(std::string_view text, int least, int most) {
+  const auto cross = text.find_first_of("xX");
+  if (cross == std::string_view::npos) return std::nullopt;
+  const auto side = [&](std::string_view digits) -> std::optional<int> {
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || value < least || value > most) {
+      return std::nullopt;
+    }
+    return value;
+  };
+  const auto width = side(text.substr(0, cross));
+  const auto height = side(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return std::pair{*width, *height};
+}
 
-// "WxH" with both sides within [1, kMostDesignSide].
-std::optional<std::pair<int, int>> designSizeOf(const std::string& text) {
-  int width = 0;
-  int height = 0;
-  const char* end = text.data() + text.size();
-  const auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
-  if (widthError != std::errc() || afterWidth == end || (*afterWidth != 'x' && *afterWidth != 'X')) return std::nullopt;
-  const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
-  if (heightError != std::errc() || afterHeight != end) return std::nullopt;
-  if (width < 1 || height < 1 || width > kMostDesignSide || height > kMostDesignSide) return std::nullopt;
-  return std::pair{width, height};
+CLI::Validator sizeCheck(int least, int most, std::string what) {
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        if (sidesOf(text, least, most)) return {};
+        return "'" + text + "' is not " + what;
+      },
+      "WxH");
+}
+
+constexpr int kMostDesignSide = 40;
+// Each side within what a window or a phone can be.
+constexpr int kLeastScreenSide = 64;
+constexpr int kMostScreenSide = 8192;
+
+std::optional<std::pair<int, int>> designSizeOf(std::string_view text) { return sidesOf(text, 1, kMostDesignSide); }
+
+std::optional<ScreenSize> parseScreenSize(std::string_view text) {
+  const auto sides = sidesOf(text, kLeastScreenSide, kMostScreenSide);
+  if (!sides) return std::nullopt;
+  return ScreenSize{sides->first, sides->second};
 }
 
 CLI::Validator designSize() {
-  return CLI::Validator(
-      [](std::string& text) -> std::string {
-        if (designSizeOf(text)) return {};
-        return "'" + text + "' is not a design size WxH of 1 to " + std::to_string(kMostDesignSide) + " cells a side";
-      },
-      "WxH");
+  return sizeCheck(1, kMostDesignSide, "a design size WxH of 1 to " + std::to_string(kMostDesignSide) + " cells a side");
+}
+
+CLI::Validator screenSize() {
+  return sizeCheck(kLeastScreenSide, kMostScreenSide,
+                   "a screen size WxH (each side from " + std::to_string(kLeastScreenSide) + " to " +
+                       std::to_string(kMostScreenSide) + ")");
 }
 
 // Range checks let NaN through (every comparison with it is false), and an infinite frame rate
@@ -75,7 +103,8 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
       ->check(finiteNumber())
       ->check(CLI::Range(1.0, 1000.0).description("from 1 to 1000"));
   cli.add_flag("--log", options.log, "Echo the debug log to stderr");
-  cli.add_option("--frames", options.frames, "Stop after this many frames")->check(wholeNumber(1, "a positive whole number"));
+  cli.add_option("--frames", options.frames, "Stop after this many frames")
+      ->check(wholeNumber(1, "a positive whole number"));
   cli.add_option("--script", options.script, "Run the scenario script in this file")->check(CLI::ExistingFile);
   cli.add_flag("--check-levels", options.checkLevels, "Check every level file, report what is wrong and exit");
   cli.add_flag("--autoplay", options.autoplay, "Let the bot play from the customer's request to the next level");
@@ -83,8 +112,10 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
       ->check(wholeNumber(1, "a positive whole number"));
 
   cli.add_option("--screenshot", options.screenshot,
-                 "Window mode: write a PNG of the last frame to this file when the run ends (with --frames)")
+                 "Window mode: write a PNG of the last frame to this file when the run ends (with --frames or --autoplay)")
       ->excludes("--headless");
+  std::string screen;
+  cli.add_option("--screen", screen, "Screen size in pixels, WxH (540x960 unless given)")->check(screenSize());
 
   cli.add_option("--levels-dir", options.levelsDir, "Play the levelNN.toml files of this folder instead of the built-in levels")
       ->check(CLI::ExistingDirectory);
@@ -113,6 +144,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
   if (sizeOption->count() > 0) {
     options.size = designSizeOf(size);
   }
+  if (const auto size = parseScreenSize(screen)) options.screen = *size;
   return {options, 0, {}};
 }
 

@@ -8,6 +8,13 @@
 
 namespace app {
 
+// The screen in pixels, in both modes.
+struct ScreenSize {
+  int width = 540;
+  int height = 960;
+  bool operator==(const ScreenSize&) const = default;
+};
+
 struct AppOptions {
   bool headless = false;
   std::string dataDir;  // empty: the per-user data folder
@@ -26,6 +33,7 @@ struct AppOptions {
   std::optional<int> colours;             // the imported design's colour count
   std::optional<std::pair<int, int>> size;  // the box the imported design fits in, in cells
   std::optional<std::string> out;         // where the imported level file goes
+  ScreenSize screen;
 };
 
 // Either options to run with, or an exit code with what to print (help text, or one error line).

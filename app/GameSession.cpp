@@ -17,6 +17,8 @@ GameSession::GameSession(const AppOptions& options, const InstallBackends& insta
     : engine_({.seed = options.seed}), frameTime_(1.0f / options.fps) {
   engine_.log().setEcho(options.log);
   if (openStores) openStores(engine_, options);
+  // A window puts its drawable's size in place of this when it installs its backends.
+  engine_.input().setScreenSize({static_cast<float>(options.screen.width), static_cast<float>(options.screen.height)});
   if (installBackends) installBackends(engine_);
   engine_.services().provide<engine::AdNetwork>(
       std::make_unique<engine::LocalAdNetwork>(engine_, content::kLocalAdNetwork));

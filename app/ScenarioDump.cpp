@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/JsonWriter.h"
+#include "app/ScreenElements.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
@@ -85,6 +86,30 @@ void writeLevel(JsonWriter& json) {
   writeInts(json, level ? level->ColorCount : std::vector<int>{});
 }
 
+// To a tenth of a pixel, which is finer than anything drawn.
+double tenths(float pixels) { return std::round(static_cast<double>(pixels) * 10.0) / 10.0; }
+
+void writeScreen(JsonWriter& json, engine::Engine& engine) {
+  const engine::Vec2 screen = engine.input().screenSize();
+  json.key("screen")
+      .beginArray()
+      .value(static_cast<long long>(screen.x))
+      .value(static_cast<long long>(screen.y))
+      .endArray();
+  json.key("ui").beginArray();
+  for (const ScreenElement& element : screenElements(engine)) {
+    json.beginObject();
+    json.key("path").value(element.path);
+    json.key("kind").value(element.kind);
+    json.key("rect").beginArray();
+    for (int i = 0; i < 4; ++i) json.value(tenths(element.rect[i]));
+    json.endArray();
+    json.key("text").value(element.text);
+    json.endObject();
+  }
+  json.endArray();
+}
+
 }  // namespace
 
 std::string scenarioDump(engine::Engine& engine, std::uint64_t& logCursor) {
@@ -106,6 +131,7 @@ std::string scenarioDump(engine::Engine& engine, std::uint64_t& logCursor) {
   for (auto line = log.since(logCursor); line != log.linesEnd(); ++line) json.value(line->text);
   json.endArray();
   logCursor = log.end();
+  writeScreen(json, engine);
   json.endObject();
   return json.text();
 }

@@ -87,6 +87,18 @@ class Runner {
     return {};
   }
 
+  // The press lands in the next frame and the release in the one after, as a finger's would.
+  std::string run(const command::Tap& c) {
+    const engine::Vec2 screen = engine_.input().screenSize();
+    if (c.point.x >= screen.x || c.point.y >= screen.y) {
+      return fmt::format("tap: ({}, {}) is off the {} x {} screen", c.point.x, c.point.y, screen.x, screen.y);
+    }
+    const engine::Vec2 point{c.point.x, screen.y - c.point.y};
+    engine_.input().pointerDown(point);
+    engine_.input().pointerUp();
+    return {};
+  }
+
   std::string run(const command::Click& c) {
     const game::ScriptTarget target = game::resolveScriptPath(engine_.scene(), c.path);
     if (!target.object) return "click: " + target.error;

@@ -88,6 +88,17 @@ LineParse parseKey(const Arguments& args) {
   return {command::PressKey{*key}, {}};
 }
 
+LineParse parseTap(const Arguments& args) {
+  if (args.words.size() != 2) return fail("usage: tap X Y");
+  engine::Vec2 point{0.0f};
+  for (int axis = 0; axis < 2; ++axis) {
+    const auto value = numberIn<float>(args.words[axis]);
+    if (!value || *value < 0.0f) return fail("tap: '" + std::string(args.words[axis]) + "' is not a screen pixel");
+    point[axis] = *value;
+  }
+  return {command::Tap{point}, {}};
+}
+
 // PATH and FILE are the rest of the line, so that names with spaces need no quoting.
 std::optional<std::string> restOf(const Arguments& args) {
   if (args.rest.empty()) return std::nullopt;
@@ -167,6 +178,7 @@ const std::vector<CommandParser>& commandParsers() {
       plain<command::Hold>("hold"),
       plain<command::Unhold>("unhold"),
       {"key", parseKey},
+      {"tap", parseTap},
       {"click", parseClick},
       {"call", parseCall},
       {"walkto", parseWalkTo},

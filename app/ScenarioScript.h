@@ -41,6 +41,11 @@ struct PressKey {
   engine::Key key;
   bool operator==(const PressKey&) const = default;
 };
+// A screen pixel, origin top left, y down.
+struct Tap {
+  engine::Vec2 point;
+  bool operator==(const Tap&) const = default;
+};
 struct Click {
   std::string path;
   bool operator==(const Click&) const = default;
@@ -83,10 +88,10 @@ struct Quit {
 };
 }  // namespace command
 
-using Command = std::variant<command::Frames, command::Wait, command::Stick, command::Release, command::Hold,
-                             command::Unhold, command::PressKey, command::Click, command::Call, command::WalkTo,
-                             command::Pause, command::Resume, command::Ad, command::Shot, command::Drop, command::Dump,
-                             command::Quit>;
+using Command =
+    std::variant<command::Frames, command::Wait, command::Stick, command::Release, command::Hold, command::Unhold,
+                 command::PressKey, command::Tap, command::Click, command::Call, command::WalkTo, command::Pause,
+                 command::Resume, command::Ad, command::Shot, command::Drop, command::Dump, command::Quit>;
 
 struct ScriptLine {
   int line;  // 1-based, for FILE:LINE messages

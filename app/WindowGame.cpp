@@ -71,7 +71,11 @@ std::string WindowGame::shot(const std::string& file) {
 }
 
 ScenarioHooks WindowGame::scenarioHooks() {
-  return {[this] { show(); }, [this](const std::string& file) { return shot(file); }};
+  // A closed window ends the run as the game quitting would.
+  return {[this] {
+            if (!show()) engine().requestQuit();
+          },
+          [this](const std::string& file) { return shot(file); }};
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/Autoplay.h"
 #include "app/RealTimeLoop.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
@@ -23,6 +24,15 @@ LoopClock sdlClock() {
           [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000.0)); }};
 }
 
+int writeScreenshot(WindowGame& game, const AppOptions& options) {
+  if (!options.screenshot) return 0;
+  if (const std::string error = game.shot(*options.screenshot); !error.empty()) {
+    std::cerr << "beadshop: " << error << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 int play(WindowGame& game, const AppOptions& options) {
   if (options.frames) {
     // A counted run is on the simulated clock, as fast as it draws.
@@ -32,12 +42,7 @@ int play(WindowGame& game, const AppOptions& options) {
   } else {
     playInRealTime(game.engine(), sdlClock(), [&game](float frameTime) { return game.frame(frameTime); });
   }
-  if (!options.screenshot) return 0;
-  if (const std::string error = game.shot(*options.screenshot); !error.empty()) {
-    std::cerr << "beadshop: " << error << '\n';
-    return 1;
-  }
-  return 0;
+  return writeScreenshot(game, options);
 }
 
 }  // namespace
@@ -49,18 +54,25 @@ int runWindow(const AppOptions& options) {
   // Only runs that leave pictures or answers behind may draw where nobody sees the window.
   const bool unseenIsUseful = options.script || options.screenshot;
   std::string error;
-  auto window = engine::SdlWindow::open({.allowOffscreen = unseenIsUseful}, error);
+  auto window = engine::SdlWindow::open(
+      {.width = options.screen.width, .height = options.screen.height, .allowOffscreen = unseenIsUseful}, error);
   if (!window) {
     std::cerr << "beadshop: " << error << "; run with --headless to play without a window (see --help)\n";
     return 2;
   }
   WindowGame game(options, std::move(window));
   if (!game.drawing()) {
-    std::cerr << "beadshop: the OpenGL renderer could not start (--log says why); run with --headless to play without a window\n";
+    std::cerr << "beadshop: the OpenGL renderer could not start (--log says why); run with --headless to play without "
+                 "a window\n";
     return 2;
   }
   if (script) {
     return runScenario(game.engine(), *script, game.frameTime(), std::cout, std::cerr, game.scenarioHooks());
+  }
+  if (options.autoplay) {
+    const int played =
+        runAutoplay(game.engine(), game.frameTime(), options.levels, std::cout, std::cerr, game.scenarioHooks());
+    return played == 0 ? writeScreenshot(game, options) : played;
   }
   return play(game, options);
 }

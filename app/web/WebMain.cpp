@@ -161,6 +161,11 @@ EMSCRIPTEN_KEEPALIVE void beadshop_picture(std::byte* bytes, int size) {
   if (page.game && bytes && size > 0) app::dropPicture(page.game->engine(), std::span(bytes, static_cast<std::size_t>(size)), "your picture");
 }
 
+// The page's safe-area insets (a notch, a home bar) in canvas pixels; the UI keeps inside them.
+EMSCRIPTEN_KEEPALIVE void beadshop_set_safe_insets(float left, float top, float right, float bottom) {
+  if (page.game) page.game->engine().input().setSafeInsets({left, top, right, bottom});
+}
+
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_x(int index) { return pushTowardMachine(index).x; }
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_y(int index) { return pushTowardMachine(index).y; }
 

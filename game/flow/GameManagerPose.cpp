@@ -9,8 +9,8 @@
 #include "game/level/LevelManager.h"
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/CustomerControllar.h"
-#include "game/scene/Tunables.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/scene/Tunables.h"
 #include "game/ui/UICoinAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
@@ -64,6 +64,9 @@ void GameManager::ShowPose() {
     if (auto* follow = camera->get<Camera_Follow>()) follow->setEnabled(false);
   }
   if (LevelCompletePanel) LevelCompletePanel->setActive(false);
+  // The choice is made: the chooser and Sell leave the screen to the pose and its photo.
+  if (KeychainScrallviewpanel) KeychainScrallviewpanel->setActive(false);
+  if (SellButton) SellButton->setActive(false);
   if (camera) {
     engine::moveTo(engine().tweens(), camera->transform(), tunables::kPoseCameraPosition, 1.0f);
     // The keychain stays hidden until the camera has arrived and the customer poses.

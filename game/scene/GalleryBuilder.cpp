@@ -6,6 +6,7 @@
 #include "game/rooms/StoreManager.h"
 #include "game/scene/Build.h"
 #include "game/scene/Decor.h"
+#include "game/scene/ScreenWidgets.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -77,6 +78,7 @@ engine::SceneObject& playDoor(engine::SceneObject& slot, const SceneAssets& asse
   auto& number = build::screenElement<engine::Text>(door, std::to_string(level), {0.5f, 1.0f}, {0.0f, 0.1f},
                                                      {kDoorSide, 0.2f});
   number.setFontSize(0.15f);
+  widgets::outline(number);
   number.setText("Level " + std::to_string(level + 1));
   auto& fill = build::screenElement<engine::Image>(door, "Fill", {0.5f, 0.5f}, {0.0f, 0.0f}, {kDoorSide, kDoorSide});
   fill.setSprite(assets.sprite("fill"));
@@ -134,7 +136,7 @@ void addSlot(engine::SceneObject& room, StoreManager& store, const SceneAssets& 
 
 }  // namespace
 
-float buildGallery(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
+GalleryReach buildGallery(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
   // Slot i holds level i + 1; the tutorial level has none. The gallery grows by rooms of three.
   const int slots = std::max(0, static_cast<int>(assets.looks.size()) - 1);
   const int rooms = std::max(1, (slots + kSlotsPerRoom - 1) / kSlotsPerRoom);
@@ -146,7 +148,6 @@ float buildGallery(engine::SceneObject& level, const SceneAssets& assets, const 
   const float depth = kRoomDepth * static_cast<float>(rooms) + 1.0f;
   engine::SceneObject& floor = build::child(gallery, "Floor", {centreX, -0.25f, depth / 2}, {width, 0.5f, depth});
   build::addMesh(floor, assets.mesh("ground"), assets.material("room"));
-  floor.add<engine::BoxCollider>();
 
   for (int r = 0; r < rooms; ++r) {
     engine::SceneObject& room = build::inactiveChild(gallery, "Room " + std::to_string(r), {0.0f, 0.0f, kRoomDepth * r});
@@ -155,8 +156,8 @@ float buildGallery(engine::SceneObject& level, const SceneAssets& assets, const 
       addSlot(room, store, assets, r * kSlotsPerRoom + s, centreX + kSlotSpacing * static_cast<float>(s - 1));
     }
   }
-  // The last doors lie inside this; the frames stand beyond it, against the far wall.
-  return kRoomDepth * static_cast<float>(rooms - 1) + kDoorFromRoomStart + 0.4f;
+  // The last doors lie inside the walkable depth; the frames stand beyond it, against the far wall.
+  return {kRoomDepth * static_cast<float>(rooms - 1) + kDoorFromRoomStart + 0.4f, depth};
 }
 
 }  // namespace game

@@ -6,10 +6,16 @@
 
 namespace game {
 
-// Builds the store gallery behind the far border of `definition`'s play area, under `level`: three
-// rooms of three frame slots for levels 1 to 9, each slot with a play door and a lock, and the
-// StoreManager that lays them out. Returns how far the walkable area must reach beyond the level's
-// forward border to take the character into the gallery.
-float buildGallery(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition);
+// Builds the store gallery behind the far border of `definition`'s play area, under `level`: rooms
+// of three frame slots, one for every level after the tutorial, each with a play door and a lock,
+// and the StoreManager that lays them out. Its floor is drawn only: the level's one floor collider reaches
+// under it (see GalleryReach).
+struct GalleryReach {
+  // How far the walkable area must reach beyond the level's forward border.
+  float walkable;
+  // How far the gallery's floor reaches beyond it.
+  float floor;
+};
+GalleryReach buildGallery(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition);
 
 }  // namespace game

@@ -15,9 +15,11 @@
 #include "game/scene/Decor.h"
 #include "game/scene/LevelTemplate.h"
 #include "game/scene/PoseScreens.h"
+#include "game/scene/ScreenWidgets.h"
 #include "game/scene/Tunables.h"
 #include "game/scene/WinScreens.h"
 #include "game/storage/SaveLoad.h"
+#include "platform/ads/AdBannerView.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -38,10 +40,7 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
+using namespace widgets;
 
 void buildManagers(engine::Scene& scene, const SceneAssets& assets) {
   engine::SceneObject& sound = scene.create("SoundManager");
@@ -72,78 +71,51 @@ struct Screens {
   engine::SceneObject* joystick = nullptr;
 };
 
-engine::Text& screenText(engine::SceneObject& parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size,
-                         std::string_view text, float fontSize = 48.0f) {
-  auto& made = build::screenElement<engine::Text>(parent, std::move(name), anchor, offset, size);
-  made.setFontSize(fontSize);
-  made.setText(text);
-  return made;
-}
-
-// Text on a white popup: dark, so it reads.
-engine::Text& panelText(engine::SceneObject& parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size,
-                        std::string_view text, float fontSize = 48.0f) {
-  engine::Text& made = screenText(parent, std::move(name), anchor, offset, size, text, fontSize);
-  made.setColor(tunables::kPanelInk);
-  return made;
-}
-
-engine::SceneObject& popup(engine::SceneObject& parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size,
-                           const SceneAssets& assets) {
-  auto& box = build::screenElement<engine::Image>(parent, std::move(name), anchor, offset, size);
-  box.setSprite(assets.sprite("panel"));
-  box.object().transform().setLocalScale(Vec3(0.0f));
-  return box.object();
-}
-
 // A button handler that runs `Operation` on the scene's GameManager.
 template <void (GameManager::*Operation)()>
 void onGame() {
   if (GameManager* game = GameManager::Inst.get()) (game->*Operation)();
 }
 
-engine::Button& labelledButton(engine::SceneObject& parent, std::string name, Vec2 offset, Vec2 size,
-                               std::string_view label, const SceneAssets& assets, void (*onClick)()) {
-  auto& face = build::screenElement<engine::Image>(parent, std::move(name), kCentre, offset, size);
-  face.setSprite(assets.sprite("fill"));
-  face.setColor({0.30f, 0.65f, 0.95f, 1.0f});
-  screenText(face.object(), "Label", kCentre, {0, 0}, size, label, 44);
-  auto& button = face.object().add<engine::Button>();
+engine::Button& gameButton(engine::SceneObject& parent, std::string name, Vec2 offset, Vec2 size,
+                           std::string_view label, const SceneAssets& assets, void (*onClick)()) {
+  engine::Button& button = labelledButton(parent, std::move(name), kCentre, offset, size, label, assets);
   button.setOnClick(onClick);
   return button;
 }
 
-// A dimmed full-screen panel, inactive at load, that holds a popup.
-engine::SceneObject& backdrop(engine::SceneObject& canvas, std::string name) {
-  engine::SceneObject& panel =
-      build::screenElement<engine::Image>(canvas, std::move(name), kCentre, {0, 0}, {1080, 1920}).object();
-  panel.get<engine::Image>()->setColor({0, 0, 0, 0.5f});
-  panel.setActive(false);
-  return panel;
-}
-
-// The popup opens by growing its height from 0, so it rests at (1, 0, 1).
+// The popup opens by growing its height from 0, so it rests at (1, 0, 1). Each column names what
+// its numbers are: the stack's size or the speed, and the price of the next step.
 void buildUpgradePanel(engine::SceneObject& canvas, GameManager& game, const SceneAssets& assets) {
   engine::SceneObject& upgrade = backdrop(canvas, "UpgradePanel");
-  engine::SceneObject& upgradePopup = popup(upgrade, "UpgradePopup", kCentre, {0, 0}, {900, 900}, assets);
+  engine::SceneObject& upgradePopup = popup(upgrade, "UpgradePopup", kCentre, {0, 0}, {900, 1080}, assets);
   upgradePopup.transform().setLocalScale({1, 0, 1});
   game.UpgradePanel = upgrade;
   game.UpgradePopup = upgradePopup;
-  panelText(upgradePopup, "StackTitle", kCentre, {-220, 280}, {300, 100}, "Stack", 56);
-  panelText(upgradePopup, "SpeedTitle", kCentre, {220, 280}, {300, 100}, "Speed", 56);
-  game.StackSize = panelText(upgradePopup, "StackSize", kCentre, {-220, 120}, {300, 100}, "");
-  game.StackPrize = panelText(upgradePopup, "StackPrize", kCentre, {-220, -60}, {300, 100}, "");
-  game.SpeedSize = panelText(upgradePopup, "SpeedSize", kCentre, {220, 120}, {300, 100}, "");
-  game.SpeedPrize = panelText(upgradePopup, "SpeedPrize", kCentre, {220, -60}, {300, 100}, "");
-  game.StackButton = labelledButton(upgradePopup, "StackBuy", {-220, -200}, {320, 110}, "Buy", assets,
-                                    onGame<&GameManager::StackUpgradeButtonClick>);
-  game.SpeedButton = labelledButton(upgradePopup, "SpeedBuy", {220, -200}, {320, 110}, "Buy", assets,
-                                    onGame<&GameManager::SpeedUpgradeButtonClick>);
-  labelledButton(upgradePopup, "StackVideo", {-220, -340}, {320, 110}, "Free: video", assets,
-                 onGame<&GameManager::StackWatchVideoClick>);
-  labelledButton(upgradePopup, "SpeedVideo", {220, -340}, {320, 110}, "Free: video", assets,
-                 onGame<&GameManager::SpeedWatchVideoClick>);
-  labelledButton(upgradePopup, "Close", {380, 380}, {110, 110}, "X", assets, onGame<&GameManager::CloseUpgradePanel>);
+  for (const float side : {-1.0f, 1.0f}) {
+    const float x = 220 * side;
+    const bool stack = side < 0;
+    panelText(upgradePopup, stack ? "StackTitle" : "SpeedTitle", kCentre, {x, 390}, {380, 100},
+              stack ? "Stack" : "Speed", 60);
+    panelText(upgradePopup, stack ? "StackSizeCaption" : "SpeedSizeCaption", kCentre, {x, 290}, {380, 70},
+              stack ? "Beads" : "Speed", 40);
+    panelText(upgradePopup, stack ? "StackPrizeCaption" : "SpeedPrizeCaption", kCentre, {x, 130}, {380, 70},
+              "Price (coins)", 40);
+  }
+  game.StackSize = panelText(upgradePopup, "StackSize", kCentre, {-220, 220}, {300, 80}, "", 56);
+  game.StackPrize = panelText(upgradePopup, "StackPrize", kCentre, {-220, 60}, {300, 80}, "", 56);
+  game.SpeedSize = panelText(upgradePopup, "SpeedSize", kCentre, {220, 220}, {300, 80}, "", 56);
+  game.SpeedPrize = panelText(upgradePopup, "SpeedPrize", kCentre, {220, 60}, {300, 80}, "", 56);
+  game.StackButton = gameButton(upgradePopup, "StackBuy", {-220, -120}, {340, kButtonHeight}, "Buy", assets,
+                                onGame<&GameManager::StackUpgradeButtonClick>);
+  game.SpeedButton = gameButton(upgradePopup, "SpeedBuy", {220, -120}, {340, kButtonHeight}, "Buy", assets,
+                                onGame<&GameManager::SpeedUpgradeButtonClick>);
+  gameButton(upgradePopup, "StackVideo", {-220, -310}, {340, kButtonHeight}, "Free: video", assets,
+             onGame<&GameManager::StackWatchVideoClick>);
+  gameButton(upgradePopup, "SpeedVideo", {220, -310}, {340, kButtonHeight}, "Free: video", assets,
+             onGame<&GameManager::SpeedWatchVideoClick>);
+  gameButton(upgradePopup, "Close", {450, 540}, {kButtonHeight, kButtonHeight}, "X", assets,
+             onGame<&GameManager::CloseUpgradePanel>);
 }
 
 void buildExitDialog(engine::SceneObject& canvas, GameManager& game, const SceneAssets& assets) {
@@ -152,8 +124,9 @@ void buildExitDialog(engine::SceneObject& canvas, GameManager& game, const Scene
   game.ExitPanel = exit;
   game.ExitPopup = exitPopup;
   panelText(exitPopup, "Question", kCentre, {0, 110}, {740, 120}, "Quit the game?", 56);
-  labelledButton(exitPopup, "Yes", {-180, -120}, {280, 120}, "Yes", assets, onGame<&GameManager::ExitYesButtonClick>);
-  labelledButton(exitPopup, "No", {180, -120}, {280, 120}, "No", assets, onGame<&GameManager::ExitNoButtonClick>);
+  gameButton(exitPopup, "Yes", {-180, -110}, {300, kButtonHeight}, "Yes", assets,
+             onGame<&GameManager::ExitYesButtonClick>);
+  gameButton(exitPopup, "No", {180, -110}, {300, kButtonHeight}, "No", assets, onGame<&GameManager::ExitNoButtonClick>);
 }
 
 void buildMessagePopups(engine::SceneObject& canvas, GameManager& game, const SceneAssets& assets) {
@@ -169,17 +142,22 @@ void buildMessagePopups(engine::SceneObject& canvas, GameManager& game, const Sc
 
 Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& player, const SceneAssets& assets) {
   engine::SceneObject& canvas = scene.create("Canvas");
-  canvas.add<engine::Canvas>(engine::CanvasSpace::Screen);
+  canvas.add<engine::Canvas>(engine::CanvasSpace::Screen).keepToSafeArea(engine::AdBannerView::kBannerHeight);
   scene.create("PointerRouter").add<engine::PointerRouter>();
 
-  engine::SceneObject& top = build::screenElement<engine::Image>(canvas, "TopPanel", kTop, {0, -90}, {1080, 180})
-                                 .object();
-  top.get<engine::Image>()->setColor({1, 1, 1, 0});
+  // The width of the screen, whatever its shape.
+  auto& topBar = build::screenElement<engine::Image>(canvas, "TopPanel", kTop, {0, -90}, {0, 180});
+  topBar.setAnchors({0, 1}, {1, 1});
+  // A dark band, so that the white coin count and level name read over the gallery and the sky.
+  topBar.setSprite(assets.sprite("fill"));
+  topBar.setColor({0.05f, 0.05f, 0.1f, 0.45f});
+  engine::SceneObject& top = topBar.object();
   game.TopPanel = top;
   game.totalCoinText = screenText(top, "Coins", {1, 0.5f}, {-160, 0}, {260, 100}, "0", 56);
   build::screenElement<engine::Image>(top, "CoinIcon", {1, 0.5f}, {-330, 0}, {80, 80}).setSprite(assets.sprite("coin"));
   game.CurrentLevelText = screenText(top, "LevelName", kCentre, {0, 0}, {400, 100}, "", 56);
-  auto& soundButton = build::screenElement<engine::Image>(top, "SoundButton", {0, 0.5f}, {110, 0}, {120, 120});
+  auto& soundButton =
+      build::screenElement<engine::Image>(top, "SoundButton", {0, 0.5f}, {110, 0}, {kButtonHeight, kButtonHeight});
   game.soundBtn = soundButton;
   soundButton.object().add<engine::Button>().setOnClick(onGame<&GameManager::OnSoundButtonclick>);
   game.soundOn = assets.sprite("soundOn");
@@ -200,11 +178,17 @@ Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& 
   player.CompleteColorPopup = complete.transform();
   player.CompleteColorAlphabet = panelText(complete, "Text", kCentre, {0, 0}, {660, 140}, "", 60);
 
-  engine::SceneObject& current = popup(canvas, "CurrentColorPanel", kTop, {0, -520}, {300, 120}, assets);
+  // Low on the screen, off the art that it counts for.
+  engine::SceneObject& current = popup(canvas, "CurrentColorPanel", kBottom, {0, 140}, {300, 120}, assets);
   player.CurrentColorFillPopup = current.transform();
   player.CurrentColorAlphabet = panelText(current, "Letter", {0, 0.5f}, {60, 0}, {100, 100}, "", 64);
+  // A green bar over a grey track, so that the share shows on the white panel.
+  auto& track = build::screenElement<engine::Image>(current, "Track", {1, 0.5f}, {-110, 0}, {180, 40});
+  track.setSprite(assets.sprite("fill"));
+  track.setColor({0.55f, 0.55f, 0.6f, 1.0f});
   auto& fill = build::screenElement<engine::Image>(current, "Fill", {1, 0.5f}, {-110, 0}, {180, 40});
   fill.setSprite(assets.sprite("fill"));
+  fill.setColor({0.15f, 0.62f, 0.25f, 1.0f});
   fill.setFillMethod(engine::FillMethod::Horizontal);
   fill.setFillAmount(0.0f);
   player.CurrentColorFillAmount = fill;
@@ -213,11 +197,13 @@ Screens buildScreens(engine::Scene& scene, GameManager& game, PlayerController& 
   buildExitDialog(canvas, game, assets);
   buildMessagePopups(canvas, game, assets);
 
-  engine::SceneObject& complete_ = build::screenElement<engine::Image>(canvas, "LevelCompletePanel", kCentre, {0, 0},
-                                                                       {1080, 1920}).object();
-  complete_.get<engine::Image>()->setColor({0, 0, 0, 0});
+  auto& completePanel = build::screenElement<engine::Image>(canvas, "LevelCompletePanel", kCentre, {0, 0}, {0, 0});
+  completePanel.setAnchors({0, 0}, {1, 1});
+  completePanel.setColor({0, 0, 0, 0});
+  engine::SceneObject& complete_ = completePanel.object();
   game.LevelCompletePanel = complete_;
-  game.totalcoinPosePanel = screenText(complete_, "Coins", kTop, {0, -120}, {300, 100}, "0", 56);
+  // A word for the finished order, over the keychain choice.
+  screenText(complete_, "WellDone", kTop, {0, -160}, {900, 130}, "Well done!", 88).setColor({1.0f, 0.85f, 0.2f, 1.0f});
   complete_.setActive(false);
   return {&canvas, &joystick};
 }
@@ -241,7 +227,7 @@ engine::SceneObject& buildPlayer(engine::Scene& scene, const SceneAssets& assets
   player.diamondParent = build::child(object, "DiamondParent", {0, 1.25f, -0.3f}).transform();
   engine::SceneObject& full = build::inactiveChild(object, "Maxpopup");
   full.add<engine::Canvas>(engine::CanvasSpace::World).setSize({200, 80});
-  screenText(full, "Text", kCentre, {0, 0}, {200, 80}, "MAX", 60);
+  screenText(full, "Text", kCentre, {0, 0}, {200, 80}, "MAX", 60).setColor({1.0f, 0.85f, 0.2f, 1.0f});
   player.Maxpopup = full;
   player.Lastlevel = assets.campaignLevels();
   player.CoinPrefab = coinTemplate(assets);
@@ -252,7 +238,11 @@ void buildCamera(engine::Scene& scene, engine::SceneObject& player, engine::Tran
                  engine::Transform& artView) {
   engine::SceneObject& camera = scene.create("Main Camera");
   camera.setTag(std::string(engine::Camera::kMainCameraTag));
-  camera.add<engine::Camera>();
+  // Every stage is framed for a 9 : 16 phone; a taller one sees as wide and more above and below.
+  auto& view = camera.add<engine::Camera>();
+  view.designAspect = 9.0f / 16.0f;
+  // The view stands above the banner, so nothing of a stage hides behind it.
+  view.reservedBottom = engine::AdBannerView::kBannerHeight;
   camera.add<engine::CameraBrain>().setEnabled(false);
   build::child(camera, "Heading");
   auto& follow = camera.add<Camera_Follow>();
@@ -296,7 +286,8 @@ void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const 
   engine::SceneObject& table =
       build::child(room, "Table", tunables::kKeychainStand - tunables::kRoomOrigin - Vec3(0, 0.45f, 0));
   build::addMesh(table, assets.mesh("table"), assets.material("table"));
-  engine::SceneObject& spawn = build::child(room, "SpawnPoint", tunables::kRoomViewPoint - tunables::kRoomOrigin + Vec3(0, 0, 4.5f));
+  engine::SceneObject& spawn =
+      build::child(room, "SpawnPoint", tunables::kRoomViewPoint - tunables::kRoomOrigin + Vec3(0, 0, 4.5f));
   engine::SceneObject& movePoint = build::child(room, "MovePoint", tunables::kRoomViewPoint - tunables::kRoomOrigin);
 
   engine::SceneObject& managerObject = scene.create("StartingRoomManager");
@@ -310,20 +301,23 @@ void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const 
   manager.MsgTextList = {"Can you make this keychain for me?", "I would love a keychain like this!",
                          "Please make me this one!"};
 
-  engine::SceneObject& box = popup(canvas, "MessageBox", kCentre, {0, 350}, {860, 700}, assets);
+  // Under the top bar, clear of it on every screen shape.
+  engine::SceneObject& box = popup(canvas, "MessageBox", kTop, {0, -570}, {860, 700}, assets);
   manager.msgboxPanel = box;
   manager.MsgText = panelText(box, "MsgText", kTop, {0, -100}, {800, 160}, "", 52);
+  // A grey card under the picture, so that the design's white cells show against it.
+  build::screenElement<engine::Image>(box, "KeychainCard", kCentre, {0, -60}, {400, 400})
+      .setColor({0.62f, 0.66f, 0.74f, 1.0f});
   manager.RequredKeychainImage = build::screenElement<engine::Image>(box, "Keychain", kCentre, {0, -60}, {360, 360});
-  engine::SceneObject& ok = popup(canvas, "OkButton", kBottom, {0, 420}, {360, 160}, assets);
-  screenText(ok, "Label", kCentre, {0, 0}, {300, 120}, "OK", 64).setColor({0.2f, 0.55f, 0.3f, 1.0f});
+  engine::SceneObject& ok = popup(canvas, "OkButton", kBottom, {0, 260}, {360, 160}, assets);
+  panelText(ok, "Label", kCentre, {0, 0}, {300, 120}, "OK", 64).setColor({0.1f, 0.42f, 0.2f, 1.0f});
   ok.add<engine::Button>().setOnClick([] {
     if (StartingRoomManager::Inst) StartingRoomManager::Inst->OkButtonClickAssignTask();
   });
   manager.OkButtonAssignTask = ok.transform();
 }
 
-void buildGameManager(engine::Scene& scene, GameManager& game, PlayerController& player,
-                      const SceneAssets& assets) {
+void buildGameManager(engine::Scene& scene, GameManager& game, PlayerController& player, const SceneAssets& assets) {
   (void)scene;
   game.PlayerC = player;
   game.TOTALMONEY = tunables::kStartingMoney;
@@ -359,8 +353,12 @@ void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
   buildPoseScreens(*screens.canvas, *scene.find("Main Camera"), game, assets);
   buildStartingRoom(scene, *screens.canvas, assets);
   wireMovement(player, *scene.find("Main Camera"), *screens.joystick);
+  // A shaft with a head at its front, which the hint turns towards its target.
   engine::SceneObject& arrow = build::inactiveChild(player, "HintArrow", {0, 2.0f, 0});
-  build::addMesh(arrow, assets.mesh("arrow"), assets.material("arrow"));
+  build::addMesh(build::child(arrow, "Shaft", {0, 0, -0.05f}), assets.mesh("arrow"), assets.material("arrow"));
+  engine::SceneObject& head = build::child(arrow, "Head", {0, 0, 0.3f}, {0.3f, 0.1f, 0.3f});
+  head.transform().setLocalEulerAngles({0.0f, 45.0f, 0.0f});
+  build::addMesh(head, assets.mesh("ground"), assets.material("arrow"));
   game.hintArrow = arrow;
   buildGameManager(scene, game, *player.get<PlayerController>(), assets);
   buildWinScreens(*screens.canvas, game, *scene.find("StartingRoomManager")->get<StartingRoomManager>(), assets);

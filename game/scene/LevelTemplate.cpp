@@ -10,6 +10,7 @@
 #include "game/scene/CoinTemplate.h"
 #include "game/scene/Decor.h"
 #include "game/scene/GalleryBuilder.h"
+#include "game/scene/ScreenWidgets.h"
 #include "game/scene/Tunables.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -56,6 +57,7 @@ MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& a
   machine.AlphabetText = build::worldLabel(body, "Letter", "", {0.0f, 1.25f, 0.0f}, 0.01f, 64.0f);
   // The signs face the camera, which looks along +z from the machines' near side.
   machine.AlphabetText->setColor(decor::readableOn(look.bead->color));
+  widgets::outline(*machine.AlphabetText);
   machine.PercentageText = build::worldLabel(body, "Percentage", "0%", {0.0f, 0.3f, -0.4f}, 0.006f);
   machine.PercentageText->setColor({0.2f, 0.2f, 0.25f, 1.0f});
   engine::Image& fill = build::worldImage(body, "Fill", {0.0f, 0.08f, -0.4f}, {120.0f, 20.0f}, 0.006f);
@@ -136,7 +138,8 @@ engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& a
   engine::SceneObject& marker = build::inactiveChild(bin, "Marker", {0.0f, 1.6f, 0.0f});
   build::addMesh(marker, assets.mesh("arrow"), assets.material("arrow"));
   build::child(bin, "DropPoint", {0.0f, 0.6f, 0.0f});
-  build::worldLabel(bin, "Canvas", "Dustbin", {0.0f, 1.1f, 0.0f}, 0.02f, 10.0f, {40.0f, 16.0f});
+  // The label stands over the light floor.
+  widgets::outline(build::worldLabel(bin, "Canvas", "Dustbin", {0.0f, 1.1f, 0.0f}, 0.02f, 10.0f, {40.0f, 16.0f}));
   build::addMesh(build::child(bin, "Lid", {0.0f, 0.42f, 0.0f}, {0.8f, 0.06f, 0.8f}), assets.mesh("disc"),
                  assets.material("bin lid"));
   build::addMesh(build::child(bin, "Band", {0.0f, 0.1f, 0.0f}, {0.73f, 0.08f, 0.73f}), assets.mesh("disc"),
@@ -188,16 +191,33 @@ void buildCoins(engine::SceneObject& level, const SceneAssets& assets, const Lev
   }
 }
 
+constexpr float kGroundMargin = 1.0f;
+constexpr float kGroundThickness = 0.5f;
+constexpr float kApronSide = 3.0f;
+
 void buildGround(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
-  const float margin = 1.0f;
-  const float width = definition.borderXRight - definition.borderXLeft + 2 * margin;
-  const float depth = definition.borderZForword - definition.borderZBack + 2 * margin;
-  const Vec3 centre{(definition.borderXLeft + definition.borderXRight) / 2, -0.25f,
+  const float width = definition.borderXRight - definition.borderXLeft + 2 * kGroundMargin;
+  const float depth = definition.borderZForword - definition.borderZBack + 2 * kGroundMargin;
+  const Vec3 centre{(definition.borderXLeft + definition.borderXRight) / 2, -kGroundThickness / 2,
                     (definition.borderZBack + definition.borderZForword) / 2};
-  engine::SceneObject& floor = build::child(level, "Ground", centre, {width, 0.5f, depth});
+  engine::SceneObject& floor = build::child(level, "Ground", centre, {width, kGroundThickness, depth});
   build::addMesh(floor, assets.mesh("ground"), assets.material("ground"));
-  floor.add<engine::BoxCollider>();
   decor::dressBorders(level, assets, {centre.x, 0.0f, centre.z}, width, depth);
+  // Floor on beyond the near border, where the play camera looks down past the machines.
+  const float apronDepth = 8.0f;
+  const Vec3 apronCentre{centre.x, centre.y - 0.01f, centre.z - depth / 2 - apronDepth / 2};
+  build::addMesh(build::child(level, "Apron", apronCentre, {width + 2 * kApronSide, kGroundThickness, apronDepth}),
+                 assets.mesh("ground"), assets.material("room"));
+}
+
+// One box under the play area and the gallery alike: where two floor boxes meet, the character's
+// capsule catches on the edge of the one it walks onto and cannot leave the gallery.
+void buildWalkableFloor(engine::SceneObject& level, const LevelDefinition& definition, float galleryFloor) {
+  const float width = definition.borderXRight - definition.borderXLeft + 2 * kGroundMargin;
+  const float nearZ = definition.borderZBack - kGroundMargin;
+  const float farZ = definition.borderZForword + std::max(galleryFloor, kGroundMargin);
+  const Vec3 centre{(definition.borderXLeft + definition.borderXRight) / 2, -kGroundThickness / 2, (nearZ + farZ) / 2};
+  build::child(level, "WalkableFloor", centre, {width, kGroundThickness, farZ - nearZ}).add<engine::BoxCollider>();
 }
 
 void buildKeychains(engine::SceneObject& level, LevelManager& manager, const SceneAssets& assets,
@@ -232,14 +252,15 @@ engine::Template levelTemplate(const SceneAssets& assets, std::size_t index) {
     manager.upgrade = buildUpgradeZone(root, assets, definition.upgradeZone);
     buildCoins(root, assets, definition);
     buildKeychains(root, manager, assets, definition);
-    const float galleryDepth = buildGallery(root, assets, definition);
+    const GalleryReach gallery = buildGallery(root, assets, definition);
+    buildWalkableFloor(root, definition, gallery.floor);
 
     // The clone is placed at a fixed position, and the borders are world coordinates.
     const Vec3 placed = GameManager::kLevelPosition;
     manager.BorderXLeft = definition.borderXLeft + placed.x;
     manager.BorderXRight = definition.borderXRight + placed.x;
     // The walkable area reaches on into the gallery behind the far border.
-    manager.BorderZForword = definition.borderZForword + galleryDepth + placed.z;
+    manager.BorderZForword = definition.borderZForword + gallery.walkable + placed.z;
     manager.BorderZBack = definition.borderZBack + placed.z;
     manager.CameraFeedViewOnWin = definition.cameraFeedViewOnWin;
     manager.CameraRotationLast = definition.cameraRotationLast;

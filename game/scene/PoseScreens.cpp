@@ -5,8 +5,10 @@
 
 #include "game/flow/GameManager.h"
 #include "game/scene/Build.h"
+#include "game/scene/ScreenWidgets.h"
 #include "game/scene/Tunables.h"
 #include "game/ui/UICoinAnimation.h"
+#include "platform/ads/AdBannerView.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
@@ -22,16 +24,22 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kFullScreen{1080.0f, 1920.0f};
+using namespace widgets;
+
 constexpr int kPhotoWidth = 880;
 constexpr int kPhotoHeight = 1000;
 constexpr int kCoinCount = 10;
 // Above the play screens.
 constexpr int kPanelSortOrder = 10;
 
-engine::Image& screenImage(engine::SceneObject& parent, std::string name, Vec2 offset, Vec2 size, Vec2 anchor = kCentre) {
-  return build::screenElement<engine::Image>(parent, std::move(name), anchor, offset, size);
+engine::Image& screenImage(engine::SceneObject& parent, std::string name, Vec2 offset, Vec2 size) {
+  return build::screenElement<engine::Image>(parent, std::move(name), kCentre, offset, size);
+}
+
+engine::Image& wholeCanvas(engine::SceneObject& parent, std::string name) {
+  engine::Image& made = screenImage(parent, std::move(name), {0, 0}, {0, 0});
+  made.setAnchors({0, 0}, {1, 1});
+  return made;
 }
 
 // The photo's framing: the customer at the room's view point, from a little above and in front,
@@ -54,8 +62,8 @@ void buildPoseCamera(engine::SceneObject& mainCamera, GameManager& game) {
 }
 
 void buildCoinBurst(engine::SceneObject& panel, GameManager& game, const SceneAssets& assets) {
-  engine::SceneObject& burst = build::screenElement<engine::RectBox>(panel, "CoinAnimation", kCentre, {0, 0}, {0, 0})
-                                   .object();
+  engine::SceneObject& burst =
+      build::screenElement<engine::RectBox>(panel, "CoinAnimation", kCentre, {0, 0}, {0, 0}).object();
   auto& coins = burst.add<UICoinAnimation>();
   coins.easeType = engine::Ease::InOutQuad;
   for (int i = 0; i < kCoinCount; ++i) {
@@ -73,39 +81,40 @@ void buildPoseScreens(engine::SceneObject& canvas, engine::SceneObject& mainCame
                       const SceneAssets& assets) {
   buildPoseCamera(mainCamera, game);
 
-  auto& flash = screenImage(canvas, "CaptureFlash", {0, 0}, kFullScreen);
+  auto& flash = wholeCanvas(canvas, "CaptureFlash");
   flash.setColor({1, 1, 1, 0.9f});
   flash.object().setActive(false);
   game.CaptureFlash = flash.object();
 
   engine::SceneObject& panel = canvas.scene().create("CapturePosCanvas");
   auto& panelCanvas = panel.add<engine::Canvas>(engine::CanvasSpace::Screen);
+  panelCanvas.keepToSafeArea(engine::AdBannerView::kBannerHeight);
   panelCanvas.setSortOrder(kPanelSortOrder);
   game.CapturePosCanvas = panelCanvas;
 
-  auto& backdrop = screenImage(panel, "CapturePosBG", {0, 0}, kFullScreen);
+  auto& backdrop = wholeCanvas(panel, "CapturePosBG");
   backdrop.setColor({0, 0, 0, 0.6f});
   backdrop.object().setActive(false);
   game.CapturePosBG = backdrop.object();
 
-  auto& frame = screenImage(panel, "CapturePosImagePopup", {0, 80}, {kPhotoWidth * 0.8f + 40, kPhotoHeight * 0.8f + 40});
+  auto& frame =
+      screenImage(panel, "CapturePosImagePopup", {0, 80}, {kPhotoWidth * 0.8f + 40, kPhotoHeight * 0.8f + 40});
   frame.setSprite(assets.sprite("panel"));
   frame.object().transform().setLocalScale(Vec3(0.0f));
   game.CapturePosImagePopup = frame.object();
   game.CaptureImg = build::screenElement<engine::RawImage>(frame.object(), "CaptureImg", kCentre, {0, 0},
-                                                            {kPhotoWidth * 0.8f, kPhotoHeight * 0.8f});
+                                                           {kPhotoWidth * 0.8f, kPhotoHeight * 0.8f});
 
   // The coins burst from under the photo and land on the coin counter at the top right.
-  game.StartingPoint = build::screenElement<engine::RectBox>(panel, "StartingPoint", kCentre, {0, -420}, {0, 0})
-                           .object();
-  game.EndingPoint = build::screenElement<engine::RectBox>(panel, "EndingPoint", {1, 1}, {-160, -90}, {0, 0})
-                         .object();
+  game.StartingPoint =
+      build::screenElement<engine::RectBox>(panel, "StartingPoint", kCentre, {0, -420}, {0, 0}).object();
+  // The counter they land on: the coin and the total that the reward raises.
+  constexpr Vec2 kCounter{-260, -100};
+  game.EndingPoint = build::screenElement<engine::RectBox>(panel, "EndingPoint", {1, 1}, kCounter, {0, 0}).object();
+  build::screenElement<engine::Image>(panel, "CoinIcon", {1, 1}, kCounter, {90, 90}).setSprite(assets.sprite("coin"));
+  game.totalcoinPosePanel = screenText(panel, "Coins", {1, 1}, kCounter + Vec2(130, 0), {170, 100}, "0", 64);
 
-  auto& next = screenImage(panel, "NextButton", {0, 160}, {420, 150}, {0.5f, 0.0f});
-  next.setSprite(assets.sprite("fill"));
-  next.setColor({0.30f, 0.65f, 0.95f, 1.0f});
-  build::screenElement<engine::Text>(next.object(), "Label", kCentre, {0, 0}, {380, 120}).setText("Next");
-  next.object().add<engine::Button>();
+  engine::Button& next = labelledButton(panel, "NextButton", kBottom, {0, 160}, {420, kButtonHeight}, "Next", assets);
   next.object().transform().setLocalScale(Vec3(0.0f));
   game.NextButton = next.object();
 

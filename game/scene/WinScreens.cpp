@@ -11,6 +11,7 @@
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/scene/Build.h"
+#include "game/scene/ScreenWidgets.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
@@ -34,19 +35,12 @@ constexpr Vec3 kIronWaiting{-14.3f, 0.95f, -5.0f};
 constexpr Vec3 kIronSize{0.5f, 0.22f, 0.32f};
 constexpr Vec3 kParticlesAt = tunables::kKeychainStand + Vec3(0.0f, 0.35f, 0.0f);
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
+using namespace widgets;
+
 constexpr float kKeychainButtonSide = 220.0f;
 constexpr float kKeychainButtonGap = 40.0f;
 // Keychains from this index on are unlocked by a video.
 constexpr std::size_t kFreeKeychains = 2;
-
-engine::Text& label(engine::SceneObject& parent, std::string name, Vec2 size, std::string_view text) {
-  auto& made = build::screenElement<engine::Text>(parent, std::move(name), kCentre, {0, 0}, size);
-  made.setFontSize(44);
-  made.setText(text);
-  return made;
-}
 
 void buildIroning(engine::SceneObject& canvas, StartingRoomManager& room, const SceneAssets& assets) {
   engine::Scene& scene = canvas.scene();
@@ -68,10 +62,12 @@ void buildIroning(engine::SceneObject& canvas, StartingRoomManager& room, const 
   engine::SceneObject& iron = scene.create("Iron");
   iron.transform().setPosition(kIronWaiting);
   build::addMesh(build::child(iron, "Body", {}, kIronSize), assets.mesh("rounded"), assets.material("iron"));
-  build::addMesh(build::child(iron, "Sole", {0.0f, -kIronSize.y / 2, 0.0f}, {kIronSize.x + 0.04f, 0.04f, kIronSize.z + 0.02f}),
-                 assets.mesh("ground"), assets.material("steel"));
-  build::addMesh(build::child(iron, "Handle", {0.0f, kIronSize.y / 2 + 0.08f, 0.0f}, {kIronSize.x * 0.7f, 0.06f, 0.08f}),
-                 assets.mesh("rounded"), assets.material("white"));
+  build::addMesh(
+      build::child(iron, "Sole", {0.0f, -kIronSize.y / 2, 0.0f}, {kIronSize.x + 0.04f, 0.04f, kIronSize.z + 0.02f}),
+      assets.mesh("ground"), assets.material("steel"));
+  build::addMesh(
+      build::child(iron, "Handle", {0.0f, kIronSize.y / 2 + 0.08f, 0.0f}, {kIronSize.x * 0.7f, 0.06f, 0.08f}),
+      assets.mesh("rounded"), assets.material("white"));
   engine::SceneObject& dial = build::child(iron, "Dial", {0.0f, 0.0f, -kIronSize.z / 2}, {0.1f, 0.02f, 0.1f});
   dial.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
   build::addMesh(dial, assets.mesh("disc"), assets.material("skirt red"));
@@ -79,13 +75,13 @@ void buildIroning(engine::SceneObject& canvas, StartingRoomManager& room, const 
   iron.setActive(false);
 
   // The first dash hides the hint's text; the hint itself stays until the art is pressed.
-  auto& hint = build::screenElement<engine::Image>(canvas, "IronHint", kBottom, {0, 520}, {700, 120});
+  auto& hint = build::screenElement<engine::Image>(canvas, "IronHint", kBottom, {0, 360}, {700, 120});
   hint.setColor({0, 0, 0, 0});
-  label(hint.object(), "HoldToIron", {700, 120}, "Hold to iron");
+  screenText(hint.object(), "HoldToIron", kCentre, {0, 0}, {700, 120}, "Hold to iron", 60);
   hint.object().setActive(false);
   room.IronHint = hint.object();
 
-  auto& bar = build::screenElement<engine::Image>(canvas, "IronProgress", kBottom, {0, 420}, {700, 40});
+  auto& bar = build::screenElement<engine::Image>(canvas, "IronProgress", kBottom, {0, 260}, {700, 40});
   bar.setSprite(assets.sprite("fill"));
   bar.setColor({0.30f, 0.80f, 0.35f, 1.0f});
   room.ProgressImg = bar.object().add<engine::Slider>();
@@ -98,15 +94,17 @@ void buildKeychainChooser(engine::SceneObject& canvas, GameManager& game, const 
   std::size_t keychains = 0;
   for (const auto& level : assets.levels) keychains = std::max(keychains, level.keychains.size());
   const float width = static_cast<float>(keychains) * (kKeychainButtonSide + kKeychainButtonGap);
-  auto& panel = build::screenElement<engine::Image>(canvas, "KeychainScrollView", kBottom, {0, 200}, {0, 300});
-  panel.setAnchors({0, 0}, {1, 0});  // the screen's width
+  // The choice sits up in the sky under the top bar, where the camera shows nothing, and leaves the
+  // lower screen to the keychain on its stand.
+  auto& panel = build::screenElement<engine::Image>(canvas, "KeychainScrollView", kTop, {0, -420}, {0, 300});
+  panel.setAnchors({0, 1}, {1, 1});  // the screen's width
   panel.setColor({0, 0, 0, 0.35f});
   // The row outgrows the screen with many keychains; a finger drags it sideways.
   auto& row = build::screenElement<engine::RectBox>(panel.object(), "Content", kCentre, {0, 0}, {width, 300});
   panel.object().add<engine::HorizontalScroll>().setContent(row.transform());
   for (std::size_t i = 0; i < keychains; ++i) {
-    const float x = (static_cast<float>(i) - (static_cast<float>(keychains) - 1) / 2) *
-                    (kKeychainButtonSide + kKeychainButtonGap);
+    const float x =
+        (static_cast<float>(i) - (static_cast<float>(keychains) - 1) / 2) * (kKeychainButtonSide + kKeychainButtonGap);
     auto& face = build::screenElement<engine::Image>(row.object(), fmt::format("Keychain {}", i), kCentre, {x, 0},
                                                      {kKeychainButtonSide, kKeychainButtonSide});
     face.setSprite(assets.sprite("panel"));
@@ -115,8 +113,12 @@ void buildKeychainChooser(engine::SceneObject& canvas, GameManager& game, const 
     ring.setColor({1.0f, 0.8f, 0.1f, 0.6f});
     ring.object().setActive(false);
     const std::string name = i < assets.levels.front().keychains.size() ? assets.levels.front().keychains[i] : "";
-    label(face.object(), "Label", {kKeychainButtonSide, 80}, name);
-    engine::SceneObject& video = label(face.object(), "VideoSign", {kKeychainButtonSide, 80}, "Video").object();
+    // The name above, the sign that a video unlocks it below: both dark on the light card.
+    panelText(face.object(), "Label", kCentre, {0, 45}, {kKeychainButtonSide, 80}, name, 44);
+    engine::Text& sign =
+        panelText(face.object(), "VideoSign", kCentre, {0, -55}, {kKeychainButtonSide, 60}, "Video", 36);
+    sign.setColor({0.62f, 0.1f, 0.1f, 1.0f});
+    engine::SceneObject& video = sign.object();
     video.setActive(i >= kFreeKeychains);
     face.object().add<engine::Button>().setOnClick([index = static_cast<int>(i)] {
       if (GameManager* manager = GameManager::Inst.get()) manager->KeychainButtonclick(index);
@@ -127,11 +129,8 @@ void buildKeychainChooser(engine::SceneObject& canvas, GameManager& game, const 
   panel.object().setActive(false);
   game.KeychainScrallviewpanel = panel.object();
 
-  auto& sell = build::screenElement<engine::Image>(canvas, "SellButton", kBottom, {0, 440}, {360, 130});
-  sell.setSprite(assets.sprite("fill"));
-  sell.setColor({0.30f, 0.65f, 0.95f, 1.0f});
-  label(sell.object(), "Label", {300, 110}, "Sell");
-  sell.object().add<engine::Button>().setOnClick([] {
+  engine::Button& sell = labelledButton(canvas, "SellButton", kTop, {0, -700}, {360, kButtonHeight}, "Sell", assets);
+  sell.setOnClick([] {
     if (GameManager* manager = GameManager::Inst.get()) manager->ShowPose();
   });
   sell.object().setActive(false);

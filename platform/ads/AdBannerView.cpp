@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Sizes on the 1080-wide reference screen: a full-width strip, and a 6 : 5 rectangle.
-constexpr Vec2 kBannerSize{1080.0f, 170.0f};
+constexpr Vec2 kBannerSize{1080.0f, AdBannerView::kBannerHeight};
 constexpr Vec2 kMRecSize{900.0f, 750.0f};
 
 // The anchor, which is also the pivot, so that the panel sits against the edge it names.
@@ -35,6 +35,7 @@ AdBannerView& AdBannerView::build(Scene& scene, AdFormat format, AdViewPosition 
   root.keepAcrossReloads();
   root.add<Canvas>(CanvasSpace::Screen).setSortOrder(kSortOrder);
   auto& view = root.add<AdBannerView>();
+  view.format_ = format;
 
   const Vec2 anchor = anchorOf(position);
   auto& panel = adlayout::add<Image>(root, "Panel", anchor, anchor, {0, 0}, banner ? kBannerSize : kMRecSize);

@@ -20,6 +20,8 @@ class Text;
 class AdBannerView : public Component {
  public:
   static constexpr int kSortOrder = AdvertCard::kSortOrder - 1;
+  // The banner's height in units of a canvas over the whole screen: what the game keeps clear.
+  static constexpr float kBannerHeight = 170.0f;
 
   // A root object "AdBanner" or "AdMRec", hidden until shown.
   static AdBannerView& build(Scene& scene, AdFormat format, AdViewPosition position, std::function<void()> clicked);
@@ -28,11 +30,13 @@ class AdBannerView : public Component {
   void setBackground(Vec4 colour);
   void setLoaded(bool loaded);
   bool loaded() const { return loaded_; }
+  AdFormat format() const { return format_; }
 
  private:
   Ref<Image> panel_;
   Ref<Text> label_;
   bool loaded_ = false;
+  AdFormat format_ = AdFormat::Banner;
 };
 
 }  // namespace engine

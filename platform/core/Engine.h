@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/FrameClock.h"
@@ -47,7 +48,11 @@ class Engine {
   Scene& scene() { return scene_; }
 
   void setInput(std::unique_ptr<Input> input) { input_ = std::move(input); }
-  void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+  // Returns the renderer it replaces, which may be put back later.
+  std::unique_ptr<Renderer> setRenderer(std::unique_ptr<Renderer> renderer) {
+    std::swap(renderer_, renderer);
+    return renderer;
+  }
 
   void loadScene(Scene::Builder builder) { scene_.load(std::move(builder)); }
   // A frame of `frameTime` seconds, taken as given: a real-time loop clamps its stalls itself

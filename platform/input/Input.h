@@ -22,6 +22,16 @@ namespace engine {
 // Each frame sees at most one pointer transition and at most one press of each key: a press and a
 // release queued before the same frame take two frames, so nothing a producer queues is lost and
 // every press is held for at least one frame. Events behind a deferred one wait with it, in order.
+// Screen pixels kept clear at each edge (a notch, rounded corners, a home bar), as the platform
+// reports them.
+struct ScreenInsets {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+  bool operator==(const ScreenInsets&) const = default;
+};
+
 class Input {
  public:
   static constexpr Vec2 kHeadlessScreenSize{1080.0f, 1920.0f};
@@ -39,6 +49,8 @@ class Input {
   void setAxis(std::string_view name, float value);
   // Takes effect at once; the UI refits its canvases in the next input phase.
   void setScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+  // Like the screen size, refitted in the next input phase.
+  void setSafeInsets(ScreenInsets insets) { safeInsets_ = insets; }
   // Runs `action` in the next frame's input phase, after the listeners: work done on behalf of a
   // finger, such as a scripted button press.
   void post(std::function<void()> action);
@@ -60,6 +72,7 @@ class Input {
   // 0 for an axis nobody has set.
   float axis(std::string_view name) const;
   Vec2 screenSize() const { return screenSize_; }
+  ScreenInsets safeInsets() const { return safeInsets_; }
 
  private:
   enum class EventKind { Key, Down, Move, Up };
@@ -93,6 +106,7 @@ class Input {
   Vec2 pointerPosition_{0.0f};
   Vec2 pointerPressPosition_{0.0f};
   Vec2 screenSize_ = kHeadlessScreenSize;
+  ScreenInsets safeInsets_;
 };
 
 }  // namespace engine

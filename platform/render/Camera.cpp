@@ -2,10 +2,33 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/render/SceneWalk.h"
+#include "platform/ui/Canvas.h"
 
 namespace engine {
+
+float Camera::fieldOfViewAt(float aspect) const {
+  if (!(designAspect > 0.0f && aspect > 0.0f && aspect < designAspect)) return fieldOfView;
+  const float halfTan = std::tan(glm::radians(fieldOfView) / 2) * designAspect / aspect;
+  return glm::degrees(2 * std::atan(halfTan));
+}
+
+Mat4 Camera::viewProjection(float aspect) const {
+  const Transform& eye = transform();
+  const Mat4 view = glm::lookAtLH(eye.position(), eye.position() + eye.forward(), eye.up());
+  return glm::perspectiveLH_NO(glm::radians(fieldOfViewAt(aspect)), aspect, nearClip, farClip) * view;
+}
+
+int Camera::reservedPixels(Vec2 screen) const {
+  if (!(reservedBottom > 0.0f)) return 0;
+  const int pixels = static_cast<int>(std::lround(reservedBottom * Canvas::scaleFor(screen)));
+  return std::clamp(pixels, 0, std::max(static_cast<int>(screen.y) - 1, 0));
+}
 
 bool Camera::isMain() const { return object().tag() == kMainCameraTag; }
 

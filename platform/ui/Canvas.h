@@ -12,24 +12,35 @@ enum class CanvasSpace {
   World,
 };
 
-// The root rect of a UI tree. A screen-space canvas lays its content out on the reference
-// resolution and scales it to the screen by the geometric mean of the width and height ratios, so
-// a screen of the reference shape shows the whole layout at any size; it places itself so that
-// world positions of its content are screen pixels, which keep it a root object or under parents
-// without offset, rotation or scale. A world-space canvas is `size` canvas units wide and high,
-// scaled by its transform like any object.
+// The root rect of a UI tree. A screen-space canvas lays its content out in canvas units and scales
+// them to the screen so that at least the reference width and kLeastHeight fit its area: a phone
+// of the reference shape shows the reference layout at any size, a taller one shows more height, a
+// wider one more width. It places itself so that world positions of its content are screen
+// pixels, which keep it a root object or under parents without offset, rotation or scale. A
+// world-space canvas is `size` canvas units wide and high, scaled by its transform like any object.
+//
+// A canvas that keeps to the safe area takes as its area the screen less the platform's safe
+// insets and less a strip along the bottom (an advert banner's), in units of a canvas that fills
+// the whole screen; any other takes the whole screen.
 //
 // Canvases are drawn and hit-tested by sort order, higher on top, then later created on top;
 // within a canvas later siblings and children lie on top.
 class Canvas : public RectBox {
  public:
   static constexpr Vec2 kReferenceResolution{1080.0f, 1920.0f};
+  // The least height in canvas units that a canvas shows, however wide its area.
+  static constexpr float kLeastHeight = 1600.0f;
 
   explicit Canvas(CanvasSpace space = CanvasSpace::Screen) : space_(space) {}
 
   CanvasSpace space() const { return space_; }
   // Screen pixels per canvas unit; 1 for a world-space canvas.
   float scaleFactor() const { return scale_; }
+  // Screen pixels per canvas unit of a canvas that lays out in `area` pixels.
+  static float scaleFor(Vec2 area);
+  // Keeps the content out of the screen's insets and off `reservedBottom` canvas units (of a
+  // whole-screen canvas) along the bottom.
+  void keepToSafeArea(float reservedBottom);
   int sortOrder() const { return sortOrder_; }
   void setSortOrder(int order) { sortOrder_ = order; }
 
@@ -46,10 +57,17 @@ class Canvas : public RectBox {
   Vec2 sizeWithin(Vec2 parentSize) const override;
 
  private:
-  static float scaleFor(Vec2 screen);
+  // The screen pixels the content lays out in: low-left corner and size.
+  struct Area {
+    Vec2 low{0.0f};
+    Vec2 size{0.0f};
+  };
+  Area area() const;
 
   CanvasSpace space_;
   int sortOrder_ = 0;
+  bool safeArea_ = false;
+  float reservedBottom_ = 0.0f;
   float scale_ = 1.0f;
   // The size at the last fit; before the first one, the size the screen gives.
   bool fitted_ = false;

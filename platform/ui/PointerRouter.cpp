@@ -46,8 +46,9 @@ void PointerRouter::onDisable() {
 
 void PointerRouter::inputFrame(const Input& input) {
   UiRegistry& ui = engine().services().get<UiRegistry>();
-  if (input.screenSize() != fittedScreen_) {
+  if (input.screenSize() != fittedScreen_ || !(input.safeInsets() == fittedInsets_)) {
     fittedScreen_ = input.screenSize();
+    fittedInsets_ = input.safeInsets();
     for (Canvas* canvas : ui.canvases()) canvas->fitScreen();
   }
   if (input.pointerWentDown()) begin(input.pointerPressPosition());

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputListener.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class UiRegistry;
 
 // The UI's pointer pass. Placed once in the scene, it listens to Input and runs in the input phase
 // of every frame, before any component step:
-// - it refits the canvases when the screen size changes;
+// - it refits the canvases when the screen size or its safe insets change;
 // - a press is hit-tested against the active screen-space canvases, top-most first; the top-most
 //   usable button or enabled drag handler under the finger takes it, and any other press goes to
 //   the floating joystick;
@@ -55,6 +56,7 @@ class PointerRouter : public Component, public InputListener {
 
   Input* listeningTo_ = nullptr;
   Vec2 fittedScreen_{0.0f};
+  ScreenInsets fittedInsets_;
   bool pressing_ = false;
   bool dragging_ = false;
   bool keySteering_ = false;

@@ -27,6 +27,14 @@ class Text : public RectBox {
   void setColor(Vec4 color) { color_ = color; }
   float fontSize() const { return fontSize_; }
   void setFontSize(float size) { fontSize_ = size; }
+  // A rim of `width` canvas units around every stroke, drawn under the text, so that it reads over
+  // a background that varies. No rim while the width is 0 or the colour clear.
+  Vec4 outlineColor() const { return outlineColor_; }
+  float outlineWidth() const { return outlineWidth_; }
+  void setOutline(Vec4 color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = width;
+  }
   TextAlignment alignment() const { return alignment_; }
   void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
@@ -35,6 +43,8 @@ class Text : public RectBox {
   RichText parsed_;
   Vec4 color_{1.0f};
   float fontSize_ = 40.0f;
+  Vec4 outlineColor_{0.0f};
+  float outlineWidth_ = 0.0f;
   TextAlignment alignment_ = TextAlignment::Centre;
 };
 

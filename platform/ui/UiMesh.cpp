@@ -183,6 +183,27 @@ void UiMesh::drawSlider(const SceneObject& object, float share, const RectFrame&
 void UiMesh::drawText(const Text& text, const Font& font, const RectFrame& frame, const PressLook& look) {
   if (text.plainText().empty()) return;
   layout_.layout(text, font);
+  const float rim = text.outlineWidth();
+  if (rim > 0.0f && text.outlineColor().w > 0.0f) {
+    // The glyphs drawn in the rim's colour at eight offsets around their place.
+    constexpr float kDiagonal = 0.7071f;
+    const Vec2 offsets[] = {{1, 0},
+                            {-1, 0},
+                            {0, 1},
+                            {0, -1},
+                            {kDiagonal, kDiagonal},
+                            {-kDiagonal, kDiagonal},
+                            {kDiagonal, -kDiagonal},
+                            {-kDiagonal, -kDiagonal}};
+    for (const GlyphQuad& glyph : layout_.quads()) {
+      if (glyph.color.w <= 0.0f) continue;
+      const UvBox uv{{glyph.uvTopLeft.x, glyph.uvBottomRight.y}, {glyph.uvBottomRight.x, glyph.uvTopLeft.y}};
+      const Vec4 color{Vec3(text.outlineColor()), text.outlineColor().w * glyph.color.w};
+      for (const Vec2 offset : offsets) {
+        quad(&font.atlas(), frame, glyph.low + rim * offset, glyph.high + rim * offset, uv, color, look);
+      }
+    }
+  }
   for (const GlyphQuad& glyph : layout_.quads()) {
     if (glyph.color.w <= 0.0f) continue;
     const UvBox uv{{glyph.uvTopLeft.x, glyph.uvBottomRight.y}, {glyph.uvBottomRight.x, glyph.uvTopLeft.y}};
@@ -197,7 +218,8 @@ void UiMesh::drawJoystick(const FloatingJoystick& joystick) {
 }
 
 void UiMesh::drawDisc(Vec2 centre, float radius, Vec4 color) {
-  const RectFrame frame{Vec3(centre - radius, 0.0f), Vec3(1.0f, 0.0f, 0.0f), Vec3(0.0f, 1.0f, 0.0f), Vec2(2.0f * radius)};
+  const RectFrame frame{Vec3(centre - radius, 0.0f), Vec3(1.0f, 0.0f, 0.0f), Vec3(0.0f, 1.0f, 0.0f),
+                        Vec2(2.0f * radius)};
   quadShare(&disc_, frame, UvBox{}, Vec2(0.0f), Vec2(1.0f), color, PressLook{});
 }
 
@@ -212,8 +234,8 @@ void UiMesh::quad(const Texture* texture, const RectFrame& frame, Vec2 low, Vec2
   triangle(texture, lowLeft, highRight, highLeft);
 }
 
-void UiMesh::quadShare(const Texture* texture, const RectFrame& frame, const UvBox& uv, Vec2 low, Vec2 high,
-                       Vec4 color, const PressLook& look) {
+void UiMesh::quadShare(const Texture* texture, const RectFrame& frame, const UvBox& uv, Vec2 low, Vec2 high, Vec4 color,
+                       const PressLook& look) {
   quad(texture, frame, low * frame.size, high * frame.size, UvBox{uv.atShare(low), uv.atShare(high)}, color, look);
 }
 
@@ -221,8 +243,8 @@ void UiMesh::pie(const Texture* texture, const RectFrame& frame, const UvBox& uv
                  const PressLook& look) {
   constexpr float kQuarter = std::numbers::pi_v<float> / 2.0f;
   // Between these angles the edge the ray leaves by stays the same, so each slice is one triangle.
-  constexpr std::array<float, 6> kSliceEdges{0.0f, 0.5f * kQuarter, 1.5f * kQuarter, 2.5f * kQuarter,
-                                             3.5f * kQuarter, 4.0f * kQuarter};
+  constexpr std::array<float, 6> kSliceEdges{
+      0.0f, 0.5f * kQuarter, 1.5f * kQuarter, 2.5f * kQuarter, 3.5f * kQuarter, 4.0f * kQuarter};
   auto vertex = [&](Vec2 share) { return UiVertex{look.apply(frame.atShare(share)), uv.atShare(share), color}; };
   const float end = amount * 4.0f * kQuarter;
   const UiVertex centre = vertex(Vec2(0.5f));

@@ -15,6 +15,7 @@
 #include "app/Autoplay.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/ScriptedGame.h"
 
@@ -40,18 +41,18 @@ long residentBytes() {
   return residentPages * sysconf(_SC_PAGESIZE);
 }
 
-std::size_t treeSize(const engine::Transform& root) {
-  std::size_t size = 1;
-  for (const engine::Transform* child : root.children()) size += treeSize(*child);
-  return size;
+std::size_t objectsIn(const engine::Transform& node) {
+  std::size_t count = 1;
+  for (const engine::Transform* child : node.children()) count += objectsIn(*child);
+  return count;
 }
 
-// The scene's objects but for an interstitial that may be on screen as a level starts: whether one
-// is depends on the time since the last, not on the level.
+// An interstitial advert may or may not be on screen as a level starts, as the bot's timing falls;
+// its card is the ad network's, not the level's, so it is left out of the count.
 std::size_t levelObjects(const engine::Scene& scene) {
   std::size_t count = scene.objectCount();
   for (const engine::Transform* root : scene.roots()) {
-    if (root->object().name() == "Advert") count -= treeSize(*root);
+    if (root->object().name() == "Advert") count -= objectsIn(*root);
   }
   return count;
 }
@@ -84,9 +85,9 @@ TEST(AutoplaySoak, ALongRunKeepsTheSceneAndMemoryFromGrowing) {
     if (starts[i].storedLevel == second.storedLevel) sameDesign = i;
   }
   std::cout << "[  SOAK    ] " << levels << " levels; at level 2: " << second.objects << " objects, "
-            << second.resident / 1024 << " KiB resident; at level " << levels << ": " << last.objects
-            << " objects, " << last.resident / 1024 << " KiB resident; level 2's design again at level "
-            << sameDesign + 1 << ": " << starts[sameDesign].objects << " objects\n";
+            << second.resident / 1024 << " KiB resident; at level " << levels << ": " << last.objects << " objects, "
+            << last.resident / 1024 << " KiB resident; level 2's design again at level " << sameDesign + 1 << ": "
+            << starts[sameDesign].objects << " objects\n";
 #if defined(__SANITIZE_ADDRESS__)
   // The sanitizer holds freed memory in quarantine (256 MB by default), so resident memory grows
   // with the run whatever the game does; the leak checker at exit stands in for this check.
@@ -98,8 +99,8 @@ TEST(AutoplaySoak, ALongRunKeepsTheSceneAndMemoryFromGrowing) {
   for (std::size_t i = 1; i < starts.size(); ++i) {
     for (std::size_t j = 1; j < i; ++j) {
       if (starts[j].storedLevel != starts[i].storedLevel) continue;
-      EXPECT_EQ(starts[i].objects, starts[j].objects) << "level " << starts[i].storedLevel << " at plays " << j + 1
-                                                      << " and " << i + 1;
+      EXPECT_EQ(starts[i].objects, starts[j].objects)
+          << "level " << starts[i].storedLevel << " at plays " << j + 1 << " and " << i + 1;
       break;
     }
   }

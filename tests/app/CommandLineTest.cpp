@@ -12,7 +12,8 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   const auto parsed = app::parseCommandLine(
       {"--headless", "--data-dir", "/tmp/beadshop-none", "--level", "3", "--seed", "9", "--fps", "30", "--log",
-       "--frames", "120", "--script", BEADSHOP_SOURCE_DIR "/CMakeLists.txt", "--check-levels"});
+       "--frames", "120", "--script", BEADSHOP_SOURCE_DIR "/CMakeLists.txt", "--check-levels",
+       "--screen", "1170x2532"});
   ASSERT_TRUE(parsed.options);
   const auto& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -24,6 +25,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.frames, 120);
   EXPECT_EQ(o.script, BEADSHOP_SOURCE_DIR "/CMakeLists.txt");
   EXPECT_TRUE(o.checkLevels);
+  EXPECT_EQ(o.screen, (app::ScreenSize{1170, 2532}));
+  EXPECT_EQ(app::parseCommandLine({}).options->screen, (app::ScreenSize{540, 960}));
 }
 
 TEST(CommandLine, ReadsTheImportOptions) {
@@ -57,6 +60,11 @@ TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
       {"--import-art", "a.png", "--size", "0x9"},
       {"--out", "x.toml"},
       {"--levels-dir", "/no/such/folder"},
+      {"--screen", "540"},
+      {"--screen", "540x"},
+      {"--screen", "0x960"},
+      {"--screen", "540x960x2"},
+      {"--screen", "9000x960"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(testing::PrintToString(args));

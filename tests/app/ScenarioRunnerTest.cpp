@@ -18,6 +18,7 @@
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -167,6 +168,47 @@ TEST_F(ScenarioRunnerTest, ClickPressesTheButtonInTheNextFrameAsAFingerWould) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The 600 x 600 button sits over the middle of the 1080 x 1920 screen: 240..840 across, 660..1260 down.
+TEST_F(ScenarioRunnerTest, TapPressesWhatAFingerAtThatPixelWouldHit) {
+  struct Case {
+    const char* script;
+    int clicks;
+    bool stickShown;
+  };
+  const Case cases[] = {
+      {"tap 540 700\nframes 2", 1, false},  // the button, above the middle: y counts from the top
+      {"tap 540 1800\nframes 1", 0, true},  // below it: the joystick takes the finger
+      {"tap 100 700\nframes 2", 0, false},  // beside it, and the finger is up again
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    clicks = 0;
+    ASSERT_EQ(run(c.script), 0) << err.str();
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(joystick->shown(), c.stickShown);
+    run("frames 2");
+  }
+  EXPECT_EQ(run("tap 1080 10"), 2);
+  EXPECT_EQ(err.str(), "s.txt:1: tap: (1080, 10) is off the 1080 x 1920 screen\n");
+}
+
+TEST_F(ScenarioRunnerTest, DumpListsTheScreenAndWhatIsVisibleOnIt) {
+  auto& label = engine.scene().create("Label", &okObject->transform()).add<engine::Text>();
+  label.setSize({200, 100});
+  label.setText("<color=#FF0000>O</color>K");
+  auto& hidden = engine.scene().create("Clear", &engine.scene().find("Canvas")->transform()).add<engine::Image>();
+  hidden.setColor({1, 1, 1, 0});
+  auto& shut = engine.scene().create("Shut", &engine.scene().find("Canvas")->transform()).add<engine::Image>();
+  shut.transform().setLocalScale(engine::Vec3(0.0f));
+  ASSERT_EQ(run("frames 1\ndump"), 0) << err.str();
+  EXPECT_NE(out.str().find(
+                R"("screen": [1080, 1920], "ui": [)"
+                R"({"path": "Canvas/Ok", "kind": "button", "rect": [240.0, 660.0, 600.0, 600.0], "text": "OK"}, )"
+                R"({"path": "Canvas/Ok/Label", "kind": "text", "rect": [440.0, 910.0, 200.0, 100.0], "text": "OK"}]})"),
+            std::string::npos)
+      << out.str();
+}
+
 TEST_F(ScenarioRunnerTest, QuitOrTheGameQuittingEndsTheRunWithoutError) {
   EXPECT_EQ(run("frames 2\nquit\nframes 5\nclick Nowhere"), 0);
   EXPECT_EQ(frames(), 2u);
@@ -213,6 +255,8 @@ TEST_F(ScenarioRunnerTest, TheStickNeedsAJoystick) {
 }
 
 TEST_F(ScenarioRunnerTest, DumpPrintsOneJsonLineWithTheLogSinceThePreviousDump) {
+  const std::string ui =
+      R"(, "screen": [1080, 1920], "ui": [{"path": "Canvas/Ok", "kind": "button", "rect": [240.0, 660.0, 600.0, 600.0], "text": ""}]})";
   auto& prefs = engine.services().get<engine::PreferenceStore>();
   prefs.setInt("SOUND", 1);
   prefs.setFloat("CURRENTSPEED", 3.0f);
@@ -224,15 +268,14 @@ TEST_F(ScenarioRunnerTest, DumpPrintsOneJsonLineWithTheLogSinceThePreviousDump) 
   ASSERT_EQ(run("frames 3\ndump\nframes 1\ndump\ndump"), 0) << err.str();
   EXPECT_EQ(
       out.str(),
-      R"({"t": 0.05, "frame": 3, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
-      R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": ["before \"the\" run"]})"
-      "\n"
+      std::string(R"({"t": 0.05, "frame": 3, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
+      R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": ["before \"the\" run"])") + ui +
+      "\n" +
       R"({"t": 0.066667, "frame": 4, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
-      R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": ["File missing"]})"
-      "\n"
+      R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": ["File missing"])" + ui +
+      "\n" +
       R"({"t": 0.066667, "frame": 4, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
-      R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": []})"
-      "\n");
+      R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": [])" + ui + "\n");
 }
 
 // The character as the game builds it: carrying, a trigger capsule, a character controller on solid

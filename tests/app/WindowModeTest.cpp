@@ -200,6 +200,22 @@ TEST(WindowProgram, WithoutADisplayItSaysSoInOneLineAndHowToRunHeadless) {
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
 }
 
+// The bot in a window, for people to watch: it plays the tutorial through with every frame shown,
+// at a small size and frame rate so that it runs quickly here.
+TEST(WindowProgram, AutoplayPlaysALevelInTheWindow) {
+  engine::test::TemporaryFolder folder;
+  const std::filesystem::path shot = folder / "after.png";
+  const ProgramRun run = runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                                    "--data-dir " + folder.path().string() +
+                                        " --autoplay --screen 180x320 --fps 15 --screenshot " + shot.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("level 0: "), std::string::npos) << run.output;
+  const auto picture = readPicture(shot);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 180);
+  EXPECT_EQ(picture->height(), 320);
+}
+
 TEST(WindowProgram, ScreenshotAfterFramesWritesThePictureOfTheWindow) {
   engine::test::TemporaryFolder folder;
   const std::filesystem::path shot = folder / "shot.png";

@@ -21,7 +21,7 @@ class WindowedGame {
  public:
   explicit WindowedGame(app::AppOptions options = {}) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto window = engine::SdlWindow::openOffscreen(540, 960, error_);
+    auto window = engine::SdlWindow::openOffscreen(options.screen.width, options.screen.height, error_);
     if (!window) return;
     options.dataDir = folder_.path().string();
     game_ = std::make_unique<app::WindowGame>(options, std::move(window));

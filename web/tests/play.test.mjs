@@ -5,7 +5,7 @@ import { after, before, describe, test } from 'node:test';
 import { finger, game, layoutPoint, openPhone, picture, serveBuild, waitForFirstFrame } from './support.mjs';
 
 const kBottomCentre = { x: 0.5, y: 0 };
-const kOkButton = { x: 0, y: 420 };
+const kOkButton = { x: 0, y: 260 };
 // The request's OK button shows about three seconds after the scene loads.
 const kRequestShowsMs = 4000;
 // The tutorial sends the player to machine B first.

@@ -87,15 +87,18 @@ export async function picture(page, name) {
   await page.screenshot({ path: join(picturesDir, `${name}.png`) });
 }
 
-// The page position of a point laid out on the 1080 x 1920 reference screen, anchored at
-// `anchor` (fractions of the screen, y up) with `offset` reference units from it. The UI scales by
-// the geometric mean of the width and height ratios.
+// The page position of a point of the game's screen layout, anchored at `anchor` (fractions of
+// the safe area, y up) with `offset` layout units from it.
 export async function layoutPoint(page, anchor, offset) {
   const box = await page.locator('#canvas').boundingBox();
-  const scale = Math.sqrt((box.width / 1080) * (box.height / 1920));
+  // The layout shows 1080 units across and at least 1600 high, above the banner's 170-unit strip.
+  const fit = (width, height) => Math.min(width / 1080, height / 1600);
+  const banner = 170 * fit(box.width, box.height);
+  const height = box.height - banner;
+  const scale = fit(box.width, height);
   return {
     x: box.x + anchor.x * box.width + offset.x * scale,
-    y: box.y + box.height - (anchor.y * box.height + offset.y * scale),
+    y: box.y + height - (anchor.y * height + offset.y * scale),
   };
 }
 

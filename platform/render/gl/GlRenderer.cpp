@@ -127,11 +127,15 @@ void GlRenderer::render(Scene& scene) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  const float aspect = static_cast<float>(viewportWidth_) / static_cast<float>(viewportHeight_);
   // Cameras after the first draw over it, so they clear only depth.
+  const Vec2 screen(static_cast<float>(viewportWidth_), static_cast<float>(viewportHeight_));
   for (std::size_t index = 0; index < cameras_.size(); ++index) {
-    drawView(*cameras_[index], aspect, viewportHeight_, index == 0);
+    const int below = cameras_[index]->reservedPixels(screen);
+    const int height = viewportHeight_ - below;
+    glViewport(0, below, viewportWidth_, height);
+    drawView(*cameras_[index], static_cast<float>(viewportWidth_) / static_cast<float>(height), height, index == 0);
   }
+  glViewport(0, 0, viewportWidth_, viewportHeight_);
 
   glDisable(GL_DEPTH_TEST);
   drawUi(ui_.screenRuns(), glm::ortho(0.0f, static_cast<float>(viewportWidth_), 0.0f,
@@ -222,11 +226,7 @@ double GlRenderer::effectStart(const ParticleEffect& effect) {
 
 void GlRenderer::drawView(const Camera& camera, float aspect, int viewportHeight, bool clearColor) {
   const Transform& eye = camera.object().transform();
-  const Vec3 position = eye.position();
-  const Mat4 view = glm::lookAtLH(position, position + eye.forward(), eye.up());
-  const Mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip,
-                                                camera.farClip);
-  const Mat4 viewProjection = projection * view;
+  const Mat4 viewProjection = camera.viewProjection(aspect);
   batches_.build(drawList_.items(), meshes_, textures_, GlView::of(viewProjection, viewportHeight));
   meshInstances_.upload(batches_.instances());
 
@@ -305,8 +305,8 @@ void GlRenderer::useMeshProgram(const GlProgram& program, const Mat4& viewProjec
   glActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderer::drawDiscs(std::size_t first, std::size_t count, const Mat4& viewProjection, Vec3 axisU,
-                           Vec3 axisV, float softStart) {
+void GlRenderer::drawDiscs(std::size_t first, std::size_t count, const Mat4& viewProjection, Vec3 axisU, Vec3 axisV,
+                           float softStart) {
   if (count == 0) return;
   const GlProgram& program = *programs_.disc;
   program.use();

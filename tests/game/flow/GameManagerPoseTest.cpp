@@ -49,8 +49,12 @@ class Pose : public ::testing::Test {
 };
 
 TEST_F(Pose, FlashPhotoPanelRewardAndNextButtonFollowTheTimeline) {
+  manager().KeychainScrallviewpanel->setActive(true);
+  manager().SellButton->setActive(true);
   play("call GameManager.ShowPose\nwait 2.1\n");
   EXPECT_FALSE(manager().LevelCompletePanel->activeSelf());
+  EXPECT_FALSE(manager().KeychainScrallviewpanel->activeSelf()) << "the keychain is chosen";
+  EXPECT_FALSE(manager().SellButton->activeSelf());
   EXPECT_TRUE(manager().CaptureFlash->activeSelf());
   EXPECT_FALSE(std::filesystem::exists(photo())) << "the photo is taken at 2.2 s";
 

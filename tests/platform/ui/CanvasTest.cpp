@@ -54,12 +54,44 @@ TEST(Canvas, ReferenceLayoutScalesToA540By960Screen) {
   for (const Layout& layout : kLayouts) expectLandsAt(place(scene, layout, &scene.canvas->transform()), layout);
 }
 
-TEST(Canvas, ScreenOfAnotherShapeScalesByTheMeanOfBothRatios) {
-  test::UiTestScene scene({1080.0f, 1080.0f});
-  // sqrt(1080/1080 * 1080/1920)
-  EXPECT_FLOAT_EQ(scene.canvas->scaleFactor(), 0.75f);
-  EXPECT_FLOAT_EQ(scene.canvas->rectSize().x, 1440.0f);
-  EXPECT_FLOAT_EQ(scene.canvas->rectSize().y, 1440.0f);
+TEST(Canvas, ScreensOfOtherShapesShowTheReferenceWidthAndTheLeastHeight) {
+  struct Case {
+    const char* name;
+    Vec2 screen;
+    float scale;
+    Vec2 size;
+  };
+  const Case cases[] = {
+      {"a tall phone shows more height", {1080, 2520}, 1.0f, {1080, 2520}},
+      {"a square shows more width", {1080, 1080}, 0.675f, {1600, 1600}},
+      {"a tablet", {1536, 2048}, 1.28f, {1200, 1600}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::UiTestScene scene(c.screen);
+    EXPECT_FLOAT_EQ(scene.canvas->scaleFactor(), c.scale);
+    EXPECT_FLOAT_EQ(scene.canvas->rectSize().x, c.size.x);
+    EXPECT_FLOAT_EQ(scene.canvas->rectSize().y, c.size.y);
+  }
+}
+
+// A reserved strip of 100 units at a scale of 0.5 is 50 pixels; the insets come on top of it.
+TEST(Canvas, ACanvasThatKeepsToTheSafeAreaLaysOutInsideTheInsetsAndAboveTheReservedStrip) {
+  test::UiTestScene scene({540.0f, 960.0f});
+  scene.engine.input().setSafeInsets({.left = 10, .top = 40, .right = 10, .bottom = 20});
+  scene.canvas->keepToSafeArea(100.0f);
+  const Layout stretched = kLayouts[3];
+  const auto corners = place(scene, stretched, &scene.canvas->transform()).worldCorners();
+  EXPECT_NEAR(corners[0].x, 10.0f, 1e-3f);
+  EXPECT_NEAR(corners[0].y, 70.0f, 1e-3f);
+  EXPECT_NEAR(corners[2].x, 530.0f, 1e-3f);
+  EXPECT_NEAR(corners[2].y, 920.0f, 1e-3f);
+  // 520 x 850 pixels: the reference width fits at 520 / 1080.
+  EXPECT_FLOAT_EQ(scene.canvas->scaleFactor(), 520.0f / 1080.0f);
+
+  scene.engine.input().setSafeInsets({});
+  scene.frame();
+  EXPECT_NEAR(scene.canvas->worldCorners()[0].y, 50.0f, 1e-3f) << "refitted when the insets change";
 }
 
 TEST(Canvas, ContentKeepsItsAnchorsWhenTheScreenChangesShape) {

@@ -373,6 +373,29 @@ TEST_F(UiMeshTextTest, GlyphsLieInTheRectAndFollowItsTransform) {
   }
 }
 
+TEST_F(UiMeshTextTest, AnOutlineDrawsEachGlyphInItsColourAroundItFirst) {
+  Text& text = scene_.engine.scene().create("Label", &scene_.canvas->transform()).add<Text>();
+  text.setSize({400, 100});
+  text.setText("Hi");
+  text.setColor(kBlue);
+  build(&*font_);
+  const std::vector<UiVertex> plain(mesh_.vertices().begin(), mesh_.vertices().end());
+  const Vec4 rim{0.0f, 0.0f, 0.0f, 0.8f};
+  text.setOutline(rim, 3.0f);
+  build(&*font_);
+  const std::vector<Vec4> colors = quadColors();
+  ASSERT_EQ(colors.size(), 2u * 9u) << "eight rim copies and the glyph itself, per letter";
+  for (std::size_t i = 0; i < 16; ++i) expectColor(colors[i], rim);
+  for (std::size_t i = 16; i < 18; ++i) expectColor(colors[i], kBlue);
+  // The first rim copy of the first letter lies 3 units to its right.
+  for (int corner = 0; corner < 6; ++corner) {
+    expectNear(Vec2(mesh_.vertices()[corner].position), Vec2(plain[corner].position) + Vec2(3.0f, 0.0f), "rim");
+  }
+  text.setOutline(rim, 0.0f);
+  build(&*font_);
+  EXPECT_EQ(mesh_.vertices().size(), plain.size()) << "no width, no rim";
+}
+
 TEST_F(UiMeshTextTest, SteadyUiRebuildsWithoutAllocating) {
   Text& text = scene_.engine.scene().create("Label", &scene_.canvas->transform()).add<Text>();
   text.setText("Level <color=red>12</color>");
