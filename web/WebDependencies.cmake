@@ -17,6 +17,10 @@ target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
 set(TOMLPP_INCLUDE_DIR "${BEADSHOP_HOST_INCLUDE}")
 set(STB_INCLUDE_DIR "${BEADSHOP_HOST_INCLUDE}/stb")
 
+# Size over speed, in the libraries as in the program: the game's frame work is small next to the
+# drawing, and the download is what a phone on a slow network waits for.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+
 # Routines are coroutines: the browser compiler needs tail calls for them once optimising, and its
 # library has them only as experimental (platform/timing/Coroutine.h), which it warns about.
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)

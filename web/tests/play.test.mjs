@@ -2,34 +2,12 @@
 // request, steer to the machine with a finger, and come back to the same progress after a reload.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { finger, game, layoutPoint, openPhone, picture, serveBuild, waitForFirstFrame } from './support.mjs';
+import {
+  game, kRequestShowsMs, openPhone, picture, serveBuild, steerUntil, tapOk, waitForFirstFrame,
+} from './support.mjs';
 
-const kBottomCentre = { x: 0.5, y: 0 };
-const kOkButton = { x: 0, y: 420 };
-// The request's OK button shows about three seconds after the scene loads.
-const kRequestShowsMs = 4000;
 // The tutorial sends the player to machine B first.
 const kFirstMachine = 1;
-const kStickReach = 90;
-
-async function steerUntil(page, machine, done, timeoutMs) {
-  const touch = await finger(page);
-  const box = await page.locator('#canvas').boundingBox();
-  const start = { x: box.x + box.width / 2, y: box.y + box.height * 0.7 };
-  await touch.down(start.x, start.y);
-  const deadline = Date.now() + timeoutMs;
-  try {
-    while (Date.now() < deadline) {
-      if (await done()) return true;
-      const push = await game.pushTowardMachine(page, machine);
-      await touch.move(start.x + push.x * kStickReach, start.y - push.y * kStickReach);
-      await page.waitForTimeout(100);
-    }
-    return done();
-  } finally {
-    await touch.up();
-  }
-}
 
 describe('the game in a phone browser', () => {
   let server;
@@ -55,13 +33,13 @@ describe('the game in a phone browser', () => {
 
   test('a tap on OK starts play and a finger drag steers to a machine, which hands out beads', async () => {
     const { page } = phone;
-    const ok = await layoutPoint(page, kBottomCentre, kOkButton);
     const before = await game.pushTowardMachine(page, kFirstMachine);
-    await page.touchscreen.tap(ok.x, ok.y);
+    await tapOk(page);
     await page.waitForTimeout(1500);
     await picture(page, '02-after-ok');
 
-    const loaded = await steerUntil(page, kFirstMachine, async () => (await game.carried(page)) > 0, 30000);
+    const loaded = await steerUntil(page, () => game.pushTowardMachine(page, kFirstMachine),
+      async () => (await game.carried(page)) > 0, 30000);
     await picture(page, '03-beads');
     assert.ok(loaded, `no beads after steering to machine ${kFirstMachine} (push was ${JSON.stringify(before)})`);
     assert.deepEqual(phone.problems, []);
@@ -127,6 +105,34 @@ describe('the game in a phone browser', () => {
     await page.waitForTimeout(500);
     page.off('console', listen);
     assert.ok(lines.some((line) => line.startsWith('loading...  ')), `the next visit loaded the design: ${lines.join(' | ')}`);
+    assert.deepEqual(phone.problems, []);
+  });
+
+  test('a reload mid-level keeps the painted tiles', async () => {
+    const { page } = phone;
+    // Level 3 from the tests before: the tutorial level keeps no save.
+    await page.waitForTimeout(kRequestShowsMs);
+    await tapOk(page);
+    await page.waitForTimeout(1500);
+    assert.ok(await steerUntil(page, () => game.pushTowardMachine(page, 0), async () => (await game.carried(page)) > 1, 30000),
+      'beads from the first machine');
+    assert.ok(await steerUntil(page, () => game.pushTowardTile(page), async () => (await game.paintedTiles(page)) >= 2, 30000),
+      'beads laid on the design');
+    // Once the finger is up the character slows to a stop, perhaps over one more tile.
+    let painted = await game.paintedTiles(page);
+    for (let settled = false; !settled;) {
+      await page.waitForTimeout(500);
+      const now = await game.paintedTiles(page);
+      settled = now === painted;
+      painted = now;
+    }
+    await picture(page, '05-painted');
+
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.equal(await game.level(page), 3);
+    assert.equal(await game.paintedTiles(page), painted);
+    await picture(page, '06-painted-after-reload');
     assert.deepEqual(phone.problems, []);
   });
 });

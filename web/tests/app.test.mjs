@@ -1,0 +1,121 @@
+// The page as an app on a phone: installable from its manifest, served small and cacheable, still
+// playing offline after the first visit, and surviving the loss of its WebGL context.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import {
+  closeAdvert, coloursOnCanvas, decodePng, game, kRequestShowsMs, openPhone, picture, serveBuild, steerUntil, tapOk,
+  waitForFirstFrame,
+} from './support.mjs';
+
+// A drawn scene has hundreds of colours; a dead canvas one.
+const kDrawnColours = 50;
+
+describe('the page as an installed app', () => {
+  let server;
+  let phone;
+  before(async () => {
+    server = await serveBuild();
+    phone = await openPhone();
+  });
+  after(async () => {
+    await phone?.close();
+    server?.close();
+  });
+
+  test('the manifest parses and names icons that exist at their sizes; the tab and touch icons load', async () => {
+    const { page } = phone;
+    await page.goto(server.url);
+    const links = await page.evaluate(() => ({
+      manifest: document.querySelector('link[rel=manifest]').href,
+      icon: document.querySelector('link[rel=icon]').href,
+      touch: document.querySelector('link[rel=apple-touch-icon]').href,
+    }));
+    const manifest = await (await fetch(links.manifest)).json();
+    assert.equal(manifest.name, 'beadshop');
+    assert.equal(manifest.orientation, 'portrait');
+    assert.ok(['fullscreen', 'standalone'].includes(manifest.display), manifest.display);
+    assert.deepEqual(manifest.icons.map((icon) => icon.sizes).sort(), ['192x192', '512x512']);
+    for (const icon of [...manifest.icons, { src: links.icon, sizes: '32x32' }, { src: links.touch, sizes: '180x180' }]) {
+      const response = await fetch(new URL(icon.src, links.manifest));
+      assert.equal(response.status, 200, icon.src);
+      const image = decodePng(Buffer.from(await response.arrayBuffer()));
+      assert.equal(`${image.width}x${image.height}`, icon.sizes, icon.src);
+    }
+  });
+
+  test('the server sends the compressed copies, hashed names cached for good and the page revalidated', async () => {
+    const page = await (await fetch(server.url)).text();
+    const module = page.match(/beadshop\.[0-9a-f]{12}\.wasm/)[0];
+    for (const [encoding, expected] of [['br', 'br'], ['gzip', 'gzip'], ['identity', null]]) {
+      const response = await fetch(new URL(module, server.url), { headers: { 'Accept-Encoding': encoding } });
+      assert.equal(response.headers.get('content-encoding'), expected, encoding);
+      assert.equal(response.headers.get('content-type'), 'application/wasm');
+      assert.match(response.headers.get('cache-control'), /immutable/);
+      assert.ok(WebAssembly.validate(await response.arrayBuffer()), `${encoding}: a whole module`);
+    }
+    const index = await fetch(server.url, { headers: { 'Accept-Encoding': 'br' } });
+    assert.equal(index.headers.get('content-encoding'), 'br');
+    assert.equal(index.headers.get('cache-control'), 'no-cache');
+    assert.equal((await fetch(new URL('../CMakeCache.txt', server.url))).status, 404);
+  });
+
+  test('the service worker is active after the first load, and an offline reload plays', async () => {
+    const { page, context } = phone;
+    await page.goto(server.url);
+    await waitForFirstFrame(page);
+    const state = await page.evaluate(async () => (await navigator.serviceWorker.ready).active.state);
+    assert.equal(state, 'activated');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+    await context.setOffline(true);
+    try {
+      await page.reload();
+      await waitForFirstFrame(page);
+      await page.waitForTimeout(kRequestShowsMs);
+      await picture(page, 'offline');
+      assert.ok((await coloursOnCanvas(page)) > kDrawnColours, 'the offline page draws the game');
+      assert.equal(await game.level(page), 0);
+    } finally {
+      await context.setOffline(false);
+    }
+    assert.deepEqual(phone.problems, []);
+  });
+
+  test('a lost WebGL context pauses and saves; restored, the game draws and plays on with its progress', async () => {
+    const { page } = phone;
+    const lines = [];
+    page.on('console', (message) => lines.push(message.text()));
+    // Level 2: the tutorial level keeps no save.
+    await page.goto(`${server.url}?level=2`);
+    await waitForFirstFrame(page);
+    await page.waitForTimeout(kRequestShowsMs);
+    await tapOk(page);
+    await page.waitForTimeout(1500);
+    const progress = { level: await game.level(page), coins: await game.coins(page) };
+
+    await page.evaluate(() => {
+      window.beadshop.contextTools = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+      window.beadshop.contextTools.loseContext();
+    });
+    await page.waitForFunction(() => document.getElementById('canvas').getContext('webgl2').isContextLost());
+    assert.ok(lines.some((line) => line.startsWith('saving...')), 'the game saved when the context went');
+    await picture(page, 'context-lost');
+
+    await page.evaluate(() => window.beadshop.contextTools.restoreContext());
+    await page.waitForFunction(() => !document.getElementById('canvas').getContext('webgl2').isContextLost());
+    await page.waitForTimeout(500);
+    assert.ok(lines.includes('WebGL context restored'), lines.join(' | '));
+    await picture(page, 'context-restored');
+    assert.ok((await coloursOnCanvas(page)) > kDrawnColours, 'the restored context draws the game');
+    // The level's own coins may still be flying in: none is lost.
+    assert.equal(await game.level(page), progress.level);
+    assert.ok((await game.coins(page)) >= progress.coins, 'the coins are kept');
+    // Coming back shows the app-open advert, as any return does.
+    await closeAdvert(page);
+    await page.waitForTimeout(500);
+    await picture(page, 'context-restored-playing');
+    assert.ok(await steerUntil(page, () => game.pushTowardMachine(page, 0), async () => (await game.carried(page)) > 0, 30000),
+      'play goes on: a machine hands out beads');
+    assert.deepEqual(phone.problems, []);
+  });
+});
