@@ -62,7 +62,9 @@ void WebGame::installBackends(engine::Engine& engine) {
 
 void WebGame::frame(float seconds) {
   if (canvas_->contextLost()) return;
-  if (resolution_.addFrame(seconds * 1000.0)) canvas_->setDrawingScale(resolution_.scale());
+  resolution_.setFloor(canvas_->minDrawingScale());
+  resolution_.addFrame(seconds * 1000.0);
+  canvas_->setDrawingScale(resolution_.scale());
   if (canvas_->fitToPage()) fitViewport();
   engine().runFrame(seconds);
   audio_->pump(seconds);

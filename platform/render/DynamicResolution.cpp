@@ -15,7 +15,7 @@ bool DynamicResolution::addFrame(double intervalMs) {
   const double before = scale_;
   if (meanMs > kSlowIntervalMs) {
     quickWindows_ = 0;
-    scale_ = std::max(kMinScale, scale_ - kStepDown);
+    scale_ = std::max(floor_, scale_ - kStepDown);
   } else if (meanMs < kQuickIntervalMs && scale_ < 1.0 && ++quickWindows_ >= kQuickWindowsToStepUp) {
     quickWindows_ = 0;
     scale_ = std::min(1.0, scale_ + kStepUp);
@@ -23,6 +23,11 @@ bool DynamicResolution::addFrame(double intervalMs) {
     quickWindows_ = 0;
   }
   return scale_ != before;
+}
+
+void DynamicResolution::setFloor(double floor) {
+  floor_ = std::clamp(floor, kMinScale, 1.0);
+  scale_ = std::max(scale_, floor_);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 namespace engine {
 
 // Holds the frame rate by drawing fewer pixels when frames run long: a scale of the drawing
-// resolution on each axis, in [kMinScale, 1], fed the time between frames. It judges windows of
+// resolution on each axis, in [floor(), 1], fed the time between frames. It judges windows of
 // kWindowFrames frames: a window whose mean runs past kSlowIntervalMs steps the scale down at once;
 // only a long run of quick windows steps it back up, so it does not pump between two sizes. Frames
 // longer than kStallMs (a hidden page, a stall while loading) are not counted.
@@ -23,9 +23,13 @@ class DynamicResolution {
   // True when the scale changed with this frame.
   bool addFrame(double intervalMs);
   double scale() const { return scale_; }
+  // The lowest scale it may choose, within [kMinScale, 1]; the scale rises to it at once.
+  void setFloor(double floor);
+  double floor() const { return floor_; }
 
  private:
   double scale_ = 1.0;
+  double floor_ = kMinScale;
   double windowSumMs_ = 0.0;
   int windowFrames_ = 0;
   int quickWindows_ = 0;

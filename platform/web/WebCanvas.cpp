@@ -93,15 +93,18 @@ void WebCanvas::listen(Engine& engine) {
   engine.input().setScreenSize({static_cast<float>(layoutWidth_), static_cast<float>(layoutHeight_)});
 }
 
-void WebCanvas::setDrawingScale(double scale) { drawingScale_ = std::clamp(scale, kMinDrawingScale, 1.0); }
+double WebCanvas::minDrawingScale() const { return std::min(1.0, kMinDrawnPixelRatio / pixelRatio_); }
+
+void WebCanvas::setDrawingScale(double scale) { drawingScale_ = std::clamp(scale, minDrawingScale(), 1.0); }
 
 bool WebCanvas::fitToPage() {
   double cssWidth = 0.0;
   double cssHeight = 0.0;
   emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
-  const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
-  const int layoutWidth = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
-  const int layoutHeight = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  pixelRatio_ = std::clamp(emscripten_get_device_pixel_ratio(), 0.5, kMaxPixelRatio);
+  drawingScale_ = std::max(drawingScale_, minDrawingScale());
+  const int layoutWidth = std::max(1, static_cast<int>(std::lround(cssWidth * pixelRatio_)));
+  const int layoutHeight = std::max(1, static_cast<int>(std::lround(cssHeight * pixelRatio_)));
   const int width = std::max(1, static_cast<int>(std::lround(layoutWidth * drawingScale_)));
   const int height = std::max(1, static_cast<int>(std::lround(layoutHeight * drawingScale_)));
   cssWidth_ = std::max(cssWidth, 1.0);

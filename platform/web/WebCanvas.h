@@ -33,7 +33,8 @@ class WebCanvas {
 
   // Sharper than this buys little on a phone and costs a fill rate it does not have.
   static constexpr double kMaxPixelRatio = 2.0;
-  static constexpr double kMinDrawingScale = 0.25;
+  // Drawn pixels per CSS pixel the drawing scale never goes below: coarser looks broken.
+  static constexpr double kMinDrawnPixelRatio = 0.75;
 
   // Drawing buffer size in pixels.
   int width() const { return width_; }
@@ -42,7 +43,9 @@ class WebCanvas {
   int layoutWidth() const { return layoutWidth_; }
   int layoutHeight() const { return layoutHeight_; }
   double drawingScale() const { return drawingScale_; }
-  // The share of layout pixels drawn on each axis, within [kMinDrawingScale, 1]; the next
+  // The lowest drawing scale on this screen: kMinDrawnPixelRatio over the capped pixel ratio.
+  double minDrawingScale() const;
+  // The share of layout pixels drawn on each axis, within [minDrawingScale(), 1]; the next
   // fitToPage sizes the drawing buffer by it.
   void setDrawingScale(double scale);
 
@@ -96,6 +99,7 @@ class WebCanvas {
   int layoutWidth_ = 0;
   int layoutHeight_ = 0;
   double drawingScale_ = 1.0;
+  double pixelRatio_ = 1.0;
   double cssWidth_ = 1.0;
   double cssHeight_ = 1.0;
   PointerSource pointer_ = PointerSource::None;

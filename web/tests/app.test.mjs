@@ -118,4 +118,34 @@ describe('the page as an installed app', () => {
       'play goes on: a machine hands out beads');
     assert.deepEqual(phone.problems, []);
   });
+
+  test('a browser that cannot run the game is told why in words', async () => {
+    const cases = [
+      {
+        name: 'no WebGL 2',
+        takeAway: () => {
+          const getContext = HTMLCanvasElement.prototype.getContext;
+          HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+            return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+          };
+        },
+        words: /no WebGL 2/,
+      },
+      { name: 'no tail calls', takeAway: () => { WebAssembly.validate = () => false; }, words: /no tail calls/ },
+    ];
+    for (const c of cases) {
+      const page = await phone.context.newPage();
+      try {
+        await page.addInitScript(c.takeAway);
+        await page.goto(server.url);
+        const message = page.locator('#message');
+        await message.waitFor({ state: 'visible', timeout: 10000 });
+        assert.match(await message.textContent(), c.words, c.name);
+        assert.match(await message.textContent(), /up-to-date browser/, c.name);
+        await picture(page, `cannot-run-${c.name.replaceAll(' ', '-')}`);
+      } finally {
+        await page.close();
+      }
+    }
+  });
 });

@@ -44,6 +44,18 @@ TEST(DynamicResolutionTest, ScaleFollowsTheFrameTimes) {
   }
 }
 
+TEST(DynamicResolutionTest, NeverGoesBelowItsFloor) {
+  DynamicResolution resolution;
+  resolution.setFloor(0.75);
+  run(resolution, kFortyFps, 10);
+  EXPECT_DOUBLE_EQ(resolution.scale(), 0.75);
+  // A screen whose floor rises (a lower pixel ratio) is drawn at that floor at once.
+  resolution.setFloor(0.9);
+  EXPECT_DOUBLE_EQ(resolution.scale(), 0.9);
+  resolution.setFloor(0.1);
+  EXPECT_DOUBLE_EQ(resolution.floor(), DynamicResolution::kMinScale);
+}
+
 TEST(DynamicResolutionTest, TellsWhenTheScaleChanged) {
   DynamicResolution resolution;
   int changes = 0;
