@@ -7,8 +7,10 @@ const kFiles = @FILES@;
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(kCache);
-    // Past the browser's HTTP cache, so the page cached here is this build's.
-    await cache.addAll(kFiles.map((file) => new Request(file, { cache: 'no-cache' })));
+    // Names with a content hash may come from the browser's HTTP cache; the others are asked for
+    // again, so the page cached here is this build's.
+    const hashed = /\.[0-9a-f]{12}\./;
+    await cache.addAll(kFiles.map((file) => new Request(file, { cache: hashed.test(file) ? 'default' : 'no-cache' })));
     await self.skipWaiting();
   })());
 });

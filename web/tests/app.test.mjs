@@ -1,9 +1,9 @@
 // The page as an app on a phone: installable from its manifest, served small and cacheable, still
 // playing offline after the first visit, and surviving the loss of its WebGL context.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  closeAdvert, coloursOnCanvas, decodePng, game, kRequestShowsMs, openPhone, picture, serveBuild, steerUntil, tapOk,
+  closeAdvert, coloursOnCanvas, decodePng, game, kRequestShowsMs, phoneForSuite, picture, steerUntil, tapOk,
   waitForFirstFrame,
 } from './support.mjs';
 
@@ -11,20 +11,11 @@ import {
 const kDrawnColours = 50;
 
 describe('the page as an installed app', () => {
-  let server;
-  let phone;
-  before(async () => {
-    server = await serveBuild();
-    phone = await openPhone();
-  });
-  after(async () => {
-    await phone?.close();
-    server?.close();
-  });
+  const suite = phoneForSuite();
 
   test('the manifest parses and names icons that exist at their sizes; the tab and touch icons load', async () => {
-    const { page } = phone;
-    await page.goto(server.url);
+    const { page } = suite.phone;
+    await page.goto(suite.server.url);
     const links = await page.evaluate(() => ({
       manifest: document.querySelector('link[rel=manifest]').href,
       icon: document.querySelector('link[rel=icon]').href,
@@ -44,24 +35,24 @@ describe('the page as an installed app', () => {
   });
 
   test('the server sends the compressed copies, hashed names cached for good and the page revalidated', async () => {
-    const page = await (await fetch(server.url)).text();
+    const page = await (await fetch(suite.server.url)).text();
     const module = page.match(/beadshop\.[0-9a-f]{12}\.wasm/)[0];
     for (const [encoding, expected] of [['br', 'br'], ['gzip', 'gzip'], ['identity', null]]) {
-      const response = await fetch(new URL(module, server.url), { headers: { 'Accept-Encoding': encoding } });
+      const response = await fetch(new URL(module, suite.server.url), { headers: { 'Accept-Encoding': encoding } });
       assert.equal(response.headers.get('content-encoding'), expected, encoding);
       assert.equal(response.headers.get('content-type'), 'application/wasm');
       assert.match(response.headers.get('cache-control'), /immutable/);
       assert.ok(WebAssembly.validate(await response.arrayBuffer()), `${encoding}: a whole module`);
     }
-    const index = await fetch(server.url, { headers: { 'Accept-Encoding': 'br' } });
+    const index = await fetch(suite.server.url, { headers: { 'Accept-Encoding': 'br' } });
     assert.equal(index.headers.get('content-encoding'), 'br');
     assert.equal(index.headers.get('cache-control'), 'no-cache');
-    assert.equal((await fetch(new URL('../CMakeCache.txt', server.url))).status, 404);
+    assert.equal((await fetch(new URL('../CMakeCache.txt', suite.server.url))).status, 404);
   });
 
   test('the service worker is active after the first load, and an offline reload plays', async () => {
-    const { page, context } = phone;
-    await page.goto(server.url);
+    const { page, context } = suite.phone;
+    await page.goto(suite.server.url);
     await waitForFirstFrame(page);
     const state = await page.evaluate(async () => (await navigator.serviceWorker.ready).active.state);
     assert.equal(state, 'activated');
@@ -78,15 +69,15 @@ describe('the page as an installed app', () => {
     } finally {
       await context.setOffline(false);
     }
-    assert.deepEqual(phone.problems, []);
+    assert.deepEqual(suite.phone.problems, []);
   });
 
   test('a lost WebGL context pauses and saves; restored, the game draws and plays on with its progress', async () => {
-    const { page } = phone;
+    const { page } = suite.phone;
     const lines = [];
     page.on('console', (message) => lines.push(message.text()));
     // Level 2: the tutorial level keeps no save.
-    await page.goto(`${server.url}?level=2`);
+    await page.goto(`${suite.server.url}?level=2`);
     await waitForFirstFrame(page);
     await page.waitForTimeout(kRequestShowsMs);
     await tapOk(page);
@@ -116,7 +107,7 @@ describe('the page as an installed app', () => {
     await picture(page, 'context-restored-playing');
     assert.ok(await steerUntil(page, () => game.pushTowardMachine(page, 0), async () => (await game.carried(page)) > 0, 30000),
       'play goes on: a machine hands out beads');
-    assert.deepEqual(phone.problems, []);
+    assert.deepEqual(suite.phone.problems, []);
   });
 
   test('a browser that cannot run the game is told why in words', async () => {
@@ -134,10 +125,10 @@ describe('the page as an installed app', () => {
       { name: 'no tail calls', takeAway: () => { WebAssembly.validate = () => false; }, words: /no tail calls/ },
     ];
     for (const c of cases) {
-      const page = await phone.context.newPage();
+      const page = await suite.phone.context.newPage();
       try {
         await page.addInitScript(c.takeAway);
-        await page.goto(server.url);
+        await page.goto(suite.server.url);
         const message = page.locator('#message');
         await message.waitFor({ state: 'visible', timeout: 10000 });
         assert.match(await message.textContent(), c.words, c.name);

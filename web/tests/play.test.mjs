@@ -1,38 +1,29 @@
 // The browser build played as a person plays it on a phone: load, tap OK on the customer's
 // request, steer to the machine with a finger, and come back to the same progress after a reload.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  game, kRequestShowsMs, openPhone, picture, serveBuild, steerUntil, tapOk, waitForFirstFrame,
+  game, kRequestShowsMs, phoneForSuite, picture, steerUntil, tapOk, waitForFirstFrame,
 } from './support.mjs';
 
 // The tutorial sends the player to machine B first.
 const kFirstMachine = 1;
 
 describe('the game in a phone browser', () => {
-  let server;
-  let phone;
-  before(async () => {
-    server = await serveBuild();
-    phone = await openPhone();
-  });
-  after(async () => {
-    await phone?.close();
-    server?.close();
-  });
+  const suite = phoneForSuite();
 
   test('loads without a console error and draws its first frame', async () => {
-    await phone.page.goto(server.url);
-    const firstFrameMs = await waitForFirstFrame(phone.page);
+    await suite.phone.page.goto(suite.server.url);
+    const firstFrameMs = await waitForFirstFrame(suite.phone.page);
     console.log(`first frame ${firstFrameMs.toFixed(0)} ms after the page began loading`);
-    await phone.page.waitForTimeout(kRequestShowsMs);
-    await picture(phone.page, '01-request');
-    assert.deepEqual(phone.problems, []);
-    assert.equal(await game.carried(phone.page), 0);
+    await suite.phone.page.waitForTimeout(kRequestShowsMs);
+    await picture(suite.phone.page, '01-request');
+    assert.deepEqual(suite.phone.problems, []);
+    assert.equal(await game.carried(suite.phone.page), 0);
   });
 
   test('a tap on OK starts play and a finger drag steers to a machine, which hands out beads', async () => {
-    const { page } = phone;
+    const { page } = suite.phone;
     const before = await game.pushTowardMachine(page, kFirstMachine);
     await tapOk(page);
     await page.waitForTimeout(1500);
@@ -42,16 +33,16 @@ describe('the game in a phone browser', () => {
       async () => (await game.carried(page)) > 0, 30000);
     await picture(page, '03-beads');
     assert.ok(loaded, `no beads after steering to machine ${kFirstMachine} (push was ${JSON.stringify(before)})`);
-    assert.deepEqual(phone.problems, []);
+    assert.deepEqual(suite.phone.problems, []);
   });
 
   test('a reload keeps the coins and the level', async () => {
-    const { page } = phone;
+    const { page } = suite.phone;
     // Coins as an earlier visit left them: a sum no new game starts with.
     const coins = (await game.coins(page)) + 772;
     await page.evaluate((sum) => localStorage.setItem('beadshop.TOTALMONEY', `int:${sum}`), coins);
     // A later level, as --level sets it; it is stored the moment it is set.
-    await page.goto(`${server.url}?level=3`);
+    await page.goto(`${suite.server.url}?level=3`);
     await waitForFirstFrame(page);
     assert.equal(await game.level(page), 3);
     const stored = await page.evaluate(() => ({
@@ -60,18 +51,18 @@ describe('the game in a phone browser', () => {
     }));
     assert.deepEqual(stored, { level: 'int:3', coins: `int:${coins}` });
 
-    await page.goto(server.url);
+    await page.goto(suite.server.url);
     await waitForFirstFrame(page);
     // Read at once: a level's own coins start paying out about a second after it loads.
     assert.equal(await game.level(page), 3);
     assert.equal(await game.coins(page), coins);
     await page.waitForTimeout(1000);
     await picture(page, '04-reloaded');
-    assert.deepEqual(phone.problems, []);
+    assert.deepEqual(suite.phone.problems, []);
   });
 
   test('hiding the page saves the design, and the next visit loads it from the lasting store', async () => {
-    const { page } = phone;
+    const { page } = suite.phone;
     const lines = [];
     const listen = (message) => lines.push(message.text());
     page.on('console', listen);
@@ -105,11 +96,11 @@ describe('the game in a phone browser', () => {
     await page.waitForTimeout(500);
     page.off('console', listen);
     assert.ok(lines.some((line) => line.startsWith('loading...  ')), `the next visit loaded the design: ${lines.join(' | ')}`);
-    assert.deepEqual(phone.problems, []);
+    assert.deepEqual(suite.phone.problems, []);
   });
 
   test('a reload mid-level keeps the painted tiles', async () => {
-    const { page } = phone;
+    const { page } = suite.phone;
     // Level 3 from the tests before: the tutorial level keeps no save.
     await page.waitForTimeout(kRequestShowsMs);
     await tapOk(page);
@@ -133,6 +124,6 @@ describe('the game in a phone browser', () => {
     assert.equal(await game.level(page), 3);
     assert.equal(await game.paintedTiles(page), painted);
     await picture(page, '06-painted-after-reload');
-    assert.deepEqual(phone.problems, []);
+    assert.deepEqual(suite.phone.problems, []);
   });
 });

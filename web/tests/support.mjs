@@ -5,6 +5,7 @@ import { mkdtempSync, rmSync, existsSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { inflateSync } from 'node:zlib';
 import { delimiter, join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const buildDir = resolve(process.env.BEADSHOP_WEB_BUILD ?? new URL('../../build-web', import.meta.url).pathname);
@@ -68,6 +69,21 @@ export async function openPhone({ width = 540, height = 960, pixelRatio = 1 } = 
     rmSync(profile, { recursive: true, force: true });
   };
   return { context, page, problems, close };
+}
+
+// One server and one phone shared by the tests of the calling suite, opened before the first and
+// closed after the last: { server, phone } once the suite runs.
+export function phoneForSuite() {
+  const suite = {};
+  before(async () => {
+    suite.server = await serveBuild();
+    suite.phone = await openPhone();
+  });
+  after(async () => {
+    await suite.phone?.close();
+    suite.server?.close();
+  });
+  return suite;
 }
 
 export async function waitForFirstFrame(page) {
