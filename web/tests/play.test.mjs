@@ -22,12 +22,14 @@ describe('the game in a phone browser', () => {
     assert.equal(await game.carried(suite.phone.page), 0);
   });
 
-  test('a tap on OK starts play and a finger drag steers to a machine, which hands out beads', async () => {
+  test('a tap on OK starts play in fullscreen and a finger drag steers to a machine, which hands out beads', async () => {
     const { page } = suite.phone;
     const before = await game.pushTowardMachine(page, kFirstMachine);
     await tapOk(page);
     await page.waitForTimeout(1500);
     await picture(page, '02-after-ok');
+    // A phone's first tap also asks for the whole screen, which headless Chromium grants.
+    assert.ok(await page.evaluate(() => document.fullscreenElement !== null), 'the first tap went fullscreen');
 
     const loaded = await steerUntil(page, () => game.pushTowardMachine(page, kFirstMachine),
       async () => (await game.carried(page)) > 0, 30000);
@@ -61,23 +63,44 @@ describe('the game in a phone browser', () => {
     assert.deepEqual(suite.phone.problems, []);
   });
 
-  test('hiding the page saves the design, and the next visit loads it from the lasting store', async () => {
+  test('hiding the page saves the design and silences the sound; the next visit loads the design', async () => {
     const { page } = suite.phone;
+    // The sound's audio contexts, to read their state; a tap starts the sound.
+    await page.addInitScript(() => {
+      window.audioContexts = [];
+      window.AudioContext = class extends window.AudioContext {
+        constructor(...options) {
+          super(...options);
+          window.audioContexts.push(this);
+        }
+      };
+    });
+    await page.reload();
+    await waitForFirstFrame(page);
+    await page.touchscreen.tap(10, 400);
+    await page.waitForFunction(() => window.audioContexts.some((context) => context.state === 'running'));
+
     const lines = [];
     const listen = (message) => lines.push(message.text());
     page.on('console', listen);
     // Headless Chromium keeps every tab visible, so the page is told it was hidden and shown again,
     // as switching apps does on a phone.
-    await page.evaluate(async () => {
+    const sound = await page.evaluate(async () => {
+      const states = () => window.audioContexts.map((context) => context.state).join();
       const show = (hidden) => {
         Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
         Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
         document.dispatchEvent(new Event('visibilitychange'));
       };
+      const settle = () => new Promise((done) => setTimeout(done, 300));
       show(true);
-      await new Promise((done) => setTimeout(done, 300));
+      await settle();
+      const hidden = states();
       show(false);
+      await settle();
+      return { hidden, shown: states() };
     });
+    assert.deepEqual(sound, { hidden: 'suspended', shown: 'running' });
     // The copy to IndexedDB runs after the write; the file shows there once it has finished.
     await page.waitForFunction(() => new Promise((done) => {
       const opened = indexedDB.open('/beadshop');
