@@ -44,15 +44,17 @@ void WebGame::contextChanged(bool lost) {
   }
   renderer_ = installRenderer(engine(), font_ ? &*font_ : nullptr, canvas_->width(), canvas_->height());
   if (renderer_) {
-    renderer_->setUiLayoutSize(canvas_->layoutWidth(), canvas_->layoutHeight());
+    fitViewport();
     engine().log().info("WebGL context restored");
   }
 }
 
 void WebGame::installBackends(engine::Engine& engine) {
   renderer_ = installScreenDrawing(engine, font_, canvas_->width(), canvas_->height());
-  engine.input().setScreenSize({static_cast<float>(canvas_->layoutWidth()), static_cast<float>(canvas_->layoutHeight())});
-  if (renderer_) renderer_->setUiLayoutSize(canvas_->layoutWidth(), canvas_->layoutHeight());
+  // The input works in layout pixels, which the drawing may hold fewer of.
+  engine.input().setScreenSize(
+      {static_cast<float>(canvas_->layoutWidth()), static_cast<float>(canvas_->layoutHeight())});
+  fitViewport();
   engine.services().provide<engine::Haptics>(std::make_unique<engine::WebHaptics>());
   auto audio = std::make_unique<engine::OpenAlAudioDevice>(engine.log());
   audio_ = audio.get();

@@ -134,10 +134,13 @@ engine::Vec2 pushTowardTile() {
   if (letter >= design->colorTile.size()) return {};
   const engine::Vec3 from = player->transform().position();
   const engine::SceneObject* nearest = nullptr;
+  float nearestDistance = 0.0f;
   for (const auto& tile : design->colorTile[letter].alphabetList) {
     if (!tile || painted(*tile)) continue;
-    if (!nearest || glm::distance(tile->transform().position(), from) < glm::distance(nearest->transform().position(), from)) {
+    const float distance = glm::distance(tile->transform().position(), from);
+    if (!nearest || distance < nearestDistance) {
       nearest = tile.get();
+      nearestDistance = distance;
     }
   }
   return nearest ? pushToward(nearest->transform().position()) : engine::Vec2{};

@@ -109,11 +109,12 @@ bool WebCanvas::fitToPage() {
   const int height = std::max(1, static_cast<int>(std::lround(layoutHeight * drawingScale_)));
   cssWidth_ = std::max(cssWidth, 1.0);
   cssHeight_ = std::max(cssHeight, 1.0);
-  if (width == width_ && height == height_ && layoutWidth == layoutWidth_ && layoutHeight == layoutHeight_) return false;
+  const bool layoutChanged = layoutWidth != layoutWidth_ || layoutHeight != layoutHeight_;
+  if (width == width_ && height == height_ && !layoutChanged) return false;
   width_ = width;
   height_ = height;
   emscripten_set_canvas_element_size(selector_.c_str(), width_, height_);
-  if (layoutWidth != layoutWidth_ || layoutHeight != layoutHeight_) {
+  if (layoutChanged) {
     layoutWidth_ = layoutWidth;
     layoutHeight_ = layoutHeight;
     if (engine_) engine_->input().setScreenSize({static_cast<float>(layoutWidth_), static_cast<float>(layoutHeight_)});

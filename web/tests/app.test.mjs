@@ -112,8 +112,9 @@ describe('the page as an installed app', () => {
 
   test('a browser that cannot run the game is told why in words', async () => {
     const cases = [
+      { name: 'no WebGL 2 in the browser', takeAway: () => { delete window.WebGL2RenderingContext; }, words: /no WebGL 2/ },
       {
-        name: 'no WebGL 2',
+        name: 'no WebGL 2 context',
         takeAway: () => {
           const getContext = HTMLCanvasElement.prototype.getContext;
           HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {

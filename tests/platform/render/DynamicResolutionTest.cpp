@@ -1,8 +1,8 @@
-#include "platform/render/DynamicResolution.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/render/DynamicResolution.h"
 
 namespace engine {
 namespace {
@@ -33,7 +33,9 @@ TEST(DynamicResolutionTest, ScaleFollowsTheFrameTimes) {
       {"stalls of a hidden page count for nothing", {{500.0, 10}}, 1.0},
       {"quick windows short of the run keep the lower scale", {{kFortyFps, 2}, {kSixtyFps, up - 1}}, 0.8},
       {"a long run of quick windows steps back up", {{kFortyFps, 2}, {kSixtyFps, up}}, 0.85},
-      {"a middling window restarts the run", {{kFortyFps, 2}, {kSixtyFps, up - 1}, {17.8, 1}, {kSixtyFps, up - 1}}, 0.8},
+      {"a middling window restarts the run",
+       {{kFortyFps, 2}, {kSixtyFps, up - 1}, {17.8, 1}, {kSixtyFps, up - 1}},
+       0.8},
       {"stepping up stops at every pixel", {{kFortyFps, 1}, {kSixtyFps, 10 * up}}, 1.0},
   };
   for (const Case& c : cases) {
