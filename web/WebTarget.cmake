@@ -30,7 +30,7 @@ add_custom_target(beadshop_web_font DEPENDS "${BEADSHOP_WEB_FONT_CUT}")
 add_dependencies(beadshop_web beadshop_web_font)
 
 target_link_options(beadshop_web PRIVATE
-  -Oz
+  ${BEADSHOP_WEB_LINK_OPTIMIZE}
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2
   -sMAX_WEBGL_VERSION=2
