@@ -31,6 +31,12 @@ try {
       const firstFrameMs = await waitForFirstFrame(page);
       const name = `${viewport.width} x ${viewport.height} @${viewport.pixelRatio}`;
       console.log(`${name}: first frame ${firstFrameMs.toFixed(0)} ms after the page began loading (goal 500)`);
+      if (viewport === kViewports[0]) {
+        // A return visit: the browser is warm and every file comes from the service worker's cache.
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+        await page.reload();
+        console.log(`${name}: first frame on a return visit ${(await waitForFirstFrame(page)).toFixed(0)} ms`);
+      }
       await page.waitForTimeout(kRequestShowsMs);
       await tapOk(page);
       await page.waitForTimeout(2000);
