@@ -39,11 +39,11 @@ try {
       }
       // Slow first frames on a big screen hold the game's clock back, so the request may come late:
       // a second tap catches it, and is only a touch of the floor once play has begun.
+      await page.waitForTimeout(kRequestShowsMs);
       for (let tap = 0; tap < 2; ++tap) {
-        await page.waitForTimeout(kRequestShowsMs / 2);
         await tapOk(page);
+        await page.waitForTimeout(2000);
       }
-      await page.waitForTimeout(2000);
 
       // Walking towards the first machine keeps the character, the camera and the stack moving.
       const samples = [];
