@@ -69,7 +69,7 @@ add_custom_command(OUTPUT ${BEADSHOP_ICON_FILES}
 # the manifest, the icons and the service worker, each text file also brotli- and gzip-compressed.
 set(BEADSHOP_PAGE_FILES web/index.html web/sw.js web/manifest.webmanifest)
 list(TRANSFORM BEADSHOP_PAGE_FILES PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
-set(BEADSHOP_SITE_STAMP "${CMAKE_BINARY_DIR}/site/.built")
+set(BEADSHOP_SITE_STAMP "${CMAKE_BINARY_DIR}/site.stamp")
 add_custom_command(OUTPUT "${BEADSHOP_SITE_STAMP}"
   COMMAND ${BEADSHOP_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/web/site.py --module "${CMAKE_BINARY_DIR}/module"
           --page "${CMAKE_CURRENT_SOURCE_DIR}/web" --icons "${BEADSHOP_ICONS}" --brotli "${BEADSHOP_BROTLI}"
