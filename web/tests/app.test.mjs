@@ -54,9 +54,8 @@ describe('the page as an installed app', () => {
     const { page, context } = suite.phone;
     await page.goto(suite.server.url);
     await waitForFirstFrame(page);
-    const state = await page.evaluate(async () => (await navigator.serviceWorker.ready).active.state);
-    assert.equal(state, 'activated');
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    // Registered once the game plays; in charge of the page once it has cached the build.
+    await page.waitForFunction(() => navigator.serviceWorker.controller?.state === 'activated', null, { timeout: 20000 });
 
     await context.setOffline(true);
     try {
