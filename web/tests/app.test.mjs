@@ -1,10 +1,13 @@
 // The page as an app on a phone: installable from its manifest, served small and cacheable, still
 // playing offline after the first visit, and surviving the loss of its WebGL context.
 import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import {
-  closeAdvert, coloursOnCanvas, decodePng, game, kRequestShowsMs, phoneForSuite, picture, steerUntil, tapOk,
-  waitForFirstFrame,
+  closeAdvert, coloursOnCanvas, decodePng, game, kRequestShowsMs, phoneForSuite, picture, pollPage, serveBuild, siteDir,
+  steerUntil, tapOk, waitForFirstFrame,
 } from './support.mjs';
 
 // A drawn scene has hundreds of colours; a dead canvas one.
@@ -137,6 +140,52 @@ describe('the page as an installed app', () => {
       } finally {
         await page.close();
       }
+    }
+  });
+
+  test('a new build replaces the offline copy whole: its own cache, then its own script', async () => {
+    // The build as served, and a next build of it: the script under a new hashed name, a new cache.
+    const folder = mkdtempSync(join(tmpdir(), 'beadshop-site-'));
+    cpSync(siteDir, folder, { recursive: true });
+    const server = await serveBuild(folder);
+    const page = await suite.phone.context.newPage();
+    // The offline copies held and whether the worker in charge has settled; with `only`, nothing
+    // until the settled worker keeps that one cache alone.
+    const offline = async (only) => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const names = await caches.keys();
+      const files = await Promise.all(names.map(async (name) => (await (await caches.open(name)).keys()).length));
+      const settled = registration?.active?.state === 'activated' && !registration.installing;
+      return only === undefined || (settled && names.join() === only) ? { names, files, settled } : null;
+    };
+    try {
+      await page.goto(server.url);
+      await waitForFirstFrame(page);
+      await page.waitForFunction(() => navigator.serviceWorker.controller?.state === 'activated', null, { timeout: 20000 });
+      const script = await page.evaluate(() => kFiles.script.name);
+      const first = await page.evaluate(offline);
+      const nextScript = script.replace(/\.[0-9a-f]{12}\./, '.0123456789ab.');
+      renameSync(join(folder, script), join(folder, nextScript));
+      for (const name of ['index.html', 'sw.js']) {
+        const text = readFileSync(join(folder, name), 'utf8').replaceAll(script, nextScript)
+          .replace(/beadshop-[0-9a-f]{12}/, 'beadshop-0123456789ab');
+        writeFileSync(join(folder, name), text);
+        for (const copy of ['.br', '.gz']) rmSync(join(folder, name + copy));
+      }
+      // This visit still plays the build it has, while the new one installs beside it.
+      await page.reload();
+      await waitForFirstFrame(page);
+      assert.equal(await page.evaluate(() => kFiles.script.name), script, 'this visit plays the build it has');
+      // The browser looks for a new worker a little after the visit has loaded.
+      const now = await pollPage(page, offline, 'beadshop-0123456789ab', 20000);
+      assert.deepEqual(now, { names: ['beadshop-0123456789ab'], files: first.files, settled: true });
+      await page.reload();
+      await waitForFirstFrame(page);
+      assert.equal(await page.evaluate(() => kFiles.script.name), nextScript, 'the next visit plays the new build');
+    } finally {
+      await page.close();
+      server.close();
+      rmSync(folder, { recursive: true, force: true });
     }
   });
 });

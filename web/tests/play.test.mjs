@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-  game, kRequestShowsMs, phoneForSuite, picture, steerUntil, tapOk, waitForFirstFrame,
+  game, kRequestShowsMs, phoneForSuite, picture, pollPage, steerUntil, tapOk, waitForFirstFrame,
 } from './support.mjs';
 
 // The tutorial sends the player to machine B first.
@@ -102,7 +102,7 @@ describe('the game in a phone browser', () => {
     });
     assert.deepEqual(sound, { hidden: 'suspended', shown: 'running' });
     // The copy to IndexedDB runs after the write; the file shows there once it has finished.
-    await page.waitForFunction(() => new Promise((done) => {
+    const stored = await pollPage(page, () => new Promise((done) => {
       const opened = indexedDB.open('/beadshop');
       opened.onsuccess = () => {
         const request = opened.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
@@ -110,7 +110,8 @@ describe('the game in a phone browser', () => {
         request.onerror = () => done(false);
       };
       opened.onerror = () => done(false);
-    }), null, { timeout: 10000 });
+    }));
+    assert.ok(stored, 'the save file reached the lasting store');
     assert.ok(lines.some((line) => line.startsWith('saving...')), 'the game saved when the page was hidden');
 
     lines.length = 0;

@@ -14,10 +14,10 @@ export const picturesDir = join(buildDir, 'pictures');
 export const siteDir = join(buildDir, 'site');
 const kServer = new URL('../serve.py', import.meta.url).pathname;
 
-// Serves build-web/site on 127.0.0.1 at a free port through web/serve.py, as web/serve does;
-// resolves to { url, close }.
-export function serveBuild() {
-  const server = spawn('python3', [kServer, siteDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+// Serves build-web/site (or `folder`) on 127.0.0.1 at a free port through web/serve.py, as
+// web/serve does; resolves to { url, close }.
+export function serveBuild(folder = siteDir) {
+  const server = spawn('python3', [kServer, folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((done, fail) => {
     server.once('error', fail);
     server.once('exit', (code) => fail(new Error(`web/serve.py stopped (${code})`)));
@@ -84,6 +84,18 @@ export function phoneForSuite() {
     suite.server?.close();
   });
   return suite;
+}
+
+// Runs `check` in the page (it may be async) until it gives a truthy value, which it returns; the
+// last value after `timeoutMs`. page.waitForFunction takes only checks that answer at once: a
+// promise counts as truthy there.
+export async function pollPage(page, check, arg, timeoutMs = 10000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await page.evaluate(check, arg);
+    if (value || Date.now() >= deadline) return value;
+    await page.waitForTimeout(200);
+  }
 }
 
 export async function waitForFirstFrame(page) {
