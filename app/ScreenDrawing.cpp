@@ -14,7 +14,11 @@ engine::GlRenderer* installScreenDrawing(engine::Engine& engine, std::optional<e
   font = engine::Font::load(engine::kDefaultFontFile, kUiFontPixels, engine.log());
   engine.input().setScreenSize({static_cast<float>(width), static_cast<float>(height)});
   engine.setScreenNeverSleeps(true);
-  auto renderer = engine::GlRenderer::create(engine.clock(), engine.log(), font ? &*font : nullptr);
+  return installRenderer(engine, font ? &*font : nullptr, width, height);
+}
+
+engine::GlRenderer* installRenderer(engine::Engine& engine, const engine::Font* font, int width, int height) {
+  auto renderer = engine::GlRenderer::create(engine.clock(), engine.log(), font);
   if (!renderer) return nullptr;
   renderer->setViewport(width, height);
   engine::GlRenderer* drawing = renderer.get();

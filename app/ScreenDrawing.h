@@ -17,5 +17,9 @@ namespace app {
 // renderer's own log line, when it could not start.
 engine::GlRenderer* installScreenDrawing(engine::Engine& engine, std::optional<engine::Font>& font, int width,
                                          int height);
+// A new GL renderer on the current context, with every GPU resource made afresh as it is drawn,
+// installed in place of the engine's renderer; null, after the renderer's own log line, when it
+// could not start (the engine's renderer is then left as it was).
+engine::GlRenderer* installRenderer(engine::Engine& engine, const engine::Font* font, int width, int height);
 
 }  // namespace app

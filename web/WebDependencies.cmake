@@ -17,6 +17,13 @@ target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
 set(TOMLPP_INCLUDE_DIR "${BEADSHOP_HOST_INCLUDE}")
 set(STB_INCLUDE_DIR "${BEADSHOP_HOST_INCLUDE}/stb")
 
+# The C++ is optimised for speed and the module's own optimiser (wasm-opt, at link) for size: -Oz
+# in the compiler too saves another 40 KB of brotli but costs about 40 % more game work per frame,
+# while -O3 with wasm-opt -Oz does the game's work as fast as -O3 alone in a smaller module.
+set(BEADSHOP_WEB_COMPILE_OPTIMIZE "-O3" CACHE STRING "Optimisation of the browser build's C++")
+set(BEADSHOP_WEB_LINK_OPTIMIZE "-Oz" CACHE STRING "Optimisation of the browser build's module at link")
+set(CMAKE_CXX_FLAGS_RELEASE "${BEADSHOP_WEB_COMPILE_OPTIMIZE} -DNDEBUG")
+
 # Routines are coroutines: the browser compiler needs tail calls for them once optimising, and its
 # library has them only as experimental (platform/timing/Coroutine.h), which it warns about.
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)

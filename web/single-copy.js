@@ -2,13 +2,8 @@
 // over the other's progress. A tab takes a Web Lock for as long as it lives, and only then loads
 // the game; a tab that cannot get it within a moment says the game runs elsewhere and loads
 // nothing. The moment allows for a reload, whose old page frees the lock as the new one asks.
-(function () {
+function claimSingleCopy(loadGame) {
   var kWaitMs = 2000;
-  function loadGame() {
-    var script = document.createElement('script');
-    script.src = 'beadshop.js';
-    document.body.appendChild(script);
-  }
   if (!navigator.locks) {
     // Browsers without Web Locks play as before.
     loadGame();
@@ -23,6 +18,6 @@
     return new Promise(function () {});
   }).catch(function () {
     window.beadshop.alreadyRunning = true;
-    document.getElementById('status').textContent = 'beadshop is already running in another tab or window';
+    showProblem('beadshop is already running in another tab or window. Close it there to play here.');
   });
-})();
+}

@@ -2,11 +2,13 @@
 
 #include "app/AppName.h"
 #include "app/ScreenDrawing.h"
+#include "platform/render/NullRenderer.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/TextPreferenceStore.h"
 #include "platform/web/BrowserLocalStorage.h"
+#include "platform/web/WebHaptics.h"
 
 namespace app {
 namespace {
@@ -27,12 +29,33 @@ WebGame::WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> c
   canvas_->listen(session_.engine());
   // The game saves on pausing, and a hidden page runs no more frames: the pause runs at once.
   canvas_->onPauseChange([this](bool paused) {
+    audio_->suspend(paused);
     if (paused) engine().runFrame(0.0f);
   });
+  canvas_->onContextChange([this](bool lost) { contextChanged(lost); });
+}
+
+void WebGame::contextChanged(bool lost) {
+  if (lost) {
+    // Its GPU objects went with the context; deleting them now is a no-op the browser ignores.
+    engine().setRenderer(std::make_unique<engine::NullRenderer>());
+    renderer_ = nullptr;
+    return;
+  }
+  renderer_ = installRenderer(engine(), font_ ? &*font_ : nullptr, canvas_->width(), canvas_->height());
+  if (renderer_) {
+    fitViewport();
+    engine().log().info("WebGL context restored");
+  }
 }
 
 void WebGame::installBackends(engine::Engine& engine) {
   renderer_ = installScreenDrawing(engine, font_, canvas_->width(), canvas_->height());
+  // The input works in layout pixels, which the drawing may hold fewer of.
+  engine.input().setScreenSize(
+      {static_cast<float>(canvas_->layoutWidth()), static_cast<float>(canvas_->layoutHeight())});
+  fitViewport();
+  engine.services().provide<engine::Haptics>(std::make_unique<engine::WebHaptics>());
   auto audio = std::make_unique<engine::OpenAlAudioDevice>(engine.log());
   audio_ = audio.get();
   engine.services().provide<engine::AudioDevice>(std::move(audio));
@@ -40,9 +63,19 @@ void WebGame::installBackends(engine::Engine& engine) {
 }
 
 void WebGame::frame(float seconds) {
-  if (canvas_->fitToPage() && renderer_) renderer_->setViewport(canvas_->width(), canvas_->height());
+  if (canvas_->contextLost()) return;
+  resolution_.setFloor(canvas_->minDrawingScale());
+  resolution_.addFrame(seconds * 1000.0);
+  canvas_->setDrawingScale(resolution_.scale());
+  if (canvas_->fitToPage()) fitViewport();
   engine().runFrame(seconds);
   audio_->pump(seconds);
+}
+
+void WebGame::fitViewport() {
+  if (!renderer_) return;
+  renderer_->setViewport(canvas_->width(), canvas_->height());
+  renderer_->setUiLayoutSize(canvas_->layoutWidth(), canvas_->layoutHeight());
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "platform/render/DynamicResolution.h"
 #include "platform/ui/Font.h"
 #include "platform/web/OpenAlAudioDevice.h"
 #include "platform/web/WebCanvas.h"
@@ -21,8 +22,11 @@ inline constexpr const char* kWebDataFolder = "/beadshop";
 inline constexpr const char* kWebPreferencePrefix = "beadshop.";
 
 // The game in a browser page: the session with the WebGL 2 renderer, OpenAL sound (from the first
-// touch on) and the UI font, its preferences in local storage and its files in kWebDataFolder. The
-// renderer is owned by the engine; without one nothing is drawn and drawing() is false.
+// touch on, suspended while the game is paused), the phone's vibration and the UI font, its
+// preferences in local storage and its files in kWebDataFolder. The renderer is owned by the
+// engine; without one nothing is drawn and drawing() is false. A lost WebGL context stops the
+// frames until it is back, when a new renderer makes every GPU resource afresh; the drawing
+// resolution drops when frames run long.
 class WebGame {
  public:
   WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> canvas);
@@ -31,18 +35,23 @@ class WebGame {
 
   engine::Engine& engine() { return session_.engine(); }
   bool drawing() const { return renderer_ != nullptr; }
+  double drawingScale() const { return canvas_->drawingScale(); }
 
-  // One frame of `seconds` (the real time since the last, paced and clamped by the caller), drawn to the
-  // canvas; the browser shows it when the frame's callback returns.
+  // One frame of `seconds` (the real time since the last, paced and clamped by the caller), drawn to
+  // the canvas; the browser shows it when the frame's callback returns. Nothing while the context is
+  // lost.
   void frame(float seconds);
 
  private:
   void installBackends(engine::Engine& engine);
+  void contextChanged(bool lost);
+  void fitViewport();
 
   std::unique_ptr<engine::WebCanvas> canvas_;
   std::optional<engine::Font> font_;
   engine::GlRenderer* renderer_ = nullptr;
   engine::OpenAlAudioDevice* audio_ = nullptr;
+  engine::DynamicResolution resolution_;
   GameSession session_;
 };
 

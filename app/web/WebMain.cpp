@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdlib>
@@ -17,12 +18,14 @@
 #include "app/web/FrameStats.h"
 #include "app/web/WebGame.h"
 #include "game/flow/GameManager.h"
+#include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/core/RealTimePacer.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/web/PersistentFolder.h"
 
@@ -42,6 +45,11 @@ EM_JS(char*, queryValue, (const char* name), {
 
 EM_JS(void, announceFirstFrame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+// The page tells the player in words; the log line is for developers.
+EM_JS(void, announceCannotDraw, (), {
+  if (Module.onCannotDraw) Module.onCannotDraw();
 });
 
 struct Page {
@@ -77,9 +85,11 @@ void startGame() {
   if (!canvas) {
     std::cerr << "error: " << error << "; this browser cannot show the game\n";
     emscripten_cancel_main_loop();
+    announceCannotDraw();
     return;
   }
   page.game = std::make_unique<app::WebGame>(pageOptions(), std::move(canvas));
+  if (!page.game->drawing()) announceCannotDraw();
   if (engine::PersistentFolder::state() == engine::PersistentFolder::State::Failed) {
     page.game->engine().log().error(fmt::format("{}: the saved files could not be read back; this visit keeps "
                                                 "its files until the page closes",
@@ -107,16 +117,54 @@ const engine::PreferenceStore* preferences() {
   return page.game ? &page.game->engine().services().get<engine::PreferenceStore>() : nullptr;
 }
 
+// The stick push that walks the character to `target`.
+engine::Vec2 pushToward(engine::Vec3 target) {
+  const game::PlayerController* player = game::PlayerController::Inst.get();
+  if (!player) return {};
+  const game::PlayerJoystickControll* control = game::PlayerJoystickControll::me.get();
+  return app::stickToward(target - player->transform().position(), control ? control->stableForward.get() : nullptr);
+}
+
 // The stick push that walks the character to machine `index`, or zero when there is none.
 engine::Vec2 pushTowardMachine(int index) {
   const game::LevelManager* level = game::LevelManager::Inst.get();
-  const game::PlayerController* player = game::PlayerController::Inst.get();
-  if (!level || !player || index < 0 || static_cast<std::size_t>(index) >= level->MachineList.size()) return {};
+  if (!level || index < 0 || static_cast<std::size_t>(index) >= level->MachineList.size()) return {};
   const game::MachineController* machine = level->MachineList[static_cast<std::size_t>(index)].get();
-  if (!machine) return {};
-  const engine::Vec3 toMachine = machine->transform().position() - player->transform().position();
-  const game::PlayerJoystickControll* control = game::PlayerJoystickControll::me.get();
-  return app::stickToward(toMachine, control ? control->stableForward.get() : nullptr);
+  return machine ? pushToward(machine->transform().position()) : engine::Vec2{};
+}
+
+bool painted(const engine::SceneObject& tile) { return tile.get<engine::BoxCollider>() == nullptr; }
+
+// The stick push toward the nearest unpainted tile of the carried beads' letter, or zero.
+engine::Vec2 pushTowardTile() {
+  const game::DesignManager* design = game::DesignManager::Inst.get();
+  const game::PlayerController* player = game::PlayerController::Inst.get();
+  if (!design || !player || player->CurrentDiamondAlphabet.size() != 1) return {};
+  const auto letter = static_cast<std::size_t>(player->CurrentDiamondAlphabet[0] - 'A');
+  if (letter >= design->colorTile.size()) return {};
+  const engine::Vec3 from = player->transform().position();
+  const engine::SceneObject* nearest = nullptr;
+  float nearestDistance = 0.0f;
+  for (const auto& tile : design->colorTile[letter].alphabetList) {
+    if (!tile || painted(*tile)) continue;
+    const float distance = glm::distance(tile->transform().position(), from);
+    if (!nearest || distance < nearestDistance) {
+      nearest = tile.get();
+      nearestDistance = distance;
+    }
+  }
+  return nearest ? pushToward(nearest->transform().position()) : engine::Vec2{};
+}
+
+int paintedTiles() {
+  const game::DesignManager* design = game::DesignManager::Inst.get();
+  if (!design) return -1;
+  int count = 0;
+  for (const game::TotalColor& colour : design->colorTile) {
+    count += static_cast<int>(std::count_if(colour.alphabetList.begin(), colour.alphabetList.end(),
+                                            [](const auto& tile) { return tile && painted(*tile); }));
+  }
+  return count;
 }
 
 }  // namespace
@@ -168,5 +216,10 @@ EMSCRIPTEN_KEEPALIVE void beadshop_set_safe_insets(float left, float top, float 
 
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_x(int index) { return pushTowardMachine(index).x; }
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_y(int index) { return pushTowardMachine(index).y; }
+EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_tile_x() { return pushTowardTile().x; }
+EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_tile_y() { return pushTowardTile().y; }
+EMSCRIPTEN_KEEPALIVE int beadshop_painted_tiles() { return paintedTiles(); }
+// What the canvas draws: buffer pixels per layout pixel on each axis (dynamic resolution).
+EMSCRIPTEN_KEEPALIVE double beadshop_drawing_scale() { return page.game ? page.game->drawingScale() : 0.0; }
 
 }

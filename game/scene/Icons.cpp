@@ -1,7 +1,10 @@
 #include "game/scene/Icons.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace game::icons {
 namespace {
@@ -42,12 +45,13 @@ float speaker(Vec2 p) {
 }
 
 template <typename Paint>
-engine::Texture draw(Paint&& paint) {
-  engine::Texture picture(kIconSide, kIconSide);
-  for (int y = 0; y < kIconSide; ++y) {
-    for (int x = 0; x < kIconSide; ++x) {
-      // Pixel centres, y up, so the shapes read as drawn.
-      const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(kIconSide - y) - 0.5f};
+engine::Texture draw(Paint&& paint, int side = kIconSide) {
+  engine::Texture picture(side, side);
+  const float unitsPerPixel = static_cast<float>(kIconSide) / static_cast<float>(side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      // Pixel centres on the 64-unit grid, y up, so the shapes read as drawn.
+      const Vec2 p = Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(side - y) - 0.5f} * unitsPerPixel;
       picture.setPixel(x, y, engine::Rgba8::fromColor(paint(p)));
     }
   }
@@ -63,6 +67,24 @@ Vec4 over(Vec4 under, Vec4 top) {
 }
 
 Vec4 withCoverage(engine::Vec3 rgb, float amount) { return {rgb, amount}; }
+
+// The icon's heart, one bead a cell, top row first.
+constexpr std::array<std::string_view, 6> kHeart{".XX.XX.", "XXXXXXX", "XXXXXXX", ".XXXXX.", "..XXX..", "...X..."};
+constexpr float kBeadCell = 7.0f;
+
+// The centre of the heart's bead in whose cell `p` lies, if that cell holds one.
+std::optional<Vec2> heartBead(Vec2 p) {
+  const float left = 32.0f - kBeadCell * static_cast<float>(kHeart[0].size()) / 2.0f;
+  const float top = 32.0f + kBeadCell * static_cast<float>(kHeart.size()) / 2.0f;
+  const float column = std::floor((p.x - left) / kBeadCell);
+  const float row = std::floor((top - p.y) / kBeadCell);
+  if (row < 0.0f || column < 0.0f || row >= static_cast<float>(kHeart.size()) ||
+      column >= static_cast<float>(kHeart[0].size()) ||
+      kHeart[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != 'X') {
+    return std::nullopt;
+  }
+  return Vec2{left + (column + 0.5f) * kBeadCell, top - (row + 0.5f) * kBeadCell};
+}
 
 }  // namespace
 
@@ -102,6 +124,23 @@ engine::Texture emptyFrame() {
     colour = over(colour, withCoverage({0.45f, 0.50f, 0.55f}, coverage(hill)));
     return over(colour, withCoverage({0.62f, 0.62f, 0.66f}, coverage(circle(p, {42, 44}, 5))));
   });
+}
+
+engine::Texture appIcon(int side) {
+  // Edges stay one pixel soft at every size: distances on the grid are scaled to pixels.
+  const float pixelsPerUnit = static_cast<float>(side) / static_cast<float>(kIconSide);
+  const auto soft = [pixelsPerUnit](float distance) { return coverage(distance * pixelsPerUnit); };
+  return draw(
+      [&](Vec2 p) {
+        const Vec4 tile = withCoverage({0.13f, 0.58f, 0.62f}, soft(box(p, {32, 32}, {32, 32}, 12)));
+        const std::optional<Vec2> bead = heartBead(p);
+        if (!bead) return tile;
+        // A ring around the bead's hole, with a shine up and to the left.
+        const float ring = std::max(circle(p, *bead, 3.1f), -circle(p, *bead, 1.1f));
+        const Vec4 red = over(tile, withCoverage({0.90f, 0.18f, 0.24f}, soft(ring)));
+        return over(red, withCoverage(engine::Vec3(1.0f), 0.5f * soft(circle(p, *bead + Vec2(-1.6f, 1.6f), 0.7f))));
+      },
+      side);
 }
 
 }  // namespace game::icons

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+// The browser's OpenAL pauses and resumes its output this way (ALC_SOFT_pause_device); no header
+// of it declares them.
+extern "C" void emscripten_alcDevicePauseSOFT(ALCdevice* device);
+extern "C" void emscripten_alcDeviceResumeSOFT(ALCdevice* device);
+
 namespace engine {
 
 OpenAlAudioDevice::~OpenAlAudioDevice() { close(); }
@@ -43,6 +48,18 @@ void OpenAlAudioDevice::start() {
   for (const ALuint buffer : buffers_) fill(buffer);
   alSourceQueueBuffers(source_, kBufferCount, buffers_.data());
   alSourcePlay(source_);
+  if (suspended_) emscripten_alcDevicePauseSOFT(device_);
+}
+
+void OpenAlAudioDevice::suspend(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  if (!device_) return;
+  if (suspended) {
+    emscripten_alcDevicePauseSOFT(device_);
+  } else {
+    emscripten_alcDeviceResumeSOFT(device_);
+  }
 }
 
 void OpenAlAudioDevice::fill(ALuint buffer) {

@@ -39,6 +39,9 @@ class OpenAlAudioDevice : public AudioDevice {
   // Once per frame with the frame's time: refills the buffers that finished playing or, while
   // silent, moves the mixer on by `seconds`.
   void pump(float seconds);
+  // Stops the browser's audio output while the page is away (it would go on playing the queue and
+  // keep the phone's audio awake) and starts it again on return.
+  void suspend(bool suspended);
 
  private:
   void fill(ALuint buffer);
@@ -54,6 +57,7 @@ class OpenAlAudioDevice : public AudioDevice {
   std::array<std::int16_t, kBufferFrames * AudioMixer::kOutputChannels> samples_{};
   // Output frames owed to the mixer while silent, carried between frames.
   double silentFrames_ = 0.0;
+  bool suspended_ = false;
 };
 
 }  // namespace engine

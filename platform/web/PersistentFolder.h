@@ -15,8 +15,9 @@ class PersistentFolder {
   // Loaded once the earlier files are in place; Failed when the browser's store could not be read
   // (the folder then works for this visit only).
   static State state();
-  // Starts copying the folder to the lasting store. Writes made while a copy runs are taken by
-  // one more copy after it, so the last write is always kept.
+  // Hands what changed in the folder since the last save to the lasting store, at once, so even a
+  // page that is closing keeps it; the browser finishes the writing after this returns, in order,
+  // so the last save always wins.
   static void save();
   // Saves after every file writeFileAtomically replaces.
   static void saveAfterEachWrite();

@@ -24,6 +24,18 @@ constexpr SteerKey kSteerKeys[] = {
 };
 static_assert(std::size(kSteerKeys) <= SteerKeys::kMaxKeys);
 
+// What the page tells onPageEvent.
+enum PageEvent { kPageHide = 0, kPageShow = 1, kBeforeUnload = 2 };
+
+// The page's ways out, and back from the browser's page cache, as PageEvent codes to `handler`, a
+// void(void* self, int event) (EM_JS takes no function pointer types).
+EM_JS(void, listenToPageEvents, (void* handler, void* self), {
+  var call = function(code) { wasmTable.get(handler)(self, code); };
+  window.addEventListener('pagehide', function() { call(0); });
+  window.addEventListener('pageshow', function(event) { if (event.persisted) call(1); });
+  window.addEventListener('beforeunload', function() { call(2); });
+});
+
 const EmscriptenTouchPoint* changedTouch(const EmscriptenTouchEvent& event, bool anyFinger, long finger) {
   for (int i = 0; i < event.numTouches; ++i) {
     const EmscriptenTouchPoint& touch = event.touches[i];
@@ -74,30 +86,46 @@ void WebCanvas::listen(Engine& engine) {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebCanvas::onKey);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebCanvas::onKey);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebCanvas::onVisibility);
-  engine.input().setScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
+  emscripten_set_webglcontextlost_callback(element, this, EM_TRUE, &WebCanvas::onContext);
+  emscripten_set_webglcontextrestored_callback(element, this, EM_TRUE, &WebCanvas::onContext);
+  void (*handler)(void*, int) = &WebCanvas::onPageEvent;
+  listenToPageEvents(reinterpret_cast<void*>(handler), this);
+  engine.input().setScreenSize({static_cast<float>(layoutWidth_), static_cast<float>(layoutHeight_)});
 }
+
+double WebCanvas::minDrawingScale() const { return std::min(1.0, kMinDrawnPixelRatio / pixelRatio_); }
+
+void WebCanvas::setDrawingScale(double scale) { drawingScale_ = std::clamp(scale, minDrawingScale(), 1.0); }
 
 bool WebCanvas::fitToPage() {
   double cssWidth = 0.0;
   double cssHeight = 0.0;
   emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
-  const double ratio = emscripten_get_device_pixel_ratio();
-  const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
-  const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  pixelRatio_ = std::clamp(emscripten_get_device_pixel_ratio(), 0.5, kMaxPixelRatio);
+  drawingScale_ = std::max(drawingScale_, minDrawingScale());
+  const int layoutWidth = std::max(1, static_cast<int>(std::lround(cssWidth * pixelRatio_)));
+  const int layoutHeight = std::max(1, static_cast<int>(std::lround(cssHeight * pixelRatio_)));
+  const int width = std::max(1, static_cast<int>(std::lround(layoutWidth * drawingScale_)));
+  const int height = std::max(1, static_cast<int>(std::lround(layoutHeight * drawingScale_)));
   cssWidth_ = std::max(cssWidth, 1.0);
   cssHeight_ = std::max(cssHeight, 1.0);
-  if (width == width_ && height == height_) return false;
+  const bool layoutChanged = layoutWidth != layoutWidth_ || layoutHeight != layoutHeight_;
+  if (width == width_ && height == height_ && !layoutChanged) return false;
   width_ = width;
   height_ = height;
   emscripten_set_canvas_element_size(selector_.c_str(), width_, height_);
-  if (engine_) engine_->input().setScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
+  if (layoutChanged) {
+    layoutWidth_ = layoutWidth;
+    layoutHeight_ = layoutHeight;
+    if (engine_) engine_->input().setScreenSize({static_cast<float>(layoutWidth_), static_cast<float>(layoutHeight_)});
+  }
   return true;
 }
 
 Vec2 WebCanvas::fromElement(long x, long y) const {
-  const float scaleX = static_cast<float>(width_ / cssWidth_);
-  const float scaleY = static_cast<float>(height_ / cssHeight_);
-  return {static_cast<float>(x) * scaleX, static_cast<float>(height_) - static_cast<float>(y) * scaleY};
+  const float scaleX = static_cast<float>(layoutWidth_ / cssWidth_);
+  const float scaleY = static_cast<float>(layoutHeight_ / cssHeight_);
+  return {static_cast<float>(x) * scaleX, static_cast<float>(layoutHeight_) - static_cast<float>(y) * scaleY};
 }
 
 void WebCanvas::gesture() {
@@ -196,13 +224,51 @@ bool WebCanvas::handleKey(int eventType, const EmscriptenKeyboardEvent& event) {
 }
 
 EM_BOOL WebCanvas::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
-  static_cast<WebCanvas*>(self)->setPaused(event->hidden != 0);
+  static_cast<WebCanvas*>(self)->setPauseReason(kHidden, event->hidden != 0);
   return EM_FALSE;
 }
 
-void WebCanvas::setPaused(bool paused) {
-  if (paused == paused_) return;
-  paused_ = paused;
+void WebCanvas::onPageEvent(void* page, int event) {
+  auto* self = static_cast<WebCanvas*>(page);
+  switch (event) {
+    case kPageHide:
+    case kPageShow:
+      self->setPauseReason(kHidden, event == kPageHide);
+      break;
+    case kBeforeUnload:
+      // Saved as on a pause. Should the page stay after all, its next frame plays on.
+      self->setPauseReason(kLeaving, true);
+      emscripten_request_animation_frame(&WebCanvas::onAnimationFrameAfterLeaving, self);
+      break;
+    default:
+      break;
+  }
+}
+
+EM_BOOL WebCanvas::onAnimationFrameAfterLeaving(double, void* self) {
+  static_cast<WebCanvas*>(self)->setPauseReason(kLeaving, false);
+  return EM_FALSE;
+}
+
+EM_BOOL WebCanvas::onContext(int eventType, const void*, void* self) {
+  auto& canvas = *static_cast<WebCanvas*>(self);
+  if (eventType == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST) {
+    canvas.setPauseReason(kContextLost, true);
+    if (canvas.contextChange_) canvas.contextChange_(true);
+  } else {
+    emscripten_webgl_make_context_current(canvas.context_);
+    if (canvas.contextChange_) canvas.contextChange_(false);
+    canvas.setPauseReason(kContextLost, false);
+  }
+  // Taken: on a lost context this tells the browser the page will restore it.
+  return EM_TRUE;
+}
+
+void WebCanvas::setPauseReason(unsigned reason, bool on) {
+  const bool wasPaused = pauseReasons_ != 0;
+  pauseReasons_ = on ? (pauseReasons_ | reason) : (pauseReasons_ & ~reason);
+  const bool paused = pauseReasons_ != 0;
+  if (paused == wasPaused) return;
   engine_->postApplicationPause(paused);
   if (paused) {
     // Keys let go while away send no release to us; nobody should keep walking on return.

@@ -1,51 +1,70 @@
-// The browser build's figures in headless Chromium: time to the first frame, download size, and
-// the frame counter's readings on level 9 at 540 x 960. Run by web/measure; prints one line each.
-import { statSync } from 'node:fs';
+// The browser build's figures in headless Chromium: the download (raw and as brotli sends it), the
+// time to the first frame, and the frame rate walking on level 9 at phone, tablet and desktop
+// sizes with the drawing resolution the page chose. Run by web/measure; prints one line each.
+import { readdirSync, statSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { buildDir, finger, game, layoutPoint, openPhone, picture, serveBuild, waitForFirstFrame } from './support.mjs';
+import { game, kRequestShowsMs, openPhone, picture, serveBuild, siteDir, steerUntil, tapOk, waitForFirstFrame } from './support.mjs';
 
 const kLevelNine = 8;  // levels count from 0 in the store, from 1 on the screen
 const kSampleMs = 6000;
+const kViewports = [
+  { width: 360, height: 640, pixelRatio: 1 },
+  { width: 390, height: 844, pixelRatio: 3 },
+  { width: 768, height: 1024, pixelRatio: 2 },
+  { width: 1920, height: 1080, pixelRatio: 1 },
+];
 
-const bytes = ['beadshop.js', 'beadshop.wasm', 'beadshop.data', 'index.html']
-  .map((name) => statSync(join(buildDir, name)).size)
-  .reduce((sum, size) => sum + size, 0);
-console.log(`download: ${(bytes / 1e6).toFixed(2)} MB (page, script, module and font)`);
+const served = readdirSync(siteDir).filter((name) => !name.startsWith('.') && !/\.(br|gz)$/.test(name));
+const size = (name) => statSync(join(siteDir, name)).size;
+const raw = served.reduce((sum, name) => sum + size(name), 0);
+const brotli = served.reduce((sum, name) => sum + (existsSync(join(siteDir, `${name}.br`)) ? size(`${name}.br`) : size(name)), 0);
+const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
+console.log(`download: ${kb(raw)} raw, ${kb(brotli)} brotli (${served.length} files: ${served.join(', ')}); goal 400 KB brotli`);
 
 const server = await serveBuild();
-const phone = await openPhone();
 try {
-  const { page } = phone;
-  await page.goto(`${server.url}?level=${kLevelNine}`);
-  console.log(`first frame: ${(await waitForFirstFrame(page)).toFixed(0)} ms after the page began loading`);
-  await page.waitForTimeout(4000);
-  const ok = await layoutPoint(page, { x: 0.5, y: 0 }, { x: 0, y: 420 });
-  await page.touchscreen.tap(ok.x, ok.y);
-  await page.waitForTimeout(2000);
+  for (const viewport of kViewports) {
+    const phone = await openPhone(viewport);
+    try {
+      const { page } = phone;
+      await page.goto(`${server.url}?level=${kLevelNine}`);
+      const firstFrameMs = await waitForFirstFrame(page);
+      const name = `${viewport.width} x ${viewport.height} @${viewport.pixelRatio}`;
+      console.log(`${name}: first frame ${firstFrameMs.toFixed(0)} ms after the page began loading (goal 500)`);
+      if (viewport === kViewports[0]) {
+        // A return visit: the browser is warm and every file comes from the service worker's cache.
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+        await page.reload();
+        console.log(`${name}: first frame on a return visit ${(await waitForFirstFrame(page)).toFixed(0)} ms`);
+      }
+      // Slow first frames on a big screen hold the game's clock back, so the request may come late:
+      // a second tap catches it, and is only a touch of the floor once play has begun.
+      await page.waitForTimeout(kRequestShowsMs);
+      for (let tap = 0; tap < 2; ++tap) {
+        await tapOk(page);
+        await page.waitForTimeout(2000);
+      }
 
-  // Walking towards the first machine keeps the character, the camera and the stack moving.
-  const touch = await finger(page);
-  const box = await page.locator('#canvas').boundingBox();
-  const start = { x: box.x + box.width / 2, y: box.y + box.height * 0.7 };
-  await touch.down(start.x, start.y);
-  const end = Date.now() + kSampleMs;
-  const samples = [];
-  while (Date.now() < end) {
-    const push = await game.pushTowardMachine(page, 0);
-    await touch.move(start.x + push.x * 90, start.y - push.y * 90);
-    await page.waitForTimeout(500);
-    samples.push(await game.stats(page));
+      // Walking towards the first machine keeps the character, the camera and the stack moving.
+      const samples = [];
+      const end = Date.now() + kSampleMs;
+      await steerUntil(page, async () => {
+        samples.push(await game.stats(page));
+        return game.pushTowardMachine(page, 0);
+      }, async () => Date.now() >= end, kSampleMs + 1000);
+      await picture(page, `measure-${viewport.width}x${viewport.height}`);
+      const last = samples.at(-1);
+      const worstInterval = Math.max(...samples.map((s) => s.intervalMs));
+      const buffer = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+      console.log(`${name}: level 9 walking ${(1000 / last.intervalMs).toFixed(1)} fps, ` +
+        `${last.intervalMs.toFixed(2)} ms between frames (worst 2 s window ${worstInterval.toFixed(2)}), ` +
+        `${last.workMs.toFixed(2)} ms of game work per frame; drawing ${buffer[0]} x ${buffer[1]} ` +
+        `(scale ${(await game.drawingScale(page)).toFixed(2)} of the capped pixel ratio)`);
+      if (phone.problems.length) console.log(`problems: ${phone.problems.join(' | ')}`);
+    } finally {
+      await phone.close();
+    }
   }
-  await touch.up();
-  await picture(page, 'measure-level-9');
-  const last = samples.at(-1);
-  const worstInterval = Math.max(...samples.map((s) => s.intervalMs));
-  const worstWork = Math.max(...samples.map((s) => s.workMs));
-  console.log(`level 9 at ${box.width} x ${box.height}: ${(1000 / last.intervalMs).toFixed(1)} fps, ` +
-    `${last.intervalMs.toFixed(2)} ms between frames (worst 2 s window ${worstInterval.toFixed(2)}), ` +
-    `${last.workMs.toFixed(2)} ms of game work per frame (worst window ${worstWork.toFixed(2)})`);
-  if (phone.problems.length) console.log(`problems: ${phone.problems.join(' | ')}`);
 } finally {
-  await phone.close();
   server.close();
 }

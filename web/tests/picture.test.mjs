@@ -1,9 +1,9 @@
 // The player's own picture, chosen with the page's "your picture" button, becomes the next
 // customer's order, and stays the order after the page is loaded again.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { deflateSync } from 'node:zlib';
-import { game, openPhone, picture, serveBuild, waitForFirstFrame } from './support.mjs';
+import { game, phoneForSuite, picture, waitForFirstFrame } from './support.mjs';
 
 // A PNG of two colours, made here: red on the left, blue on the right.
 function twoColourPng(side) {
@@ -38,22 +38,13 @@ function twoColourPng(side) {
     chunk('IDAT', deflateSync(Buffer.from(rows))), chunk('IEND', Buffer.alloc(0))]);
 }
 
-let server;
-let phone;
-before(async () => {
-  server = await serveBuild();
-  phone = await openPhone();
-});
-after(async () => {
-  await phone?.close();
-  server?.close();
-});
+const suite = phoneForSuite();
 
 test('a picture chosen with "your picture" is the next order, also after a reload', async () => {
-  const { page } = phone;
+  const { page } = suite.phone;
   const lines = [];
   page.on('console', (message) => lines.push(message.text()));
-  await page.goto(`${server.url}?level=2`);
+  await page.goto(`${suite.server.url}?level=2`);
   await waitForFirstFrame(page);
   assert.equal(await page.evaluate(() => Module._beadshop_custom_order()), 0);
   await page.setInputFiles('#picture-file', { name: 'mine.png', mimeType: 'image/png', buffer: twoColourPng(32) });
@@ -63,11 +54,11 @@ test('a picture chosen with "your picture" is the next order, also after a reloa
   }
   assert.ok(lines.some((line) => line.includes('Custom order placed: your picture')), lines.join('\n'));
 
-  await page.goto(server.url);
+  await page.goto(suite.server.url);
   await waitForFirstFrame(page);
   assert.equal(await page.evaluate(() => Module._beadshop_custom_order()), 1);
   assert.equal(await game.level(page), 2, 'the campaign level stays where it was');
   await page.waitForTimeout(4000);
   await picture(page, '10-your-picture-request');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(suite.phone.problems, []);
 });

@@ -1,36 +1,30 @@
-// What the browser tests share: a static server for build-web, Debian's Chromium in a fresh
+// What the browser tests share: the static server for build-web/site, Debian's Chromium in a fresh
 // profile, and the game's layout on the page.
-import { mkdtempSync, readFileSync, rmSync, existsSync, mkdirSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, existsSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, extname, join, normalize, resolve } from 'node:path';
+import { inflateSync } from 'node:zlib';
+import { delimiter, join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const buildDir = resolve(process.env.BEADSHOP_WEB_BUILD ?? new URL('../../build-web', import.meta.url).pathname);
 export const picturesDir = join(buildDir, 'pictures');
 
-const contentTypes = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-};
+export const siteDir = join(buildDir, 'site');
+const kServer = new URL('../serve.py', import.meta.url).pathname;
 
-// Serves build-web on 127.0.0.1 at a free port; resolves to { url, close }.
-export function serveBuild() {
-  const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
-    const file = join(buildDir, path === '/' ? 'index.html' : path);
-    if (!file.startsWith(buildDir) || !existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream' });
-    response.end(readFileSync(file));
-  });
-  return new Promise((done) => {
-    server.listen(0, '127.0.0.1', () => {
-      done({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+// Serves build-web/site (or `folder`) on 127.0.0.1 at a free port through web/serve.py, as
+// web/serve does; resolves to { url, close }.
+export function serveBuild(folder = siteDir) {
+  const server = spawn('python3', [kServer, folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((done, fail) => {
+    server.once('error', fail);
+    server.once('exit', (code) => fail(new Error(`web/serve.py stopped (${code})`)));
+    server.stdout.setEncoding('utf8');
+    server.stdout.once('data', (line) => {
+      server.removeAllListeners('exit');
+      done({ url: line.trim(), close: () => server.kill() });
     });
   });
 }
@@ -52,13 +46,13 @@ const kRenderFlags = (process.env.BEADSHOP_CHROMIUM_GL ?? '--use-angle=swiftshad
   .filter(Boolean);
 
 // A phone-sized touch screen in a fresh profile; `close()` ends it and removes the profile.
-export async function openPhone({ width = 540, height = 960 } = {}) {
+export async function openPhone({ width = 540, height = 960, pixelRatio = 1 } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'beadshop-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumOnPath(),
     headless: true,
     viewport: { width, height },
-    deviceScaleFactor: 1,
+    deviceScaleFactor: pixelRatio,
     hasTouch: true,
     args: ['--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', ...kRenderFlags],
@@ -75,6 +69,33 @@ export async function openPhone({ width = 540, height = 960 } = {}) {
     rmSync(profile, { recursive: true, force: true });
   };
   return { context, page, problems, close };
+}
+
+// One server and one phone shared by the tests of the calling suite, opened before the first and
+// closed after the last: { server, phone } once the suite runs.
+export function phoneForSuite() {
+  const suite = {};
+  before(async () => {
+    suite.server = await serveBuild();
+    suite.phone = await openPhone();
+  });
+  after(async () => {
+    await suite.phone?.close();
+    suite.server?.close();
+  });
+  return suite;
+}
+
+// Runs `check` in the page (it may be async) until it gives a truthy value, which it returns; the
+// last value after `timeoutMs`. page.waitForFunction takes only checks that answer at once: a
+// promise counts as truthy there.
+export async function pollPage(page, check, arg, timeoutMs = 10000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await page.evaluate(check, arg);
+    if (value || Date.now() >= deadline) return value;
+    await page.waitForTimeout(200);
+  }
 }
 
 export async function waitForFirstFrame(page) {
@@ -108,6 +129,10 @@ export const game = {
   level: (page) => page.evaluate(() => Module._beadshop_level()),
   pushTowardMachine: (page, index) =>
     page.evaluate((i) => ({ x: Module._beadshop_push_toward_machine_x(i), y: Module._beadshop_push_toward_machine_y(i) }), index),
+  pushTowardTile: (page) =>
+    page.evaluate(() => ({ x: Module._beadshop_push_toward_tile_x(), y: Module._beadshop_push_toward_tile_y() })),
+  paintedTiles: (page) => page.evaluate(() => Module._beadshop_painted_tiles()),
+  drawingScale: (page) => page.evaluate(() => Module._beadshop_drawing_scale()),
   stats: (page) => page.evaluate(() => window.beadshop.stats()),
 };
 
@@ -120,4 +145,83 @@ export async function finger(page) {
     move: (x, y) => send('touchMove', [{ x, y, id: 1 }]),
     up: () => send('touchEnd', []),
   };
+}
+
+// Holds a finger down low in the middle and keeps pushing it the way `push()` says (a stick
+// direction) until `done()` or the time is up; true when done.
+const kStickReach = 90;
+export async function steerUntil(page, push, done, timeoutMs) {
+  const touch = await finger(page);
+  const box = await page.locator('#canvas').boundingBox();
+  const start = { x: box.x + box.width / 2, y: box.y + box.height * 0.7 };
+  await touch.down(start.x, start.y);
+  const deadline = Date.now() + timeoutMs;
+  try {
+    while (Date.now() < deadline) {
+      if (await done()) return true;
+      const direction = await push();
+      await touch.move(start.x + direction.x * kStickReach, start.y - direction.y * kStickReach);
+      await page.waitForTimeout(100);
+    }
+    return done();
+  } finally {
+    await touch.up();
+  }
+}
+
+// The OK button under the customer's request, which shows about three seconds after a level loads.
+export const kRequestShowsMs = 4000;
+export async function tapOk(page) {
+  const ok = await layoutPoint(page, { x: 0.5, y: 0 }, { x: 0, y: 260 });
+  await page.touchscreen.tap(ok.x, ok.y);
+}
+
+// The close button of a full-screen advert (the app-open one on a return), at the top right.
+export async function closeAdvert(page) {
+  const close = await layoutPoint(page, { x: 1, y: 1 }, { x: -110, y: -110 });
+  await page.touchscreen.tap(close.x, close.y);
+}
+
+// The pixels of a PNG as Chromium writes its screenshots (8-bit RGB or RGBA, not interlaced):
+// { width, height, channels, pixels }.
+export function decodePng(file) {
+  const width = file.readUInt32BE(16);
+  const height = file.readUInt32BE(20);
+  const colourType = file[25];
+  if (file[24] !== 8 || file[28] !== 0 || (colourType !== 2 && colourType !== 6)) throw new Error('not a plain 8-bit PNG');
+  const channels = colourType === 6 ? 4 : 3;
+  const chunks = [];
+  for (let at = 8; at < file.length; at += 12 + file.readUInt32BE(at)) {
+    if (file.toString('latin1', at + 4, at + 8) === 'IDAT') chunks.push(file.subarray(at + 8, at + 8 + file.readUInt32BE(at)));
+  }
+  const raw = inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const value = raw[y * (stride + 1) + 1 + x];
+      const left = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const upLeft = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      const paeth = () => {
+        const p = left + up - upLeft;
+        const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
+        return a <= b && a <= c ? left : b <= c ? up : upLeft;
+      };
+      const predicted = [0, left, up, (left + up) >> 1, filter === 4 ? paeth() : 0][filter];
+      pixels[y * stride + x] = (value + predicted) & 0xff;
+    }
+  }
+  return { width, height, channels, pixels };
+}
+
+// How many different colours the canvas shows on screen: a dead canvas shows one.
+export async function coloursOnCanvas(page) {
+  const image = decodePng(await page.locator('#canvas').screenshot());
+  const seen = new Set();
+  for (let i = 0; i < image.pixels.length; i += image.channels) {
+    seen.add((image.pixels[i] << 16) | (image.pixels[i + 1] << 8) | image.pixels[i + 2]);
+  }
+  return seen.size;
 }

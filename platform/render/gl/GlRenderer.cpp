@@ -105,6 +105,12 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::setViewport(int width, int height) {
   viewportWidth_ = std::max(width, 1);
   viewportHeight_ = std::max(height, 1);
+  setUiLayoutSize(width, height);
+}
+
+void GlRenderer::setUiLayoutSize(int width, int height) {
+  uiLayoutWidth_ = std::max(width, 1);
+  uiLayoutHeight_ = std::max(height, 1);
 }
 
 void GlRenderer::render(Scene& scene) {
@@ -138,8 +144,8 @@ void GlRenderer::render(Scene& scene) {
   glViewport(0, 0, viewportWidth_, viewportHeight_);
 
   glDisable(GL_DEPTH_TEST);
-  drawUi(ui_.screenRuns(), glm::ortho(0.0f, static_cast<float>(viewportWidth_), 0.0f,
-                                      static_cast<float>(viewportHeight_), -1000.0f, 1000.0f));
+  drawUi(ui_.screenRuns(), glm::ortho(0.0f, static_cast<float>(uiLayoutWidth_), 0.0f,
+                                      static_cast<float>(uiLayoutHeight_), -1000.0f, 1000.0f));
   glBindVertexArray(0);
 
   textures_.endFrame();

@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""Writes the served site of the browser build from the linker's outputs and the page's files.
+
+The script and the module get names that carry a hash of their content, so a cached copy of one
+can never meet the other from another build; the page learns those names, and the service worker
+its cache version and file list, from what this step writes into them. Every text file is also
+written compressed (.br and .gz) for servers that send those as they are.
+"""
+import argparse
+import gzip
+import hashlib
+import json
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+COMPRESSED_SUFFIXES = {'.html', '.js', '.wasm', '.webmanifest'}
+# The icon sides the manifest names; web/WebTarget.cmake draws these and the touch and tab ones.
+MANIFEST_ICON_SIDES = (192, 512)
+
+
+def hashed_name(source: Path) -> str:
+    digest = hashlib.sha256(source.read_bytes()).hexdigest()[:12]
+    return f'{source.stem}.{digest}{source.suffix}'
+
+
+def fill(template: str, values: dict) -> str:
+    for key, value in values.items():
+        marker = f'@{key}@'
+        if marker not in template:
+            sys.exit(f'web/site.py: the template has no {marker}')
+        template = template.replace(marker, value)
+    return template
+
+
+def compress(file: Path, brotli: str) -> None:
+    data = file.read_bytes()
+    file.with_name(file.name + '.gz').write_bytes(gzip.compress(data, compresslevel=9, mtime=0))
+    subprocess.run([brotli, '--force', '--best', f'--output={file}.br', str(file)], check=True)
+
+
+def main() -> None:
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument('--module', type=Path, required=True, help="the linker's folder: beadshop.js, beadshop.wasm")
+    parser.add_argument('--page', type=Path, required=True, help='web/: index.html, single-copy.js, sw.js, manifest.webmanifest')
+    parser.add_argument('--icons', type=Path, required=True, help='icon-SIDE.png files')
+    parser.add_argument('--brotli', required=True, help='the brotli program')
+    parser.add_argument('--out', type=Path, required=True)
+    options = parser.parse_args()
+
+    if options.out.exists():
+        shutil.rmtree(options.out)
+    options.out.mkdir(parents=True)
+
+    files = {}
+    for role, source in (('script', options.module / 'beadshop.js'), ('module', options.module / 'beadshop.wasm')):
+        name = hashed_name(source)
+        shutil.copyfile(source, options.out / name)
+        files[role] = {'name': name, 'bytes': source.stat().st_size}
+    icons = sorted(path.name for path in options.icons.glob('icon-*.png'))
+    for icon in icons:
+        shutil.copyfile(options.icons / icon, options.out / icon)
+
+    manifest = json.loads((options.page / 'manifest.webmanifest').read_text())
+    manifest['icons'] = [{'src': f'icon-{side}.png', 'sizes': f'{side}x{side}', 'type': 'image/png'}
+                         for side in MANIFEST_ICON_SIDES]
+    for icon in manifest['icons']:
+        if icon['src'] not in icons:
+            sys.exit(f"web/site.py: the manifest's {icon['src']} was not drawn")
+    (options.out / 'manifest.webmanifest').write_text(json.dumps(manifest, indent=2) + '\n')
+
+    page = fill((options.page / 'index.html').read_text(), {'FILES': json.dumps(files)})
+    (options.out / 'index.html').write_text(page)
+    shutil.copyfile(options.page / 'single-copy.js', options.out / 'single-copy.js')
+
+    # Everything the page needs offline; the version changes whenever any of it does.
+    cached = ['./', 'single-copy.js', files['script']['name'], files['module']['name'], 'manifest.webmanifest', *icons]
+    version = hashlib.sha256()
+    for name in ['index.html', *cached[1:]]:
+        version.update(name.encode() + b'\0' + (options.out / name).read_bytes())
+    worker = fill((options.page / 'sw.js').read_text(),
+                  {'VERSION': version.hexdigest()[:12], 'FILES': json.dumps(cached)})
+    (options.out / 'sw.js').write_text(worker)
+
+    for file in options.out.iterdir():
+        if file.suffix in COMPRESSED_SUFFIXES or file.name == 'sw.js':
+            compress(file, options.brotli)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,200 @@
+// The page as an app on a phone: installable from its manifest, served small and cacheable, still
+// playing offline after the first visit, and surviving the loss of its WebGL context.
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { describe, test } from 'node:test';
+import {
+  closeAdvert, coloursOnCanvas, decodePng, game, kRequestShowsMs, openPhone, phoneForSuite, picture, pollPage, serveBuild,
+  siteDir, steerUntil, tapOk, waitForFirstFrame,
+} from './support.mjs';
+
+// A drawn scene has hundreds of colours; a dead canvas one.
+const kDrawnColours = 50;
+
+describe('the page as an installed app', () => {
+  const suite = phoneForSuite();
+
+  test('the manifest parses and names icons that exist at their sizes; the tab and touch icons load', async () => {
+    const { page } = suite.phone;
+    await page.goto(suite.server.url);
+    const links = await page.evaluate(() => ({
+      manifest: document.querySelector('link[rel=manifest]').href,
+      icon: document.querySelector('link[rel=icon]').href,
+      touch: document.querySelector('link[rel=apple-touch-icon]').href,
+    }));
+    const manifest = await (await fetch(links.manifest)).json();
+    assert.equal(manifest.name, 'beadshop');
+    assert.equal(manifest.orientation, 'portrait');
+    assert.ok(['fullscreen', 'standalone'].includes(manifest.display), manifest.display);
+    assert.deepEqual(manifest.icons.map((icon) => icon.sizes).sort(), ['192x192', '512x512']);
+    for (const icon of [...manifest.icons, { src: links.icon, sizes: '32x32' }, { src: links.touch, sizes: '180x180' }]) {
+      const response = await fetch(new URL(icon.src, links.manifest));
+      assert.equal(response.status, 200, icon.src);
+      const image = decodePng(Buffer.from(await response.arrayBuffer()));
+      assert.equal(`${image.width}x${image.height}`, icon.sizes, icon.src);
+    }
+  });
+
+  test('the server sends the compressed copies, hashed names cached for good and the page revalidated', async () => {
+    const page = await (await fetch(suite.server.url)).text();
+    const module = page.match(/beadshop\.[0-9a-f]{12}\.wasm/)[0];
+    for (const [encoding, expected] of [['br', 'br'], ['gzip', 'gzip'], ['identity', null]]) {
+      const response = await fetch(new URL(module, suite.server.url), { headers: { 'Accept-Encoding': encoding } });
+      assert.equal(response.headers.get('content-encoding'), expected, encoding);
+      assert.equal(response.headers.get('content-type'), 'application/wasm');
+      assert.match(response.headers.get('cache-control'), /immutable/);
+      assert.ok(WebAssembly.validate(await response.arrayBuffer()), `${encoding}: a whole module`);
+    }
+    const index = await fetch(suite.server.url, { headers: { 'Accept-Encoding': 'br' } });
+    assert.equal(index.headers.get('content-encoding'), 'br');
+    assert.equal(index.headers.get('cache-control'), 'no-cache');
+    assert.equal((await fetch(new URL('../CMakeCache.txt', suite.server.url))).status, 404);
+  });
+
+  test('the service worker is active after the first load, and an offline reload plays', async () => {
+    const { page, context } = suite.phone;
+    await page.goto(suite.server.url);
+    await waitForFirstFrame(page);
+    // Registered once the game plays; in charge of the page once it has cached the build.
+    await page.waitForFunction(() => navigator.serviceWorker.controller?.state === 'activated', null, { timeout: 20000 });
+
+    await context.setOffline(true);
+    try {
+      await page.reload();
+      await waitForFirstFrame(page);
+      await page.waitForTimeout(kRequestShowsMs);
+      await picture(page, 'offline');
+      assert.ok((await coloursOnCanvas(page)) > kDrawnColours, 'the offline page draws the game');
+      assert.equal(await game.level(page), 0);
+    } finally {
+      await context.setOffline(false);
+    }
+    assert.deepEqual(suite.phone.problems, []);
+  });
+
+  test('a lost WebGL context pauses and saves; restored, the game draws and plays on with its progress', async () => {
+    const { page } = suite.phone;
+    const lines = [];
+    page.on('console', (message) => lines.push(message.text()));
+    // Level 2: the tutorial level keeps no save.
+    await page.goto(`${suite.server.url}?level=2`);
+    await waitForFirstFrame(page);
+    await page.waitForTimeout(kRequestShowsMs);
+    await tapOk(page);
+    await page.waitForTimeout(1500);
+    const progress = { level: await game.level(page), coins: await game.coins(page) };
+
+    await page.evaluate(() => {
+      window.beadshop.contextTools = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+      window.beadshop.contextTools.loseContext();
+    });
+    await page.waitForFunction(() => document.getElementById('canvas').getContext('webgl2').isContextLost());
+    assert.ok(lines.some((line) => line.startsWith('saving...')), 'the game saved when the context went');
+    await picture(page, 'context-lost');
+
+    await page.evaluate(() => window.beadshop.contextTools.restoreContext());
+    await page.waitForFunction(() => !document.getElementById('canvas').getContext('webgl2').isContextLost());
+    await page.waitForTimeout(500);
+    assert.ok(lines.includes('WebGL context restored'), lines.join(' | '));
+    await picture(page, 'context-restored');
+    assert.ok((await coloursOnCanvas(page)) > kDrawnColours, 'the restored context draws the game');
+    // The level's own coins may still be flying in: none is lost.
+    assert.equal(await game.level(page), progress.level);
+    assert.ok((await game.coins(page)) >= progress.coins, 'the coins are kept');
+    // Coming back shows the app-open advert, as any return does.
+    await closeAdvert(page);
+    await page.waitForTimeout(500);
+    await picture(page, 'context-restored-playing');
+    assert.ok(await steerUntil(page, () => game.pushTowardMachine(page, 0), async () => (await game.carried(page)) > 0, 30000),
+      'play goes on: a machine hands out beads');
+    assert.deepEqual(suite.phone.problems, []);
+  });
+
+  test('a browser that cannot run the game is told why in words', async () => {
+    const cases = [
+      { name: 'no WebGL 2 in the browser', takeAway: () => { delete window.WebGL2RenderingContext; }, words: /no WebGL 2/ },
+      {
+        name: 'no WebGL 2 context',
+        takeAway: () => {
+          const getContext = HTMLCanvasElement.prototype.getContext;
+          HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+            return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+          };
+        },
+        words: /no WebGL 2/,
+      },
+      { name: 'no tail calls', takeAway: () => { WebAssembly.validate = () => false; }, words: /no tail calls/ },
+    ];
+    // A browser of its own: the suite's page holds the one-copy lock of its profile.
+    const other = await openPhone();
+    try {
+      for (const c of cases) await tellsWhy(other, c);
+    } finally {
+      await other.close();
+    }
+  });
+
+  // Opens the game in a new page of `browser` with `c.takeAway` run first, and reads its message.
+  async function tellsWhy(browser, c) {
+    const page = await browser.context.newPage();
+    try {
+      await page.addInitScript(c.takeAway);
+      await page.goto(suite.server.url);
+      const message = page.locator('#message');
+      await message.waitFor({ state: 'visible', timeout: 10000 });
+      assert.match(await message.textContent(), c.words, c.name);
+      assert.match(await message.textContent(), /up-to-date browser/, c.name);
+      await picture(page, `cannot-run-${c.name.replaceAll(' ', '-')}`);
+    } finally {
+      await page.close();
+    }
+  }
+
+  test('a new build replaces the offline copy whole: its own cache, then its own script', async () => {
+    // The build as served, and a next build of it: the script under a new hashed name, a new cache.
+    const folder = mkdtempSync(join(tmpdir(), 'beadshop-site-'));
+    cpSync(siteDir, folder, { recursive: true });
+    const server = await serveBuild(folder);
+    const page = await suite.phone.context.newPage();
+    // The offline copies held and whether the worker in charge has settled; with `only`, nothing
+    // until the settled worker keeps that one cache alone.
+    const offline = async (only) => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const names = await caches.keys();
+      const files = await Promise.all(names.map(async (name) => (await (await caches.open(name)).keys()).length));
+      const settled = registration?.active?.state === 'activated' && !registration.installing;
+      return only === undefined || (settled && names.join() === only) ? { names, files, settled } : null;
+    };
+    try {
+      await page.goto(server.url);
+      await waitForFirstFrame(page);
+      await page.waitForFunction(() => navigator.serviceWorker.controller?.state === 'activated', null, { timeout: 20000 });
+      const script = await page.evaluate(() => kFiles.script.name);
+      const first = await page.evaluate(offline);
+      const nextScript = script.replace(/\.[0-9a-f]{12}\./, '.0123456789ab.');
+      renameSync(join(folder, script), join(folder, nextScript));
+      for (const name of ['index.html', 'sw.js']) {
+        const text = readFileSync(join(folder, name), 'utf8').replaceAll(script, nextScript)
+          .replace(/beadshop-[0-9a-f]{12}/, 'beadshop-0123456789ab');
+        writeFileSync(join(folder, name), text);
+        for (const copy of ['.br', '.gz']) rmSync(join(folder, name + copy));
+      }
+      // This visit still plays the build it has, while the new one installs beside it.
+      await page.reload();
+      await waitForFirstFrame(page);
+      assert.equal(await page.evaluate(() => kFiles.script.name), script, 'this visit plays the build it has');
+      // The browser looks for a new worker a little after the visit has loaded.
+      const now = await pollPage(page, offline, 'beadshop-0123456789ab', 20000);
+      assert.deepEqual(now, { names: ['beadshop-0123456789ab'], files: first.files, settled: true });
+      await page.reload();
+      await waitForFirstFrame(page);
+      assert.equal(await page.evaluate(() => kFiles.script.name), nextScript, 'the next visit plays the new build');
+    } finally {
+      await page.close();
+      server.close();
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+});
