@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/art/ArtImport.h"
+#include "game/rooms/PictureOrderButton.h"
 #include "game/storage/CustomOrder.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
@@ -17,6 +18,7 @@ void dropPicture(engine::Engine& engine, std::span<std::byte> picture, std::stri
   }
   if (game::placeCustomOrder(picture, source, *folder, engine.log())) {
     engine.log().info("Custom order placed: " + std::string(source));
+    if (game::PictureOrderButton* button = game::PictureOrderButton::Inst.get()) button->ordered();
   }
 }
 

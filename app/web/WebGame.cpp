@@ -9,6 +9,7 @@
 #include "platform/storage/TextPreferenceStore.h"
 #include "platform/web/BrowserLocalStorage.h"
 #include "platform/web/WebHaptics.h"
+#include "platform/web/WebPictureChooser.h"
 
 namespace app {
 namespace {
@@ -56,6 +57,7 @@ void WebGame::installBackends(engine::Engine& engine) {
       {static_cast<float>(canvas_->layoutWidth()), static_cast<float>(canvas_->layoutHeight())});
   fitViewport();
   engine.services().provide<engine::Haptics>(std::make_unique<engine::WebHaptics>());
+  engine.services().provide<engine::PictureChooser>(std::make_unique<engine::WebPictureChooser>());
   auto audio = std::make_unique<engine::OpenAlAudioDevice>(engine.log());
   audio_ = audio.get();
   engine.services().provide<engine::AudioDevice>(std::move(audio));

@@ -16,8 +16,9 @@ constexpr float kBorderBack = -2.0f;
 // Room to walk round the art's sides and beyond its far edge.
 constexpr float kSideRoom = 0.6f;
 constexpr float kFarRoom = 0.6f;
-// The keychain holder takes a design of 7.5 tiles across at scale 1.
-constexpr float kKeychainTiles = 7.5f;
+// The keychain holder takes a design of 10.5 tiles across at scale 1, as wide as the ironing
+// view shows most of.
+constexpr float kKeychainTiles = 10.5f;
 
 float rounded(float value) { return std::round(value * 100.0f) / 100.0f; }
 

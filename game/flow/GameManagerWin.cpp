@@ -10,6 +10,7 @@
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/scene/Tunables.h"
 #include "game/storage/SaveSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -89,12 +90,16 @@ void GameManager::AddToStoreButtonClick() {
   playSound(&SoundManager::BtnClick_Sound);
   StartingRoomManager* room = StartingRoomManager::Inst.get();
   if (room) setActive(room->StartingRoom, true);
+  LevelManager* level = LevelManager::Inst.get();
   if (Camera_Follow* follow = Camera_Follow::instance.get()) {
     follow->currentTarget = 2;
     follow->setEnabled(true);
+    const engine::Camera* camera = engine::Camera::findMain(scene());
+    if (camera && level) {
+      follow->frameArtView(tunables::kIroningSpan, *camera, level->CameraFeedViewOnWin, engine().input().screenSize());
+    }
   }
   setActive(LevelCompletePanel, false);
-  LevelManager* level = LevelManager::Inst.get();
   if (level && level->Shape && level->Keychain) {
     engine::Transform& holder = level->Keychain->transform();
     level->Shape->transform().setParent(&holder, true);
@@ -167,11 +172,15 @@ void GameManager::showKeychainChoice() {
   setActive(SellButton, true);
   showChosenKeychain(0);
   const LevelManager* level = LevelManager::Inst.get();
-  if (Camera_Follow* follow = Camera_Follow::instance.get()) follow->setEnabled(false);
+  Camera_Follow* follow = Camera_Follow::instance.get();
+  if (follow) follow->setEnabled(false);
   if (engine::Camera* camera = engine::Camera::findMain(scene())) {
     const engine::Vec3 angles = camera->transform().eulerAngles();
     const float pitch = level ? level->CameraRotationLast : angles.x;
     engine::rotateTo(engine().tweens(), camera->transform(), {pitch, angles.y, angles.z}, kCameraTiltSeconds);
+    // Tilted up from the near ironing view the art would drop below the screen; from afar the
+    // room shows the art and the keychain on it.
+    if (follow) engine::moveTo(engine().tweens(), camera->transform(), follow->artViewFromAfar(), kCameraTiltSeconds);
   }
 }
 

@@ -1,6 +1,9 @@
 #include "game/movement/Camera_Follow.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/render/Camera.h"
 
 namespace game {
 namespace {
@@ -17,6 +20,21 @@ constexpr engine::Vec3 kArtViewAngles{65.0f, 0.0f, 0.0f};
 constexpr engine::Vec3 kArtViewOffset{0.0f, 15.0f, -7.0f};
 
 }  // namespace
+
+void Camera_Follow::frameArtView(float span, const engine::Camera& camera, float fieldOfView, engine::Vec2 screen) {
+  const float aspect = camera.viewAspect(screen);
+  const float halfHeight = std::tan(glm::radians(camera.fieldOfViewAt(aspect, fieldOfView)) / 2);
+  const float halfNarrower = halfHeight * std::min(aspect, 1.0f);
+  if (!(halfNarrower > 0.0f && span > 0.0f)) return;
+  const float distance = span / 2 / halfNarrower;
+  artViewReach = std::min(distance / glm::length(kArtViewOffset), 1.0f);
+}
+
+engine::Vec3 Camera_Follow::artViewFromAfar() const {
+  const engine::Transform* art =
+      kArtView < static_cast<int>(targetList.size()) ? targetList[static_cast<std::size_t>(kArtView)].get() : nullptr;
+  return art ? art->position() + kArtViewOffset : transform().position();
+}
 
 void Camera_Follow::onFirstFrame() {
   engine::Transform* reference = transform().child(0);
@@ -42,7 +60,7 @@ void Camera_Follow::onPhysicsStep() {
     offset = kStartingRoomOffset;
   } else if (currentTarget == kArtView) {
     camera.setEulerAngles(kArtViewAngles);
-    offset = kArtViewOffset;
+    offset = kArtViewOffset * artViewReach;
   }
 }
 

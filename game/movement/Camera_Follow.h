@@ -6,6 +6,10 @@
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 // Places the main camera in the starting-room and art views, and keeps the heading reference
@@ -19,6 +23,15 @@ class Camera_Follow : public engine::Component {
   std::vector<engine::Ref<engine::Transform>> targetList;
   int currentTarget = 0;
   engine::Ref<engine::Transform> stableForward;
+  // Share of the art view's design offset the camera keeps (1 at most); the win sets it so that
+  // what is ironed fills the screen.
+  float artViewReach = 1.0f;
+
+  // Sets artViewReach so that the art view shows `span` metres across the view's narrower side on
+  // this screen, once the camera's field of view is `fieldOfView` degrees at its design shape.
+  void frameArtView(float span, const engine::Camera& camera, float fieldOfView, engine::Vec2 screen);
+  // Where the art view stands at its design distance; the art's own target when there is none.
+  engine::Vec3 artViewFromAfar() const;
 
   void onCreate() override { instance = this; }
   void onFirstFrame() override;

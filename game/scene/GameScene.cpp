@@ -8,6 +8,7 @@
 #include "game/movement/Camera_Follow.h"
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/rooms/CustomerControllar.h"
+#include "game/rooms/PictureOrderButton.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/scene/Build.h"
 #include "game/scene/CharacterRig.h"
@@ -306,9 +307,16 @@ void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const 
   manager.msgboxPanel = box;
   manager.MsgText = panelText(box, "MsgText", kTop, {0, -100}, {800, 160}, "", 52);
   // A grey card under the picture, so that the design's white cells show against it.
-  build::screenElement<engine::Image>(box, "KeychainCard", kCentre, {0, -60}, {400, 400})
+  build::screenElement<engine::Image>(box, "KeychainCard", kCentre, {0, 10}, {300, 300})
       .setColor({0.62f, 0.66f, 0.74f, 1.0f});
-  manager.RequredKeychainImage = build::screenElement<engine::Image>(box, "Keychain", kCentre, {0, -60}, {360, 360});
+  manager.RequredKeychainImage = build::screenElement<engine::Image>(box, "Keychain", kCentre, {0, 10}, {270, 270});
+  engine::Button& yours = labelledButton(box, "YourPicture", kBottom, {0, 90}, {560, kButtonHeight},
+                                         PictureOrderButton::kLabel, assets);
+  auto& pictureOrder = yours.object().add<PictureOrderButton>();
+  pictureOrder.label = yours.transform().child(0)->object().get<engine::Text>();
+  yours.setOnClick([] {
+    if (PictureOrderButton::Inst) PictureOrderButton::Inst->choose();
+  });
   engine::SceneObject& ok = popup(canvas, "OkButton", kBottom, {0, 260}, {360, 160}, assets);
   panelText(ok, "Label", kCentre, {0, 0}, {300, 120}, "OK", 64).setColor({0.1f, 0.42f, 0.2f, 1.0f});
   ok.add<engine::Button>().setOnClick([] {

@@ -20,6 +20,8 @@ inline constexpr engine::Vec3 kPlayerStart{9.98f, 0.49f, -1.27f};
 // the room's table, where the paper slides in along x to -14.4 and the iron along z to -3.2.
 inline constexpr engine::Vec3 kRoomOrigin{-15.2f, 0.0f, -3.0f};
 inline constexpr engine::Vec3 kKeychainStand{-14.4f, 0.85f, -3.0f};
+// Across the stand, the ironing paper takes about this many metres.
+inline constexpr float kIroningSpan = 1.9f;
 inline constexpr engine::Vec3 kRoomViewPoint{-15.2f, 0.0f, 0.5f};
 inline constexpr engine::Vec3 kRoomCameraStart{-15.2f, 1.6f, -4.0f};
 inline constexpr int kPlayerLayer = 2;

@@ -28,11 +28,13 @@ using engine::Vec2;
 using engine::Vec3;
 
 // The paper waits off to the side at the x it leaves to, the iron behind the ironing spot at the
-// z it leaves to; the win slides both onto the spot around (-14.4, -3.2).
-constexpr Vec3 kPaperWaiting{10.0f, tunables::kKeychainStand.y + 0.03f, tunables::kKeychainStand.z};
+// z it leaves to; the win slides both onto the spot around (-14.4, -3.2). The paper lies on the
+// beads, which stand up to 0.14 m over the stand on the smallest designs, and the iron on the paper.
+constexpr Vec3 kPaperWaiting{10.0f, tunables::kKeychainStand.y + 0.16f, tunables::kKeychainStand.z};
 constexpr Vec3 kPaperSize{1.8f, 0.01f, 1.6f};
-constexpr Vec3 kIronWaiting{-14.3f, 0.95f, -5.0f};
 constexpr Vec3 kIronSize{0.5f, 0.22f, 0.32f};
+constexpr float kIronSole = 0.04f;
+constexpr Vec3 kIronWaiting{-14.3f, kPaperWaiting.y + kPaperSize.y / 2 + kIronSize.y / 2 + kIronSole / 2, -5.0f};
 constexpr Vec3 kParticlesAt = tunables::kKeychainStand + Vec3(0.0f, 0.35f, 0.0f);
 
 using namespace widgets;
@@ -63,7 +65,7 @@ void buildIroning(engine::SceneObject& canvas, StartingRoomManager& room, const 
   iron.transform().setPosition(kIronWaiting);
   build::addMesh(build::child(iron, "Body", {}, kIronSize), assets.mesh("rounded"), assets.material("iron"));
   build::addMesh(
-      build::child(iron, "Sole", {0.0f, -kIronSize.y / 2, 0.0f}, {kIronSize.x + 0.04f, 0.04f, kIronSize.z + 0.02f}),
+      build::child(iron, "Sole", {0.0f, -kIronSize.y / 2, 0.0f}, {kIronSize.x + 0.04f, kIronSole, kIronSize.z + 0.02f}),
       assets.mesh("ground"), assets.material("steel"));
   build::addMesh(
       build::child(iron, "Handle", {0.0f, kIronSize.y / 2 + 0.08f, 0.0f}, {kIronSize.x * 0.7f, 0.06f, 0.08f}),

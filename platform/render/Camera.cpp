@@ -12,9 +12,9 @@
 
 namespace engine {
 
-float Camera::fieldOfViewAt(float aspect) const {
-  if (!(designAspect > 0.0f && aspect > 0.0f && aspect < designAspect)) return fieldOfView;
-  const float halfTan = std::tan(glm::radians(fieldOfView) / 2) * designAspect / aspect;
+float Camera::fieldOfViewAt(float aspect, float designFieldOfView) const {
+  if (!(designAspect > 0.0f && aspect > 0.0f && aspect < designAspect)) return designFieldOfView;
+  const float halfTan = std::tan(glm::radians(designFieldOfView) / 2) * designAspect / aspect;
   return glm::degrees(2 * std::atan(halfTan));
 }
 
@@ -28,6 +28,11 @@ int Camera::reservedPixels(Vec2 screen) const {
   if (!(reservedBottom > 0.0f)) return 0;
   const int pixels = static_cast<int>(std::lround(reservedBottom * Canvas::scaleFor(screen)));
   return std::clamp(pixels, 0, std::max(static_cast<int>(screen.y) - 1, 0));
+}
+
+float Camera::viewAspect(Vec2 screen) const {
+  const float height = screen.y - static_cast<float>(reservedPixels(screen));
+  return height > 0.0f ? screen.x / height : 1.0f;
 }
 
 bool Camera::isMain() const { return object().tag() == kMainCameraTag; }

@@ -32,12 +32,16 @@ class Camera : public Component {
   // None: the screen.
   std::shared_ptr<RenderTexture> target;
 
-  // The vertical field of view in degrees on a view of this width over height.
-  float fieldOfViewAt(float aspect) const;
+  // The vertical field of view in degrees on a view of this width over height, for fieldOfView or
+  // for another field of view at the design shape.
+  float fieldOfViewAt(float aspect) const { return fieldOfViewAt(aspect, fieldOfView); }
+  float fieldOfViewAt(float aspect, float designFieldOfView) const;
   // From world space to clip space on a view of this width over height.
   Mat4 viewProjection(float aspect) const;
   // The screen pixels kept below the view on a screen of this size.
   int reservedPixels(Vec2 screen) const;
+  // Width over height of the view on a screen of this size, above its reserved strip.
+  float viewAspect(Vec2 screen) const;
 
   // The main camera is the one whose object carries kMainCameraTag.
   bool isMain() const;

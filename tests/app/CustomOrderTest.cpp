@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include "app/Autoplay.h"
+#include "app/ScreenElements.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
+#include "game/rooms/PictureOrderButton.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/rooms/StoreManager.h"
 #include "game/storage/CustomOrder.h"
@@ -18,6 +20,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/CountingPictureChooser.h"
 #include "support/ScriptedGame.h"
 
 namespace {
@@ -131,6 +134,66 @@ TEST(CustomOrder, AnOrderWaitsWhileTheTutorialIsPlayed) {
   EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder());
   EXPECT_EQ(game::LevelManager::Inst->object().name(), "Level 1");
   EXPECT_TRUE(std::filesystem::exists(data / game::kCustomOrderFile)) << "kept for the first order after it";
+}
+
+// The request card's "Your picture" button, as the screen shows it; none when it is not shown.
+std::optional<app::ScreenElement> pictureButton(test::ScriptedGame& game) {
+  for (const app::ScreenElement& e : app::screenElements(game.engine())) {
+    if (e.path == "Canvas/MessageBox/YourPicture") return e;
+  }
+  return std::nullopt;
+}
+
+std::string tapOn(const app::ScreenElement& e) {
+  return fmt::format("tap {} {}\nframes 2\n", e.rect.x + e.rect.z / 2, e.rect.y + e.rect.w / 2);
+}
+
+TEST(CustomOrder, TheRequestCardOffersTheHostsPictureChooserOnceTheTutorialIsDone) {
+  struct Case {
+    const char* name;
+    int level;
+    bool chooser;
+    bool offered;
+  };
+  for (const Case c : {Case{"a host with a chooser", 3, true, true}, Case{"a host without one", 3, false, false},
+                       Case{"the tutorial", 0, true, false}}) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder data;
+    app::AppOptions options;
+    options.level = c.level;
+    test::ScriptedGame game(data.path(), options);
+    if (c.chooser) test::CountingPictureChooser::provideTo(game.engine());
+    ASSERT_EQ(game.run("wait 4\n"), 0) << game.errors();
+    EXPECT_EQ(pictureButton(game).has_value(), c.offered);
+  }
+}
+
+TEST(CustomOrder, ThePictureButtonOpensTheChooserAndSaysWhenThePictureIsNext) {
+  TemporaryFolder data;
+  TemporaryFolder pictures;
+  writeSunflower(pictures / "sunflower.png");
+  app::AppOptions options;
+  options.level = 3;
+  test::ScriptedGame game(data.path(), options);
+  test::CountingPictureChooser& chooser = test::CountingPictureChooser::provideTo(game.engine());
+  ASSERT_EQ(game.run("wait 4\n"), 0) << game.errors();
+  const std::optional<app::ScreenElement> button = pictureButton(game);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->text, game::PictureOrderButton::kLabel);
+  ASSERT_EQ(game.run(tapOn(*button)), 0) << game.errors();
+  EXPECT_EQ(chooser.opened, 1);
+
+  ASSERT_EQ(game.run("drop " + (pictures / "sunflower.png").string() + "\nframes 1\n" + tapOn(*button)), 0)
+      << game.errors();
+  EXPECT_EQ(pictureButton(game)->text, game::PictureOrderButton::kOrderedLabel);
+  EXPECT_EQ(chooser.opened, 1) << "once the picture is the next order the button is done";
+  EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder()) << "this customer's order stands";
+
+  // While the player's own order is made the card offers no other.
+  game.engine().scene().requestReload();
+  ASSERT_EQ(game.run("wait 4\n"), 0) << game.errors();
+  ASSERT_TRUE(game::GameManager::Inst->PlayingCustomOrder());
+  EXPECT_FALSE(pictureButton(game));
 }
 
 }  // namespace

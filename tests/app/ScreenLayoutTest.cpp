@@ -15,13 +15,16 @@
 
 #include "app/ScreenElements.h"
 #include "game/flow/GameManager.h"
+#include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/scene/ScriptAccess.h"
+#include "game/scene/Tunables.h"
 #include "platform/render/Camera.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/ui/Text.h"
+#include "support/CountingPictureChooser.h"
 #include "support/TextContrast.h"
 #include "support/WindowedGame.h"
 
@@ -100,12 +103,17 @@ struct Stage {
   engine::Texture picture;
   // Where the chosen keychain shows, at the keychain stage.
   std::optional<engine::Vec2> keychain;
+  // From the art's left edge to its right on the screen, in pixels, at the ironing stage.
+  std::optional<engine::Vec2> art;
 };
 
 // The tutorial played once on a phone, with what the screen showed at each stage.
 class TutorialRun {
  public:
-  explicit TutorialRun(const Phone& phone) : phone_(phone), game_(options(phone)) {}
+  // With a picture chooser, as the page has, so that the request card shows all it can.
+  explicit TutorialRun(const Phone& phone) : phone_(phone), game_(options(phone)) {
+    test::CountingPictureChooser::provideTo(game_.engine());
+  }
 
   bool ready() const { return game_.ready(); }
   const Phone& phone() const { return phone_; }
@@ -130,6 +138,7 @@ class TutorialRun {
     const auto& room = *game::StartingRoomManager::Inst;
     waitFor([&] { return shown(room.IronHint); });
     look("ironing");
+    stages_.back().art = artAcross();
     run("hold\n");
     const auto& manager = *game::GameManager::Inst;
     waitFor([&] { return shown(manager.KeychainScrallviewpanel); });
@@ -177,9 +186,25 @@ class TutorialRun {
   }
   static bool shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeInHierarchy(); }
 
+  // The outer edges of the art's tiles as the main camera draws them.
+  engine::Vec2 artAcross() {
+    const engine::Camera* camera = engine::Camera::findMain(game_.engine().scene());
+    const engine::Vec2 screen = game_.engine().input().screenSize();
+    const float halfTile = game::tunables::kTilePitch / 2 * game::LevelManager::Inst->ArtScale.x;
+    engine::Vec2 across{screen.x, 0.0f};
+    for (const game::TotalColor& colour : game::DesignManager::Inst->colorTile) {
+      for (const auto& tile : colour.alphabetList) {
+        const engine::Vec3 at = tile->transform().position();
+        across.x = std::min(across.x, onScreen(*camera, at - engine::Vec3(halfTile, 0, 0), screen).x);
+        across.y = std::max(across.y, onScreen(*camera, at + engine::Vec3(halfTile, 0, 0), screen).x);
+      }
+    }
+    return across;
+  }
+
   // What the screen shows now, its picture kept under the phone's and the stage's name.
   void look(const std::string& stage) {
-    Stage seen{stage, app::screenElements(game_.engine()), {}, {}, std::nullopt};
+    Stage seen{stage, app::screenElements(game_.engine()), {}, {}, std::nullopt, std::nullopt};
     for (const ScreenElement& e : seen.elements) {
       if (e.kind == "text") seen.inks.push_back({e.path, inksOf(game_.engine().scene(), e.path)});
     }
@@ -229,6 +254,12 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
       if (e.kind == "banner") banner = boxOf(e);
     }
     ASSERT_TRUE(banner) << "the banner shows at every stage";
+    // The tutorial's customer asks for their own design; later ones take the player's picture too.
+    const bool offered = std::any_of(stage.elements.begin(), stage.elements.end(),
+                                     [](const ScreenElement& e) { return e.path == "Canvas/MessageBox/YourPicture"; });
+    if (stage.name == "request" || stage.name == "next-level") {
+      EXPECT_EQ(offered, stage.name == "next-level");
+    }
     std::vector<const ScreenElement*> buttons;
     for (const ScreenElement& e : stage.elements) {
       if (e.kind != "button" && e.kind != "slider") continue;
@@ -252,6 +283,13 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
           EXPECT_FALSE(contains(boxOf(e), *stage.keychain)) << e.path << " covers the chosen keychain";
         }
       }
+    }
+    if (stage.art) {
+      // Most of the width, and all of the art on the screen.
+      const float width = static_cast<float>(phone.width);
+      EXPECT_GE(stage.art->y - stage.art->x, 0.6f * width) << "the art spans " << stage.art->x << " to " << stage.art->y;
+      EXPECT_GE(stage.art->x, 0.0f);
+      EXPECT_LE(stage.art->y, width);
     }
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       for (std::size_t j = i + 1; j < buttons.size(); ++j) {

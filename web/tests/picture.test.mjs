@@ -1,9 +1,9 @@
-// The player's own picture, chosen with the page's "your picture" button, becomes the next
-// customer's order, and stays the order after the page is loaded again.
+// The player's own picture, chosen with the request card's "Your picture" button, becomes the
+// next customer's order, and stays the order after the page is loaded again.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { deflateSync } from 'node:zlib';
-import { game, phoneForSuite, picture, waitForFirstFrame } from './support.mjs';
+import { game, kRequestShowsMs, layoutPoint, phoneForSuite, picture, waitForFirstFrame } from './support.mjs';
 
 // A PNG of two colours, made here: red on the left, blue on the right.
 function twoColourPng(side) {
@@ -40,14 +40,22 @@ function twoColourPng(side) {
 
 const suite = phoneForSuite();
 
-test('a picture chosen with "your picture" is the next order, also after a reload', async () => {
+// The button sits low on the request card, under the top of the screen's layout.
+const kPictureButton = { anchor: { x: 0.5, y: 1 }, offset: { x: 0, y: -830 } };
+
+test('a picture chosen with "Your picture" is the next order, also after a reload', async () => {
   const { page } = suite.phone;
   const lines = [];
   page.on('console', (message) => lines.push(message.text()));
   await page.goto(`${suite.server.url}?level=2`);
   await waitForFirstFrame(page);
   assert.equal(await page.evaluate(() => Module._beadshop_custom_order()), 0);
-  await page.setInputFiles('#picture-file', { name: 'mine.png', mimeType: 'image/png', buffer: twoColourPng(32) });
+  await page.waitForTimeout(kRequestShowsMs);
+  await picture(page, '09-your-picture-button');
+  const button = await layoutPoint(page, kPictureButton.anchor, kPictureButton.offset);
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser', { timeout: 5000 }),
+    page.touchscreen.tap(button.x, button.y)]);
+  await chooser.setFiles({ name: 'mine.png', mimeType: 'image/png', buffer: twoColourPng(32) });
   const deadline = Date.now() + 10000;
   while (!lines.some((line) => line.includes('Custom order placed: your picture')) && Date.now() < deadline) {
     await page.waitForTimeout(100);

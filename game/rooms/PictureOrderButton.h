@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+// The request card's "Your picture" button: the host's picture chooser, whose picture becomes the
+// next customer's order. It shows where the host has a chooser, after the tutorial, and not while
+// the player's own order is being made.
+class PictureOrderButton : public engine::Component {
+ public:
+  inline static engine::Ref<PictureOrderButton> Inst;
+
+  static constexpr const char* kLabel = "Your picture";
+  static constexpr const char* kOrderedLabel = "Yours is next!";
+
+  engine::Ref<engine::Text> label;
+
+  void onCreate() override { Inst = this; }
+  void onFirstFrame() override;
+  // Opens the host's chooser.
+  void choose();
+  // The picture is the next order: the button says so and is done.
+  void ordered();
+};
+
+}  // namespace game
