@@ -57,8 +57,13 @@ describe('the page as an installed app', () => {
     const { page, context } = suite.phone;
     await page.goto(suite.server.url);
     await waitForFirstFrame(page);
-    // Registered once the game plays; in charge of the page once it has cached the build.
-    await page.waitForFunction(() => navigator.serviceWorker.controller?.state === 'activated', null, { timeout: 20000 });
+    // Registered once the game plays, and active once it has cached the build. A page that loaded
+    // while it was still installing may stay uncontrolled; the reload below is what it serves.
+    const active = await pollPage(page, async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration?.active?.state === 'activated';
+    }, undefined, 20000);
+    assert.ok(active, 'the service worker is active');
 
     await context.setOffline(true);
     try {
