@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PictureChooser.h"
+#include "platform/ui/RectBox.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -12,7 +13,12 @@ void PictureOrderButton::onFirstFrame() {
   const GameManager* manager = GameManager::Inst.get();
   const bool offered = engine().services().find<engine::PictureChooser>() && manager &&
                        !manager->PlayingCustomOrder() && manager->PlayedLevel() > 0;
-  object().setActive(offered);
+  if (offered) return;
+  object().setActive(false);
+  engine::RectBox* shown = picture.get();
+  if (!shown || !(shown->size().y > 0.0f)) return;
+  shown->setAnchorOffset(shown->anchorOffset() - engine::Vec2(0.0f, band / 2));
+  shown->transform().setLocalScale(engine::Vec3(1.0f + band / 2 / shown->size().y));
 }
 
 void PictureOrderButton::choose() {

@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 
 namespace engine {
+class RectBox;
 class Text;
 }
 
@@ -20,6 +21,10 @@ class PictureOrderButton : public engine::Component {
   static constexpr const char* kOrderedLabel = "Yours is next!";
 
   engine::Ref<engine::Text> label;
+  // The card's picture, and the height of the card's band the button takes: where the button does
+  // not show, the picture moves down and grows into half of it.
+  engine::Ref<engine::RectBox> picture;
+  float band = 0.0f;
 
   void onCreate() override { Inst = this; }
   void onFirstFrame() override;

@@ -307,13 +307,16 @@ void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const 
   manager.msgboxPanel = box;
   manager.MsgText = panelText(box, "MsgText", kTop, {0, -100}, {800, 160}, "", 52);
   // A grey card under the picture, so that the design's white cells show against it.
-  build::screenElement<engine::Image>(box, "KeychainCard", kCentre, {0, 10}, {300, 300})
-      .setColor({0.62f, 0.66f, 0.74f, 1.0f});
-  manager.RequredKeychainImage = build::screenElement<engine::Image>(box, "Keychain", kCentre, {0, 10}, {270, 270});
+  auto& card = build::screenElement<engine::Image>(box, "KeychainCard", kCentre, {0, 10}, {300, 300});
+  card.setColor({0.62f, 0.66f, 0.74f, 1.0f});
+  manager.RequredKeychainImage =
+      build::screenElement<engine::Image>(card.object(), "Keychain", kCentre, {0, 0}, {270, 270});
   engine::Button& yours = labelledButton(box, "YourPicture", kBottom, {0, 90}, {560, kButtonHeight},
                                          PictureOrderButton::kLabel, assets);
   auto& pictureOrder = yours.object().add<PictureOrderButton>();
   pictureOrder.label = yours.transform().child(0)->object().get<engine::Text>();
+  pictureOrder.picture = card;
+  pictureOrder.band = 200.0f;
   yours.setOnClick([] {
     if (PictureOrderButton::Inst) PictureOrderButton::Inst->choose();
   });
