@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/scene/Tunables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
@@ -53,12 +54,13 @@ class GameManager : public engine::Component {
   engine::Ref<engine::Button> StackButton;
   engine::Ref<engine::Button> SpeedButton;
   engine::Ref<engine::SceneObject> LevelCompletePanel;
-  int TOTALMONEY = 0;
-  int CURRENTSTACKSIZE = 30;
-  int CURRENTSTACKPRIIZE = 100;
-  int CURRENTSPEED = 3;
-  int CURRENTSPEEDPRIIZE = 100;
-  float CURRENTRADIUSOFPLAYER = 0.35f;
+  // First-launch values of the stored keys of the same names (the radius: "CURRENTPLAYERCOLLIDERSIZE").
+  int TOTALMONEY = tunables::kStartingMoney;
+  int CURRENTSTACKSIZE = tunables::kStartingStackSize;
+  int CURRENTSTACKPRIIZE = tunables::kStartingStackPrice;
+  int CURRENTSPEED = tunables::kStartingSpeed;
+  int CURRENTSPEEDPRIIZE = tunables::kStartingSpeedPrice;
+  float CURRENTRADIUSOFPLAYER = tunables::kStartingPlayerRadius;
   std::vector<engine::Template> LevelList;
   std::vector<engine::SpriteHandle> LevelSpriteList;
   bool TESTLevel = false;
@@ -71,7 +73,7 @@ class GameManager : public engine::Component {
   engine::Ref<engine::Image> ArtImages;
   engine::Ref<engine::SceneObject> frame;
   std::vector<engine::Ref<engine::SceneObject>> SelectedBtnRingList;
-  float DimondMoveSpeed = 0.1f;
+  float DimondMoveSpeed = tunables::kDiamondMoveSpeed;
   engine::Ref<engine::Text> CurrentLevelText;
   engine::Ref<engine::Image> soundBtn;
   engine::SpriteHandle soundOn;

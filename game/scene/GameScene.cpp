@@ -331,13 +331,6 @@ void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const 
 void buildGameManager(engine::Scene& scene, GameManager& game, PlayerController& player, const SceneAssets& assets) {
   (void)scene;
   game.PlayerC = player;
-  game.TOTALMONEY = tunables::kStartingMoney;
-  game.CURRENTSTACKSIZE = tunables::kStartingStackSize;
-  game.CURRENTSTACKPRIIZE = tunables::kStartingStackPrice;
-  game.CURRENTSPEED = tunables::kStartingSpeed;
-  game.CURRENTSPEEDPRIIZE = tunables::kStartingSpeedPrice;
-  game.CURRENTRADIUSOFPLAYER = tunables::kStartingPlayerRadius;
-  game.DimondMoveSpeed = tunables::kDiamondMoveSpeed;
   for (std::size_t i = 0; i < assets.levels.size(); ++i) {
     game.LevelList.push_back(levelTemplate(assets, i));
     game.LevelSpriteList.push_back(assets.looks[i].picture);

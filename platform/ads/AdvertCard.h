@@ -28,8 +28,6 @@ class AdvertCard : public Component {
   // A root object "Advert" with the card, counting down from `seconds`.
   static AdvertCard& build(Scene& scene, std::string_view title, float seconds, Callbacks callbacks);
 
-  float remainingSeconds() const { return remaining_; }
-
   void onFrame() override;
 
  private:

@@ -58,9 +58,4 @@ Quat lookRotation(Vec3 forward, Vec3 up) {
 
 Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 
-float moveTowards(float current, float target, float maxDelta) {
-  if (std::abs(target - current) <= maxDelta) return target;
-  return current + (target > current ? maxDelta : -maxDelta);
-}
-
 }  // namespace engine

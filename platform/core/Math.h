@@ -30,6 +30,5 @@ float wrapDegrees(float degrees);
 float deltaAngle(float a, float b);
 
 Vec3 lerp(Vec3 a, Vec3 b, float t);
-float moveTowards(float current, float target, float maxDelta);
 
 }  // namespace engine

@@ -139,12 +139,6 @@ Transform* Transform::find(std::string_view path) const {
   return const_cast<Transform*>(at);
 }
 
-int Transform::siblingIndex() const {
-  if (!parent_) return 0;
-  const auto& siblings = parent_->children_;
-  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
 bool Transform::isChildOf(const Transform& ancestor) const {
   for (const Transform* at = parent_; at; at = at->parent_) {
     if (at == &ancestor) return true;

@@ -57,7 +57,6 @@ class Transform {
   Transform* child(int index) const;
   // A direct child by name, or a path of names separated by '/'. Null when nothing matches.
   Transform* find(std::string_view path) const;
-  int siblingIndex() const;
   bool isChildOf(const Transform& ancestor) const;
   const std::vector<Transform*>& children() const { return children_; }
 

@@ -30,7 +30,6 @@ class CharacterController : public Component {
   Vec3 center() const { return center_; }
   void setCenter(Vec3 center) { center_ = center; }
   float skinWidth() const { return skinWidth_; }
-  void setSkinWidth(float skinWidth) { skinWidth_ = skinWidth; }
 
   // Moves the object's transform by `displacement`, pushed out of and slid along solid colliders.
   // Does nothing while the controller is not active and enabled.

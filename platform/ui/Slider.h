@@ -10,7 +10,6 @@ class Slider : public Component {
  public:
   float value() const { return value_; }
   void setValue(float value);
-  float minValue() const { return min_; }
   float maxValue() const { return max_; }
   // A maximum below the minimum is raised to it; the value is brought into the new range.
   void setRange(float min, float max);

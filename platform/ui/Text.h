@@ -36,7 +36,6 @@ class Text : public RectBox {
     outlineWidth_ = width;
   }
   TextAlignment alignment() const { return alignment_; }
-  void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
  private:
   std::string text_;

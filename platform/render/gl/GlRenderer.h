@@ -56,7 +56,6 @@ class GlRenderer : public Renderer {
   // The size the screen-space UI was laid out in (the input's screen size), when the drawable holds
   // fewer pixels than that: the UI is scaled down to the viewport with everything else.
   void setUiLayoutSize(int width, int height);
-  int viewportWidth() const { return viewportWidth_; }
   int viewportHeight() const { return viewportHeight_; }
 
   // The last frame drawn on the screen (call before the swap), rows top to bottom, into `out`

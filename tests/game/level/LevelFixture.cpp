@@ -157,6 +157,7 @@ void LevelFixture::buildGameManager() {
   // Empty stand-ins: the level is built here, but the stored number must name a template.
   for (int n = 0; n < kLevels; ++n) game->LevelList.emplace_back("level stand-in", [](engine::SceneObject&) {});
   game->DimondMoveSpeed = kMoveSpeed;
+  game->CURRENTSTACKSIZE = kStackSize;
   game->hintTextView = child(object, "HintText").add<engine::Text>();
   game->hintTextBg = child(object, "HintTextBg");
   game->hintArrow = child(object, "HintArrow", false);

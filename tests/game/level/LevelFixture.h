@@ -28,6 +28,8 @@ class LevelFixture {
   // Passed on every fifth 0.02 s frame: one diamond every 0.1 s.
   static constexpr float kMoveSpeed = 0.09f;
   static constexpr int kFramesPerDiamond = 5;
+  // The stack a first launch stores, which the machines hand out at most per trip.
+  static constexpr int kStackSize = 30;
   // The machines' 1-second wait.
   static constexpr int kWaitFrames = 50;
   static constexpr int kLevels = 10;
