@@ -44,17 +44,25 @@ void writeSunflower(const std::filesystem::path& file) {
   ASSERT_TRUE(engine::writeFileAtomically(file, engine::encodePng(image), log));
 }
 
+// A data folder, and a folder holding the player's sunflower photo; play at campaign level 3.
+class CustomOrder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeSunflower(pictures / "sunflower.png");
+    options.level = 3;
+  }
+
+  TemporaryFolder data;
+  TemporaryFolder pictures;
+  app::AppOptions options;
+};
+
 int storedLevel(test::ScriptedGame& game) {
   return game.engine().services().get<engine::PreferenceStore>().getInt(game::keys::CURRENTLEVEL);
 }
 
-TEST(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheCampaignGoesOn) {
-  TemporaryFolder data;
-  TemporaryFolder pictures;
-  writeSunflower(pictures / "sunflower.png");
+TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheCampaignGoesOn) {
   engine::test::writeText(pictures / "note.png", "not a picture");
-  app::AppOptions options;
-  options.level = 3;
   {
     test::ScriptedGame game(data.path(), options);
     ASSERT_EQ(game.run("frames 2\ndrop " + (pictures / "note.png").string() + "\nframes 1\n"), 0) << game.errors();
@@ -99,12 +107,7 @@ TEST(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheCam
   EXPECT_EQ(gallery->ArtList.size(), 29u) << "the campaign's slots are as they were";
 }
 
-TEST(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {
-  TemporaryFolder data;
-  TemporaryFolder pictures;
-  writeSunflower(pictures / "sunflower.png");
-  app::AppOptions options;
-  options.level = 3;
+TEST_F(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {
   {
     test::ScriptedGame game(data.path(), options);
     ASSERT_EQ(game.run("wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"
@@ -123,10 +126,7 @@ TEST(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {
   for (const int placed : game::LevelManager::Inst->fillDiamondCounter) EXPECT_EQ(placed, 0);
 }
 
-TEST(CustomOrder, AnOrderWaitsWhileTheTutorialIsPlayed) {
-  TemporaryFolder data;
-  TemporaryFolder pictures;
-  writeSunflower(pictures / "sunflower.png");
+TEST_F(CustomOrder, AnOrderWaitsWhileTheTutorialIsPlayed) {
   test::ScriptedGame game(data.path());
   ASSERT_EQ(game.run("frames 2\ndrop " + (pictures / "sunflower.png").string() + "\nframes 1\n"), 0) << game.errors();
   game.engine().scene().requestReload();
@@ -148,7 +148,7 @@ std::string tapOn(const app::ScreenElement& e) {
   return fmt::format("tap {} {}\nframes 2\n", e.rect.x + e.rect.z / 2, e.rect.y + e.rect.w / 2);
 }
 
-TEST(CustomOrder, TheRequestCardOffersTheHostsPictureChooserOnceTheTutorialIsDone) {
+TEST_F(CustomOrder, TheRequestCardOffersTheHostsPictureChooserOnceTheTutorialIsDone) {
   struct Case {
     const char* name;
     int level;
@@ -158,22 +158,18 @@ TEST(CustomOrder, TheRequestCardOffersTheHostsPictureChooserOnceTheTutorialIsDon
   for (const Case c : {Case{"a host with a chooser", 3, true, true}, Case{"a host without one", 3, false, false},
                        Case{"the tutorial", 0, true, false}}) {
     SCOPED_TRACE(c.name);
-    TemporaryFolder data;
-    app::AppOptions options;
-    options.level = c.level;
-    test::ScriptedGame game(data.path(), options);
+    // A fresh data folder for each case.
+    TemporaryFolder folder;
+    app::AppOptions at;
+    at.level = c.level;
+    test::ScriptedGame game(folder.path(), at);
     if (c.chooser) test::CountingPictureChooser::provideTo(game.engine());
     ASSERT_EQ(game.run("wait 4\n"), 0) << game.errors();
     EXPECT_EQ(pictureButton(game).has_value(), c.offered);
   }
 }
 
-TEST(CustomOrder, ThePictureButtonOpensTheChooserAndSaysWhenThePictureIsNext) {
-  TemporaryFolder data;
-  TemporaryFolder pictures;
-  writeSunflower(pictures / "sunflower.png");
-  app::AppOptions options;
-  options.level = 3;
+TEST_F(CustomOrder, ThePictureButtonOpensTheChooserAndSaysWhenThePictureIsNext) {
   test::ScriptedGame game(data.path(), options);
   test::CountingPictureChooser& chooser = test::CountingPictureChooser::provideTo(game.engine());
   ASSERT_EQ(game.run("wait 4\n"), 0) << game.errors();

@@ -85,9 +85,8 @@ struct Ink {
 
 // Where a world point shows on the screen, in pixels from the top left, as the main camera draws it.
 engine::Vec2 onScreen(const engine::Camera& camera, engine::Vec3 point, engine::Vec2 screen) {
-  const float below = static_cast<float>(camera.reservedPixels(screen));
-  const float height = screen.y - below;
-  const engine::Vec4 clip = camera.viewProjection(screen.x / height) * engine::Vec4(point, 1.0f);
+  const float height = screen.y - static_cast<float>(camera.reservedPixels(screen));
+  const engine::Vec4 clip = camera.viewProjection(camera.viewAspect(screen)) * engine::Vec4(point, 1.0f);
   const engine::Vec2 ndc = engine::Vec2(clip) / clip.w;
   return {(ndc.x + 1.0f) / 2.0f * screen.x, (1.0f - ndc.y) / 2.0f * height};
 }
