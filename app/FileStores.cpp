@@ -7,8 +7,8 @@
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/storage/SqlitePreferenceStore.h"
-#include "platform/window/UserDataFolder.h"
+#include "platform/backends/sqlite/SqlitePreferenceStore.h"
+#include "platform/backends/sdl/UserDataFolder.h"
 
 namespace app {
 namespace {

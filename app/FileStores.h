@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/CommandLine.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/FileLock.h"
 
 namespace app {

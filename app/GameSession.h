@@ -8,7 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/FileStores.h"
 #include "game/scene/SceneAssets.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 

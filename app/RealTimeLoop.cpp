@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/RealTimePacer.h"
 
 namespace app {

@@ -9,7 +9,7 @@
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
 #include "game/scene/ScriptAccess.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/storage/PreferenceStore.h"
 

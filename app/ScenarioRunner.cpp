@@ -15,7 +15,7 @@
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/scene/ScriptAccess.h"
 #include "platform/ads/LocalAdNetwork.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/PointerRouter.h"

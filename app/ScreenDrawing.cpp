@@ -1,6 +1,6 @@
 #include "app/ScreenDrawing.h"
 
-#include "platform/render/gl/GlRenderer.h"
+#include "platform/backends/gl/GlRenderer.h"
 
 namespace app {
 namespace {

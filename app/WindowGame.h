@@ -8,7 +8,7 @@
 #include "app/GameSession.h"
 #include "app/ScenarioRunner.h"
 #include "platform/ui/Font.h"
-#include "platform/window/SdlWindow.h"
+#include "platform/backends/sdl/SdlWindow.h"
 
 namespace engine {
 class GlRenderer;

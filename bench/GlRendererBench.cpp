@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/render/gl/GlRenderer.h"
-#include "platform/window/SdlWindow.h"
+#include "platform/backends/gl/GlRenderer.h"
+#include "platform/backends/sdl/SdlWindow.h"
 
 namespace {
 

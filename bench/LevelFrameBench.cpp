@@ -8,7 +8,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/LevelLibrary.h"
 #include "game/storage/PreferenceKeys.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/FloatingJoystick.h"
 

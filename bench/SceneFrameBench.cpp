@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 

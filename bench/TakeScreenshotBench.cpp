@@ -7,7 +7,7 @@
 
 #include "bench/BenchFolder.h"
 #include "game/flow/GameManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/storage/AppDataFolder.h"

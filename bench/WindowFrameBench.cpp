@@ -13,8 +13,8 @@
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
-#include "platform/render/gl/Gl.h"
-#include "platform/render/gl/GlRenderer.h"
+#include "platform/backends/gl/Gl.h"
+#include "platform/backends/gl/GlRenderer.h"
 #include "bench/BenchFolder.h"
 
 namespace {

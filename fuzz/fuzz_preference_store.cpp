@@ -15,7 +15,7 @@
 
 #include "FuzzFolder.h"
 #include "platform/core/Log.h"
-#include "platform/storage/SqlitePreferenceStore.h"
+#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "FuzzFolder.h"
 #include "game/storage/GameDataFormat.h"
 #include "game/storage/SaveSystem.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/AppDataFolder.h"
 
 namespace {

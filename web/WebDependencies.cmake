@@ -29,6 +29,6 @@ set(CMAKE_CXX_FLAGS_RELEASE "${BEADSHOP_WEB_COMPILE_OPTIMIZE} -DNDEBUG")
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call)
 
-# Desktop backends (SDL window, SDL audio, SQLite preferences) stay out; platform/web takes their
-# place.
-set(BEADSHOP_DESKTOP_ONLY_SOURCES "/platform/(window/|audio/SdlAudioDevice|storage/SqlitePreferenceStore)")
+# Desktop backends (SDL window, SDL audio, SQLite preferences) stay out; platform/backends/web
+# takes their place.
+set(BEADSHOP_DESKTOP_ONLY_SOURCES "/platform/backends/(sdl|sqlite)/")

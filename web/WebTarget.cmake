@@ -3,7 +3,7 @@
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS app/web/*.cpp)
 add_executable(beadshop_web ${WEB_APP_SOURCES} app/GameSession.cpp app/LevelSource.cpp app/PictureDrop.cpp app/ScreenDrawing.cpp app/WalkSteering.cpp)
 set_target_properties(beadshop_web PROPERTIES OUTPUT_NAME beadshop SUFFIX .js)
-target_link_libraries(beadshop_web PRIVATE beadshop_game)
+target_link_libraries(beadshop_web PRIVATE beadshop_game beadshop_backends)
 beadshop_warnings(beadshop_web)
 
 # The linker's own outputs go to module/; the site step turns them into the served site/.

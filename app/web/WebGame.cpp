@@ -3,13 +3,13 @@
 #include "app/AppName.h"
 #include "app/ScreenDrawing.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/render/gl/GlRenderer.h"
+#include "platform/backends/gl/GlRenderer.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/TextPreferenceStore.h"
-#include "platform/web/BrowserLocalStorage.h"
-#include "platform/web/WebHaptics.h"
-#include "platform/web/WebPictureChooser.h"
+#include "platform/backends/web/BrowserLocalStorage.h"
+#include "platform/backends/web/WebHaptics.h"
+#include "platform/backends/web/WebPictureChooser.h"
 
 namespace app {
 namespace {

@@ -7,8 +7,8 @@
 #include "app/GameSession.h"
 #include "platform/render/DynamicResolution.h"
 #include "platform/ui/Font.h"
-#include "platform/web/OpenAlAudioDevice.h"
-#include "platform/web/WebCanvas.h"
+#include "platform/backends/web/OpenAlAudioDevice.h"
+#include "platform/backends/web/WebCanvas.h"
 
 namespace engine {
 class GlRenderer;

@@ -27,7 +27,7 @@
 #include "platform/core/RealTimePacer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/web/PersistentFolder.h"
+#include "platform/backends/web/PersistentFolder.h"
 
 namespace {
 

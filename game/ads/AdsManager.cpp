@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/AdSettings.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "platform/analytics/Analytics.h"
 #include "platform/core/DeviceInfo.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/storage/Preferences.h"
 #include "game/storage/StoredValues.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/storage/PreferenceStore.h"
 

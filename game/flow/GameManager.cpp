@@ -9,7 +9,7 @@
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "game/storage/StoredValues.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Image.h"

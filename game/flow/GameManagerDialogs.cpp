@@ -1,6 +1,6 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/flow/GameManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace game {

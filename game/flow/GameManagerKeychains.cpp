@@ -4,7 +4,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace game {

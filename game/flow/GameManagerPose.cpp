@@ -12,7 +12,7 @@
 #include "game/rooms/StartingRoomManager.h"
 #include "game/scene/Tunables.h"
 #include "game/ui/UICoinAnimation.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"

@@ -12,7 +12,7 @@
 #include "game/rooms/StartingRoomManager.h"
 #include "game/scene/Tunables.h"
 #include "game/storage/SaveSystem.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/MeshRenderer.h"

@@ -5,7 +5,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/PlayerController.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/level/PlayerControllerContacts.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/MeshRenderer.h"

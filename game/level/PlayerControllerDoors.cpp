@@ -4,7 +4,7 @@
 #include "game/level/PlayerController.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"

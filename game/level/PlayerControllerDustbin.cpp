@@ -15,7 +15,7 @@
 #include "game/storage/CustomOrder.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/PreferenceStore.h"

@@ -1,7 +1,7 @@
 #include "game/level/UpgradeControllar.h"
 
 #include "game/flow/GameManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"

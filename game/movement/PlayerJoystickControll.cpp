@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "game/movement/PlayerAnimation.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/FloatingJoystick.h"

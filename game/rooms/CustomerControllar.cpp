@@ -4,7 +4,7 @@
 
 #include "game/rooms/CustomerStates.h"
 #include "game/rooms/StartingRoomManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Animator.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"

@@ -3,7 +3,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/rooms/StartingRoomManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Slider.h"

@@ -1,7 +1,7 @@
 #include "game/rooms/PictureOrderButton.h"
 
 #include "game/flow/GameManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PictureChooser.h"
 #include "platform/ui/RectBox.h"

@@ -5,7 +5,7 @@
 #include "game/rooms/CustomerControllar.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"

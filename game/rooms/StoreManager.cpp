@@ -5,7 +5,7 @@
 #include "game/flow/GameManager.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/PreferenceStore.h"
 

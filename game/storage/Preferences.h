@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/storage/PreferenceKeys.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 
 // The preference store as the game reads it, and the level number questions many components ask.

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "game/storage/GameDataFormat.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string_view>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 // Stored values are outside input: another program, an old build or a damaged disk may have put
 // anything there. Each one the game relies on is checked once per scene load against these bounds,

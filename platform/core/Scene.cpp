@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
-
 namespace engine {
 
 // Nested builds share one batch; creation steps run when the outermost one ends.

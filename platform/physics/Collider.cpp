@@ -1,6 +1,6 @@
 #include "platform/physics/Collider.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 

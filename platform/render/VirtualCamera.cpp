@@ -1,6 +1,6 @@
 #include "platform/render/VirtualCamera.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/VirtualCameraRegistry.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 

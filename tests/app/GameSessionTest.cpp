@@ -4,7 +4,7 @@
 #include "game/storage/PreferenceKeys.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/MemoryPreferenceStore.h"
-#include "platform/storage/SqlitePreferenceStore.h"
+#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/SqlitePreferenceStore.h"
+#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "support/ChildProcess.h"
 #include "support/DumpReading.h"
 #include "support/TemporaryFolder.h"

@@ -9,7 +9,7 @@
 
 #include "app/ScenarioRunner.h"
 #include "platform/ads/LocalAdNetwork.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/WalkSteering.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/PictureChooser.h"
 
 namespace test {

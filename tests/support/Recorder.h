@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace test {
 

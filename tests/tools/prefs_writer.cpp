@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "platform/core/Log.h"
-#include "platform/storage/SqlitePreferenceStore.h"
+#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 
 namespace {
 

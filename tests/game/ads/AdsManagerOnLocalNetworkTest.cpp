@@ -8,7 +8,7 @@
 #include "content/AdSettings.h"
 #include "game/ads/AdsManager.h"
 #include "platform/ads/LocalAdNetwork.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

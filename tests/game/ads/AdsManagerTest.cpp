@@ -10,7 +10,7 @@
 #include "content/AdSettings.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/ScriptedAdNetwork.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 

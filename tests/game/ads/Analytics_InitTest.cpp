@@ -6,7 +6,7 @@
 #include "game/ads/Analytics_Init.h"
 #include "platform/analytics/RecordingAnalytics.h"
 #include "platform/core/DeviceInfo.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 

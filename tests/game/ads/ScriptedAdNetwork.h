@@ -10,7 +10,7 @@
 
 #include "platform/ads/AdHandlerRegistry.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace test {
 

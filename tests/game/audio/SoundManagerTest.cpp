@@ -10,7 +10,7 @@
 #include "game/storage/PreferenceKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RecordingAudioDevice.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/haptics/RecordingHaptics.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/PreferenceStore.h"

@@ -8,7 +8,7 @@
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"

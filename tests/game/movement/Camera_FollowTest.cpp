@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/movement/Camera_Follow.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/VirtualCamera.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/movement/LookAtTarget.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 using engine::Vec3;
 

@@ -4,7 +4,7 @@
 
 #include "game/movement/Camera_Follow.h"
 #include "game/movement/PlayerJoystickControll.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"

@@ -12,7 +12,7 @@
 #include "game/rooms/CustomerControllar.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/storage/PreferenceKeys.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Animator.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/Sprite.h"

@@ -6,7 +6,7 @@
 #include "game/level/MachineController.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/scene/ScriptAccess.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/storage/GameData.h"
 #include "game/storage/GameDataFormat.h"
 #include "game/storage/SaveSystem.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/AppDataFolder.h"
 #include "support/TemporaryFolder.h"
 

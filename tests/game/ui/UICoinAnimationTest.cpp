@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/ui/UICoinAnimation.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ads/LocalAdNetwork.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ads/NoFillAdNetwork.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 namespace {

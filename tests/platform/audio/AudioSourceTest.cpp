@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/RecordingAudioDevice.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 namespace {

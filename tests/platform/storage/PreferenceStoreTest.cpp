@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/storage/SqlitePreferenceStore.h"
+#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "support/TemporaryFolder.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <glm/gtx/string_cast.hpp>
 #include <memory>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/timing/Routine.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Slider.h"
 
 namespace engine {

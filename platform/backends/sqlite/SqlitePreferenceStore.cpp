@@ -1,0 +1,417 @@
+#include "platform/backends/sqlite/SqlitePreferenceStore.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+// How long opening waits for another process holding the database: start-up, not a frame.
+constexpr int kOpenBusyTimeoutMs = 1000;
+// How long a set waits for the write lock before its values wait in memory: a frame must not stall.
+constexpr int kWriteBusyTimeoutMs = 2;
+// While values wait in memory, a write is tried again every this many frames.
+constexpr int kRetryFrames = 30;
+// Virtual machine instructions per work unit, and the units one statement may use. A sound file
+// of preferences needs a tiny fraction of this; a hostile one is cut off well within a second.
+constexpr int kWorkUnitInstructions = 1000;
+constexpr int kWorkBudgetUnits = 20'000;
+// The one object a database of ours holds.
+constexpr std::string_view kTableName = "preferences";
+
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// The value of a loaded row, or nothing when it is not a 32-bit int or a float.
+std::optional<PreferenceValue> storedValue(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 stored = sqlite3_column_int64(row, column);
+      if (stored < INT_MIN || stored > INT_MAX) return std::nullopt;
+      return static_cast<int>(stored);
+    }
+    case SQLITE_FLOAT: {
+      const double stored = sqlite3_column_double(row, column);
+      if (std::isnan(stored) || (std::isfinite(stored) && std::abs(stored) > FLT_MAX)) return std::nullopt;
+      return static_cast<float>(stored);
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string columnText(sqlite3_stmt* row, int column) {
+  const unsigned char* text = sqlite3_column_text(row, column);
+  return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+}
+
+constexpr const char* kCompanionSuffixes[] = {"", "-wal", "-shm"};
+
+bool anyExists(const std::filesystem::path& base) {
+  for (const char* suffix : kCompanionSuffixes) {
+    std::filesystem::path path = base;
+    path += suffix;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) return true;
+  }
+  return false;
+}
+
+// "<file>.damaged", else "<file>.damaged-2", "-3", ...: the first name free for the file and its
+// WAL companions, so a copy kept from an earlier start is never overwritten.
+std::optional<std::filesystem::path> freeDamagedName(const std::filesystem::path& file) {
+  constexpr int kMostCopies = 1000;
+  for (int copy = 1; copy <= kMostCopies; ++copy) {
+    std::filesystem::path damaged = file;
+    damaged += copy == 1 ? std::string(".damaged") : fmt::format(".damaged-{}", copy);
+    if (!anyExists(damaged)) return damaged;
+  }
+  return std::nullopt;
+}
+
+// Moves `file` and its WAL companions to `damaged` and its companions: a WAL file left behind would
+// otherwise be replayed into the fresh database. The fault when it fails.
+std::optional<std::string> moveAside(const std::filesystem::path& file, const std::filesystem::path& damaged) {
+  for (const char* suffix : kCompanionSuffixes) {
+    std::filesystem::path from = file;
+    from += suffix;
+    std::filesystem::path to = damaged;
+    to += suffix;
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(from, error))) continue;
+    std::filesystem::rename(from, to, error);
+    if (error) return fmt::format("renaming {}: {}", from.string(), error.message());
+  }
+  return std::nullopt;
+}
+
+// An SQLite URI naming `file`, opened as a file nothing changes: only the database file is read,
+// with no WAL or shared-memory file, which works where nothing can be created beside it.
+std::string immutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '.' || c == '_' || c == '-' || c == '~';
+    uri += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::filesystem::path& file, Log& log) {
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, log));
+  const std::optional<Fault> fault = store->connect(Access::ReadWrite);
+  if (!fault) return store;
+  // The connection must be closed before its files move.
+  store.reset();
+
+  const std::string name = file.string();
+  std::error_code error;
+  const bool fileExists = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+  if (!fault->damaged || !fileExists) {
+    // Sound but not writable now: what it holds is played on, and the file stays as it is.
+    auto memory = std::make_unique<MemoryPreferenceStore>();
+    for (const Access access : {Access::ReadOnly, Access::Immutable}) {
+      Log readerLog;
+      SqlitePreferenceStore reader(file, readerLog);
+      if (reader.connect(access)) continue;
+      for (const PreferenceEntry& entry : reader.entries()) memory->set(entry.key, entry.value);
+      break;
+    }
+    const std::size_t read = memory->entries().size();
+    log.error(read > 0 ? fmt::format("{}: {}; progress is not being saved, playing on the {} values read from it "
+                                     "in memory only",
+                                     name, fault->reason, read)
+                       : fmt::format("{}: {}; progress is not being saved, preferences are kept in memory only", name,
+                                     fault->reason));
+    return memory;
+  }
+  const std::optional<std::filesystem::path> damaged = freeDamagedName(file);
+  if (!damaged) {
+    log.error(fmt::format("{}: {}; too many damaged copies beside it, keeping preferences in memory only", name,
+                          fault->reason));
+    return std::make_unique<MemoryPreferenceStore>();
+  }
+  if (const std::optional<std::string> moveFault = moveAside(file, *damaged)) {
+    log.error(fmt::format("{}: {}; could not move it aside ({}), keeping preferences in memory only", name,
+                          fault->reason, *moveFault));
+    return std::make_unique<MemoryPreferenceStore>();
+  }
+  store.reset(new SqlitePreferenceStore(file, log));
+  if (const std::optional<Fault> freshFault = store->connect(Access::ReadWrite)) {
+    log.error(
+        fmt::format("{}: {}; moved it to {}, but a new database failed too ({}), keeping preferences in "
+                    "memory only",
+                    name, fault->reason, damaged->string(), freshFault->reason));
+    return std::make_unique<MemoryPreferenceStore>();
+  }
+  log.error(
+      fmt::format("{}: {}; moved it to {} and started an empty database", name, fault->reason, damaged->string()));
+  return store;
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Log& log)
+    : file_(std::move(file)), log_(log) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  // Closing is no frame: values still waiting get one last try that may wait as long as opening.
+  if (unsaved_ && db_ != nullptr) {
+    sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
+    if (const std::optional<std::string> fault = writeEverything()) {
+      log_.error(fmt::format("{}: the preferences that waited in memory are lost ({})", file_.string(), *fault));
+    }
+  }
+  disconnect();
+}
+
+void SqlitePreferenceStore::disconnect() {
+  sqlite3_finalize(upsert_);
+  upsert_ = nullptr;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::connect(Access access) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file_, error);
+  if (std::filesystem::exists(status)) {
+    if (!std::filesystem::is_regular_file(status)) return Fault{"is not a regular file"};
+    // SQLite would take an empty file as a new database; ours is never empty once opened, so an
+    // empty one is a truncated database and is kept aside like any other damage. Beside a WAL file
+    // it is sound: its pages are all in the WAL file still.
+    std::filesystem::path wal = file_;
+    wal += "-wal";
+    if (std::filesystem::file_size(file_, error) == 0 && !error && !std::filesystem::exists(wal, error)) {
+      return Fault{"is empty, not a database"};
+    }
+  }
+  int opened = SQLITE_OK;
+  switch (access) {
+    case Access::ReadWrite:
+      opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      break;
+    case Access::ReadOnly:
+      opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+      break;
+    case Access::Immutable:
+      opened = sqlite3_open_v2(immutableUri(file_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      break;
+  }
+  if (opened != SQLITE_OK) return sqlFault(opened);
+  // Nothing stored in the file runs: no triggers, no views, no untrusted functions from its schema,
+  // no writes to the schema itself, and each statement's work is bounded.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  sqlite3_progress_handler(db_, kWorkUnitInstructions, &SqlitePreferenceStore::countWork, this);
+  sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
+  if (access == Access::ReadWrite && sqlite3_db_readonly(db_, "main") == 1) return Fault{"is read-only", false};
+  if (auto fault = checkSchema()) return fault;
+  if (access == Access::ReadWrite) {
+    if (auto fault = configure()) return fault;
+  }
+  if (auto fault = load()) return fault;
+  sqlite3_busy_timeout(db_, kWriteBusyTimeoutMs);
+  return std::nullopt;
+}
+
+std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::checkSchema() {
+  sqlite3_stmt* raw = nullptr;
+  if (auto fault = prepare("SELECT type, name FROM sqlite_schema", raw)) return fault;
+  const Statement schema(raw);
+  workUsed_ = 0;
+  int code = SQLITE_ROW;
+  while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+    const std::string type = columnText(raw, 0);
+    const std::string name = columnText(raw, 1);
+    if (type != "table" || name != kTableName) {
+      return Fault{fmt::format("holds a {} '{}' this game never makes, so it is foreign", type, name)};
+    }
+  }
+  if (code != SQLITE_DONE) return sqlFault(code);
+  return std::nullopt;
+}
+
+std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::configure() {
+  // Checks come before the switch to WAL, so a damaged file is moved aside exactly as it was found.
+  std::string check;
+  if (auto fault = execute("PRAGMA quick_check", &check)) return fault;
+  if (check != "ok") return Fault{fmt::format("failed its integrity check ({})", check)};
+  if (auto fault = execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value ANY "
+                           "NOT NULL) STRICT, WITHOUT ROWID")) {
+    return fault;
+  }
+  // Preparing the upsert also checks the schema of a table found in an older file.
+  if (auto fault = prepare("INSERT INTO preferences (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET "
+                           "value = excluded.value",
+                           upsert_)) {
+    fault->damaged = true;
+    return fault;
+  }
+  std::string journalMode;
+  if (auto fault = execute("PRAGMA journal_mode=WAL", &journalMode)) return fault;
+  if (journalMode != "wal") {
+    return Fault{fmt::format("cannot use a WAL journal (the journal mode stays '{}')", journalMode), false};
+  }
+  // In WAL mode a commit that reached the operating system survives the process being killed.
+  return execute("PRAGMA synchronous=NORMAL");
+}
+
+std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::load() {
+  sqlite3_stmt* rawSelect = nullptr;
+  if (auto fault = prepare("SELECT key, value FROM preferences", rawSelect)) return fault;
+  const Statement select(rawSelect);
+  int skipped = 0;
+  std::string firstSkippedKey;
+  workUsed_ = 0;
+  int code = SQLITE_ROW;
+  while ((code = sqlite3_step(rawSelect)) == SQLITE_ROW) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rawSelect, 0));
+    const std::string_view key(keyText != nullptr ? keyText : "",
+                               static_cast<std::size_t>(sqlite3_column_bytes(rawSelect, 0)));
+    const std::optional<PreferenceValue> value = storedValue(rawSelect, 1);
+    if (value && sqlite3_column_type(rawSelect, 0) == SQLITE_TEXT) {
+      cache_.set(key, *value);
+    } else if (skipped++ == 0) {
+      firstSkippedKey = key;
+    }
+  }
+  if (code != SQLITE_DONE) return sqlFault(code);
+  if (skipped > 0) {
+    log_.error(fmt::format("{}: skipped {} preference rows holding no 32-bit int or float (first: '{}')",
+                           file_.string(), skipped, firstSkippedKey));
+  }
+  return std::nullopt;
+}
+
+void SqlitePreferenceStore::store(std::string_view key, PreferenceValue value) {
+  // Callers may set a preference every frame; an unchanged value needs no commit.
+  if (!unsaved_ && cache_.value(key) == value) return;
+  cache_.set(key, value);
+  const std::optional<std::string> fault = write(key, value);
+  if (fault && !unsaved_) {
+    log_.error(
+        fmt::format("{}: could not save preference '{}' ({}); progress is not being saved until writing "
+                    "works again, the values wait in memory",
+                    file_.string(), key, *fault));
+  }
+  if (!fault && unsaved_) log_.info(fmt::format("{}: saved the preferences that waited in memory", file_.string()));
+  unsaved_ = fault.has_value();
+  framesSinceRetry_ = 0;
+}
+
+void SqlitePreferenceStore::retryPendingWrites() {
+  if (!unsaved_ || ++framesSinceRetry_ < kRetryFrames) return;
+  framesSinceRetry_ = 0;
+  remakeIfRemoved();
+  if (writeEverything()) return;
+  unsaved_ = false;
+  log_.info(fmt::format("{}: saved the preferences that waited in memory", file_.string()));
+}
+
+std::optional<std::string> SqlitePreferenceStore::write(std::string_view key, PreferenceValue value) {
+  if (remakeIfRemoved() || unsaved_) return writeEverything();
+  return upsert(key, value);
+}
+
+std::optional<std::string> SqlitePreferenceStore::writeEverything() {
+  if (db_ == nullptr) return "no database is open";
+  if (auto fault = execute("BEGIN IMMEDIATE")) return fault->reason;
+  for (const PreferenceEntry& entry : cache_.entries()) {
+    if (auto fault = upsert(entry.key, entry.value)) {
+      execute("ROLLBACK");
+      return fault;
+    }
+  }
+  if (auto fault = execute("COMMIT")) {
+    if (sqlite3_get_autocommit(db_) == 0) execute("ROLLBACK");
+    return fault->reason;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SqlitePreferenceStore::upsert(std::string_view key, PreferenceValue value) {
+  if (upsert_ == nullptr) return "no database is open";
+  // An empty view may have no data pointer, and SQLite would bind that as NULL.
+  const char* keyText = key.empty() ? "" : key.data();
+  sqlite3_bind_text(upsert_, 1, keyText, static_cast<int>(key.size()), SQLITE_STATIC);
+  if (const int* number = std::get_if<int>(&value)) {
+    sqlite3_bind_int(upsert_, 2, *number);
+  } else {
+    sqlite3_bind_double(upsert_, 2, static_cast<double>(std::get<float>(value)));
+  }
+  workUsed_ = 0;
+  const int code = sqlite3_step(upsert_);
+  std::optional<std::string> fault;
+  if (code != SQLITE_DONE) fault = sqlite3_errmsg(db_);
+  sqlite3_reset(upsert_);
+  return fault;
+}
+
+bool SqlitePreferenceStore::remakeIfRemoved() {
+  struct stat status {};
+  if (::stat(file_.c_str(), &status) == 0 || errno != ENOENT) return false;
+  // Writes into the removed file would go nowhere; a new file gets every value held.
+  disconnect();
+  std::error_code error;
+  std::filesystem::create_directories(file_.parent_path(), error);
+  if (const std::optional<Fault> fault = connect(Access::ReadWrite)) {
+    log_.error(
+        fmt::format("{}: was removed while the game ran and cannot be made again ({})", file_.string(), fault->reason));
+    disconnect();
+    unsaved_ = true;
+    return true;
+  }
+  log_.error(
+      fmt::format("{}: was removed while the game ran; made it again with the preferences held", file_.string()));
+  return true;
+}
+
+std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::execute(const char* sql, std::string* firstValue) {
+  sqlite3_stmt* raw = nullptr;
+  if (auto fault = prepare(sql, raw)) return fault;
+  const Statement statement(raw);
+  workUsed_ = 0;
+  int code = SQLITE_ROW;
+  bool firstRow = true;
+  while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+    if (firstRow && firstValue != nullptr) *firstValue = columnText(raw, 0);
+    firstRow = false;
+  }
+  if (code != SQLITE_DONE) return sqlFault(code);
+  return std::nullopt;
+}
+
+std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::prepare(const char* sql, sqlite3_stmt*& statement) {
+  const int code = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+  if (code != SQLITE_OK) return sqlFault(code);
+  return std::nullopt;
+}
+
+SqlitePreferenceStore::Fault SqlitePreferenceStore::sqlFault(int code) const {
+  // Only a file that is not a database, or a malformed one, is damage: a full disk, an I/O error,
+  // a lock or a missing permission leave a sound file that a later start can use.
+  const int primary = code & 0xff;
+  const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  if (primary == SQLITE_INTERRUPT) return Fault{"takes more work to read than any preference file needs"};
+  return Fault{db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code), damaged};
+}
+
+int SqlitePreferenceStore::countWork(void* store) {
+  auto* self = static_cast<SqlitePreferenceStore*>(store);
+  return ++self->workUsed_ > kWorkBudgetUnits ? 1 : 0;
+}
+
+}  // namespace engine
