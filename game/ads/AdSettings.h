@@ -7,13 +7,13 @@ namespace game {
 // The ad SDK's key for this app and its ad units, fixed for a build; the values are in
 // content/AdSettings.h.
 struct AdSettings {
-  std::string_view SdkKey;
-  std::string_view InterstitialAdUnitId;
-  std::string_view RewardedAdUnitId;
-  std::string_view RewardedInterstitialAdUnitId;
-  std::string_view BannerAdUnitId;
-  std::string_view MRecAdUnitId;
-  std::string_view AppOpenAdUnitId;
+  std::string_view SdkKey;                        // 86 letters, digits and underscores
+  std::string_view InterstitialAdUnitId;          // a unit is 16 lower-case hexadecimal digits, placeholders aside
+  std::string_view RewardedAdUnitId;              // the rewarded video
+  std::string_view RewardedInterstitialAdUnitId;  // a placeholder: never set up
+  std::string_view BannerAdUnitId;                // shown at the bottom from the first frame on
+  std::string_view MRecAdUnitId;                  // a placeholder: never set up
+  std::string_view AppOpenAdUnitId;               // shown when the application resumes
 };
 
 // 86 letters, digits and underscores.

@@ -22,10 +22,11 @@ class AdsManager : public engine::Component {
  public:
   using OnVideoSuccessReward = game::OnVideoSuccessReward;
 
+  // The run's first manager; the copies that reloads bring destroy themselves.
   inline static engine::Ref<AdsManager> instance;
   // The callback of the last rewarded video shown; replaced at each show and never cleared.
   inline static OnVideoSuccessReward onVideoSuccessReward;
-  float adsSpawnInterval = 60.0f;
+  float adsSpawnInterval = 60.0f;  // seconds: the least time between interstitials, and before the first
 
   void onCreate() override;
   void onFirstFrame() override;
@@ -107,10 +108,11 @@ class AdsManager : public engine::Component {
   void OnMRecAdClickedEvent(std::string_view adUnitId, const engine::AdInfo& adInfo);
   void OnMRecAdRevenuePaidEvent(std::string_view adUnitId, const engine::AdInfo& adInfo);
 
-  bool isMRecShowing = false;
-  int interstitialRetryAttempt = 0;
-  int rewardedRetryAttempt = 0;
-  int rewardedInterstitialRetryAttempt = 0;
+  bool isMRecShowing = false;  // the MREC is shown, flipped by ToggleMRecVisibility
+  // Load failures of each format since its last successful load; each retry waits 2^min(6, failures) s.
+  int interstitialRetryAttempt = 0;          // interstitials
+  int rewardedRetryAttempt = 0;              // rewarded videos
+  int rewardedInterstitialRetryAttempt = 0;  // rewarded interstitials
   // Seconds until an interstitial may show; keeps counting below 0 while none is shown.
   float timer = 0.0f;
 };

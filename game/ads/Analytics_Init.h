@@ -10,7 +10,7 @@ namespace game {
 // with whatever they answer.
 class Analytics_Init : public engine::Component {
  public:
-  static constexpr int kTargetFrameRate = 60;
+  static constexpr int kTargetFrameRate = 60;  // frames per second, set on the engine on the first frame
 
   void onFirstFrame() override;
 

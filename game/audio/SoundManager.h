@@ -16,22 +16,25 @@ namespace game {
 // Plays the game's effects and vibration under the stored sound setting; lives for the whole run.
 class SoundManager : public engine::Component {
  public:
-  inline static engine::Ref<SoundManager> Inst;
+  inline static engine::Ref<SoundManager> Inst;  // the run's first manager; the copies that reloads bring are destroyed
+  // Milliseconds, waits and vibrations taking turns: no wait, then 20 of vibration.
   static constexpr std::array<std::int64_t, 2> LightVibrationPattern{0, 20};
 
+  // The looping loading hum on the child "LoadingSound": machines and the dustbin start and stop it,
+  // SoundUpdate sets its volume. Set, like the clips, by the scene builder.
   engine::Ref<engine::AudioSource> loadDiamondSound;
-  engine::AudioClipHandle buttonClickSound;
-  engine::AudioClipHandle LevelCompleteSound;
-  engine::AudioClipHandle completeColor;
-  engine::AudioClipHandle SetDiamondSound;
-  engine::AudioClipHandle collectCoinSound;
-  engine::AudioClipHandle playerRunSound;
-  engine::AudioClipHandle ArtViewSound;
-  engine::AudioClipHandle FrameSound;
-  engine::AudioClipHandle FireWorkSound;
-  engine::AudioClipHandle UnlockNewArtSound;
-  engine::AudioClipHandle CaptureSound;
-  engine::AudioClipHandle TronSteamSound;
+  engine::AudioClipHandle buttonClickSound;    // a button press
+  engine::AudioClipHandle LevelCompleteSound;  // the level-complete screen
+  engine::AudioClipHandle completeColor;       // a colour of the design complete
+  engine::AudioClipHandle SetDiamondSound;     // a bead set on a tile
+  engine::AudioClipHandle collectCoinSound;    // a coin picked up, and the photo's reward
+  engine::AudioClipHandle playerRunSound;      // a footstep, for PlayFootSound, which nothing calls
+  engine::AudioClipHandle ArtViewSound;        // for ArtView_Sound, which nothing calls
+  engine::AudioClipHandle FrameSound;          // for Frame_Sound, which nothing calls
+  engine::AudioClipHandle FireWorkSound;       // the fireworks as the art reaches the stand
+  engine::AudioClipHandle UnlockNewArtSound;   // for UnlockNewArt_Sound, which nothing calls
+  engine::AudioClipHandle CaptureSound;        // the photo's shutter
+  engine::AudioClipHandle TronSteamSound;      // the iron's steam, at every dash
 
   void onCreate() override;
   void onFirstFrame() override;
@@ -57,6 +60,7 @@ class SoundManager : public engine::Component {
  private:
   void playOnce(const engine::AudioClipHandle& clip);
 
+  // The effects source on this object, taken at creation; each clip plays once on it.
   engine::Ref<engine::AudioSource> sound;
 };
 

@@ -15,7 +15,7 @@ class Money : public engine::Component {
   engine::Routine WaitBeforeCollect();
 
  private:
-  bool collect = false;
+  bool collect = false;  // homing in; WaitBeforeCollect sets it a second after the first frame
 };
 
 }  // namespace game

@@ -20,25 +20,34 @@ namespace game {
 // The character's carried stack and what it walks into: tiles, the dustbin, doors, play doors.
 class PlayerController : public engine::Component {
  public:
-  inline static engine::Ref<PlayerController> Inst;
+  inline static engine::Ref<PlayerController> Inst;  // this character, set at creation
 
+  // Objects are wired by the scene builder. The stack's anchor on the back: carried beads are its
+  // children, 0.1 m apart upwards from its origin.
   engine::Ref<engine::Transform> diamondParent;
+  // The carried beads, bottom first: machines append, placing takes the top, the dustbin removes them.
   std::vector<engine::Ref<engine::SceneObject>> currentDiamondList;
-  std::string CurrentDiamondAlphabet = "A";
+  std::string CurrentDiamondAlphabet = "A";  // letter of the carried beads, set by each bead handed out
+  // The "MAX" label: a machine hangs it on the top bead when the stack is full; placing a bead or the
+  // dustbin takes it off.
   engine::Ref<engine::SceneObject> Maxpopup;
+  // Metres: the capsule's radius at z >= -0.5 until the win; GameManager sets it from the stored value.
   float rediusOfPlayerCollider = 0.5f;
+  // The dustbin's drop point that dusted beads fall into, set on entering the dustbin.
   engine::Ref<engine::Transform> currTriggerd;
-  engine::Ref<engine::Transform> CompleteColorPopup;
-  engine::Ref<engine::Text> CompleteColorAlphabet;
-  engine::Ref<engine::Transform> CompleteColorSign;
+  engine::Ref<engine::Transform> CompleteColorPopup;  // scaled in when a colour completes, out 3 s later
+  engine::Ref<engine::Text> CompleteColorAlphabet;    // its text, written by the completion test
+  engine::Ref<engine::Transform> CompleteColorSign;   // unused: nothing sets, reads or writes it
+  // The current-colour panel: grows when a machine starts loading, shrinks when the stack empties or
+  // the level is won.
   engine::Ref<engine::Transform> CurrentColorFillPopup;
-  engine::Ref<engine::Text> CurrentColorAlphabet;
-  engine::Ref<engine::Image> CurrentColorFillAmount;
-  engine::Template CoinPrefab;
-  bool _IsWin = false;
-  int Lastlevel = 10;
-  bool isGameStart = false;
-  bool IsLastLevel = false;
+  engine::Ref<engine::Text> CurrentColorAlphabet;     // its letter, written by the machine that loads
+  engine::Ref<engine::Image> CurrentColorFillAmount;  // its bar: placed over needed beads of that letter
+  engine::Template CoinPrefab;                        // a coin, cloned by CoinSpowning
+  bool _IsWin = false;       // every colour is complete, set by CheckWin; the capsule then stays narrow
+  int Lastlevel = 10;        // levels in the campaign, the tutorial included; set by the scene builder
+  bool isGameStart = false;  // set by TapToStart; nothing reads it
+  bool IsLastLevel = false;  // set when the campaign's last level is won; nothing reads it
 
   void onCreate() override { Inst = this; }
   void onFrame() override;
@@ -81,9 +90,9 @@ class PlayerController : public engine::Component {
   // The play door's exit: a fill short of full is cancelled.
   void leavePlayDoor(engine::SceneObject& door);
 
-  bool IsDusting = false;
-  float timer = 0.0f;
-  bool IsLevelLoadCollision = false;
+  bool IsDusting = false;  // the dustbin takes beads: from entering it until the stack is empty or it is left
+  float timer = 0.0f;      // seconds since the last dusting step
+  bool IsLevelLoadCollision = false;  // standing in a play door: only then does its filled door load the level
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 // The tiles of one letter of the art.
 struct TotalColor {
-  std::vector<engine::Ref<engine::SceneObject>> alphabetList;
+  std::vector<engine::Ref<engine::SceneObject>> alphabetList;  // in child order; DesignManager gathers them at creation
 };
 
 }  // namespace game

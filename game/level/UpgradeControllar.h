@@ -18,15 +18,17 @@ class UpgradeControllar : public engine::Component {
   static constexpr float kRestingScale = 2.0f;
   static constexpr float kSteppedOnScale = kRestingScale * 1.4f;
 
-  engine::Ref<engine::Image> fill;
+  engine::Ref<engine::Image> fill;  // the pad's radial fill, 0 to 1; set by the level template
 
   void onFrame() override;
   void onContactBegin(engine::Collider& other) override;
   void onContactEnd(engine::Collider& other) override;
 
  private:
+  // The fill runs up: from a contact's start until the pad's 0.5 s growth ends (the character) or the
+  // contact ends (anything else).
   bool isfilled = false;
-  bool isopen = false;
+  bool isopen = false;  // the panel has opened during this stay; leaving clears it
 };
 
 }  // namespace game

@@ -16,12 +16,19 @@ namespace game {
 // level and turned with the camera in every mode.
 class Camera_Follow : public engine::Component {
  public:
-  inline static engine::Ref<Camera_Follow> instance;
+  inline static engine::Ref<Camera_Follow> instance;  // this camera, set at creation
 
-  float smoothSpeed = 0.125f;
+  float smoothSpeed = 0.125f;  // share of the gap to the goal closed per physics step, 0 to 1
+  // Metres from the target to the camera; the room and art views rewrite it every physics step.
   engine::Vec3 offset{0.0f, 6.0f, -9.0f};
+  // By mode, from the scene builder: the room's view point, the character (never followed: the play
+  // camera does that) and the keychain stand.
   std::vector<engine::Ref<engine::Transform>> targetList;
+  // The mode: 0 room view, 1 play, 2 art view. StartingRoomManager sets 0 and, once the task is
+  // accepted, 1; the win sets 2.
   int currentTarget = 0;
+  // The heading reference: the camera's child 0, taken out of its hierarchy on the first frame and
+  // turned to the camera's yaw every late frame.
   engine::Ref<engine::Transform> stableForward;
   // Share of the art view's design offset the camera keeps (1 at most); the win sets it so that
   // what is ironed fills the screen.

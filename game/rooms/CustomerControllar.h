@@ -17,14 +17,15 @@ namespace game {
 // A customer: walks to the first move point, turns to the player and asks for the keychain.
 class CustomerControllar : public engine::Component {
  public:
-  engine::Ref<engine::Animator> _customer;
+  engine::Ref<engine::Animator> _customer;  // its own animator, taken on the first frame; the pose plays "Pose"
+  // In the right hand, from the customer template: where the keychain hangs for the pose photo.
   engine::Ref<engine::Transform> KeychainPoint;
   // Shared with the room manager: the same list, not a copy.
   std::shared_ptr<std::vector<engine::Ref<engine::Transform>>> characterMoveList;
-  int currentPoint = 0;
-  bool IsCome = false;
-  engine::Vec3 direction{0.0f};
-  bool isGirl = false;
+  int currentPoint = 0;          // index of the move point walked to; the walk sets 0
+  bool IsCome = false;           // walking: from the walk's start until the point is reached
+  engine::Vec3 direction{0.0f};  // unit walking direction, fixed when the walk starts
+  bool isGirl = false;           // picks the girl's walk; StartingRoomManager sets it from the template chosen
 
   void onFirstFrame() override;
   void onFrame() override;

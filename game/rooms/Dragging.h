@@ -9,9 +9,9 @@ namespace game {
 // At progress 1 it hides itself and hands over to GameManager::PressedArt.
 class Dragging : public engine::Component {
  public:
-  // True while the iron is ready for the next dash; the scene starts it true.
+  // True while the iron is ready for the next dash: from the start, and between dashes until the last.
   bool isTap = true;
-  // Grows by 0.05 per dash, in single precision, so dash 20 reaches 1.0000001.
+  // Ironing progress, 0 to 1: each dash's end adds 0.05, in single precision, so dash 20 reaches 1.0000001.
   float Progress = 0.0f;
 
   void onFrame() override;

@@ -6,7 +6,7 @@
 namespace engine {
 class RectBox;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -15,16 +15,16 @@ namespace game {
 // the player's own order is being made.
 class PictureOrderButton : public engine::Component {
  public:
-  inline static engine::Ref<PictureOrderButton> Inst;
+  inline static engine::Ref<PictureOrderButton> Inst;  // this button, set at creation
 
-  static constexpr const char* kLabel = "Your picture";
-  static constexpr const char* kOrderedLabel = "Yours is next!";
+  static constexpr const char* kLabel = "Your picture";           // the label until a picture is ordered
+  static constexpr const char* kOrderedLabel = "Yours is next!";  // the label once one is
 
-  engine::Ref<engine::Text> label;
+  engine::Ref<engine::Text> label;  // the button's text, from the scene builder; ordered() rewrites it
   // The card's picture, and the height of the card's band the button takes: where the button does
   // not show, the picture moves down and grows into half of it.
   engine::Ref<engine::RectBox> picture;
-  float band = 0.0f;
+  float band = 0.0f;  // canvas units; the scene builder sets it with the picture
 
   void onCreate() override { Inst = this; }
   void onFirstFrame() override;

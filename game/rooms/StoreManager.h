@@ -12,20 +12,24 @@ namespace game {
 // or a lock beside it. Laid out once, on the first frame, from the stored progress.
 class StoreManager : public engine::Component {
  public:
+  // Set by the gallery builder. The gallery's rooms, three slots each; the first frame opens them all.
   std::vector<engine::Ref<engine::SceneObject>> roomList;
-  std::vector<engine::Ref<engine::SceneObject>> ArtList;
-  std::vector<engine::Ref<engine::SceneObject>> ArtListBlack;
-  std::vector<engine::SpriteHandle> ArtListGrey;
-  std::vector<engine::Ref<engine::SceneObject>> LockedList;
-  std::vector<engine::Ref<engine::SceneObject>> PlayButtonList;
+  // Per campaign slot, slot i holding level i + 1:
+  std::vector<engine::Ref<engine::SceneObject>> ArtList;       // the frame showing the finished art
+  std::vector<engine::Ref<engine::SceneObject>> ArtListBlack;  // the art darkened, shown until it is finished
+  std::vector<engine::SpriteHandle> ArtListGrey;  // the grey preview, on the placeholder of the level in play
+  std::vector<engine::Ref<engine::SceneObject>> LockedList;      // the lock beside a level not yet reached
+  std::vector<engine::Ref<engine::SceneObject>> PlayButtonList;  // the play door (a "LevelTrigger") of a level reached
+  // The slot of the level in play, and the count of slots finished: stored level - 1, or the last
+  // slot once every level is done. Written on the first frame; nothing reads it.
   int CurrentCompletedLevel = 0;
   // The slot of the player's own order, apart from the campaign's lists; empty without one. Its art
   // shows once the order is won, its grey preview while it waits; it has no play door.
-  engine::Ref<engine::SceneObject> CustomOrderArt;
-  engine::Ref<engine::SceneObject> CustomOrderPlaceholder;
-  engine::SpriteHandle CustomOrderGrey;
-  engine::Ref<engine::SceneObject> CustomOrderLock;
-  bool CustomOrderWon = false;
+  engine::Ref<engine::SceneObject> CustomOrderArt;          // the finished art, shown once the order is won
+  engine::Ref<engine::SceneObject> CustomOrderPlaceholder;  // the placeholder, grey while the order waits
+  engine::SpriteHandle CustomOrderGrey;                     // the order's grey preview
+  engine::Ref<engine::SceneObject> CustomOrderLock;         // the lock in place of a play door, always shown
+  bool CustomOrderWon = false;                              // the order shown is the won one
 
   void onFirstFrame() override;
 

@@ -10,15 +10,15 @@ namespace game {
 struct GameData {
   // One colour of the design: the indices, ascending, of its painted tiles in its tile list.
   struct Color {
-    std::vector<int> PaintedIndex;
+    std::vector<int> PaintedIndex;  // tiles that had lost their box collider when saved
 
     bool operator==(const Color&) const = default;
   };
-  // What a record was saved for, so that it is never painted onto another level: the stored level
-  // number and the tile count of each colour of its design.
+  // What a record was saved for, so that it is never painted onto another level: the level played
+  // and the tile count of each colour of its design.
   struct Design {
-    int level = 0;
-    std::vector<int> tileCounts;
+    int level = 0;                // from 0: a waiting custom order's template, else the stored level
+    std::vector<int> tileCounts;  // per colour, in letter order
 
     bool operator==(const Design&) const = default;
   };

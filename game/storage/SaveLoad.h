@@ -16,8 +16,8 @@ class LevelManager;
 // application is paused and puts them back on the first frame of every scene load.
 class SaveLoad : public engine::Component {
  public:
-  engine::Ref<LevelManager> _levelManager;
-  GameData Data;  // the record last saved or loaded
+  engine::Ref<LevelManager> _levelManager;  // LevelManager::Inst, taken on the first frame and again at each save
+  GameData Data;  // the record last saved or loaded, by SaveData and LoadData; nothing reads it
 
   void onFirstFrame() override;
   void onApplicationPause(bool p) override;

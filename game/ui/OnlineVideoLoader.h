@@ -12,8 +12,8 @@ namespace game {
 // on this object. Whether it then plays is the player's own setting.
 class OnlineVideoLoader : public engine::Component {
  public:
-  engine::Ref<engine::VideoPlayer> videoPlayer;
-  std::string videoUrl = "yourvideourl";
+  engine::Ref<engine::VideoPlayer> videoPlayer;  // the player to point at videoUrl, from the placing scene
+  std::string videoUrl = "yourvideourl";         // a placeholder until the placing scene gives the address
 
   void onFirstFrame() override;
 };

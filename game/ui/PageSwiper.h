@@ -10,8 +10,8 @@ namespace game {
 // while dragged and, on release, glides on to the next page or back to the one it rests on.
 class PageSwiper : public engine::DragHandler {
  public:
-  float percentThreshold = 0.2f;
-  float easing = 0.5f;
+  float percentThreshold = 0.2f;  // share of the screen height a drag must cover to turn the page
+  float easing = 0.5f;            // seconds of the glide to the page
 
   void onFirstFrame() override;
   void dragMoved(const engine::DragEvent& event) override { OnDrag(event); }
@@ -24,6 +24,7 @@ class PageSwiper : public engine::DragHandler {
  private:
   float screenHeight() const;
 
+  // World position of the page at rest: taken on the first frame, moved by a page at each turn.
   engine::Vec3 panelLocation{0.0f};
 };
 

@@ -20,18 +20,21 @@ namespace game {
 // destroy) ends the flight routine, so a pending destroy does not happen; coins already flying land.
 class UICoinAnimation : public engine::Component {
  public:
+  // The last one created; the game reaches its burst through GameManager::CoinAnim instead.
   inline static engine::Ref<UICoinAnimation> Inst;
 
   // Coins after the first leave at a random moment within this many seconds.
   float spawnDuration = 1.0f;
-  // Distance (min, max) from the start to each coin's swing-out point, in canvas units.
+  // Distance (min, max) from the start to each coin's swing-out point, in canvas units; the
+  // seven-argument Animate replaces it.
   engine::Vec2 radiusRange{100.0f, 200.0f};
   // Direction (min, max) of the swing-out point, in degrees.
   engine::Vec2 angleRange{0.0f, 360.0f};
   // Seconds of one coin's flight.
   float moveDuraiton = 1.0f;
+  // One coin image per coin of a burst, from the scene builder; hidden at creation, shown in flight.
   std::vector<engine::Ref<engine::Image>> childImgs;
-  engine::Ease easeType = engine::Ease::Linear;
+  engine::Ease easeType = engine::Ease::Linear;  // of each coin's path and size; the scene builder sets InOutQuad
 
   void onCreate() override;
 
