@@ -32,16 +32,6 @@ constexpr int kCoinCount = 10;
 // Above the play screens.
 constexpr int kPanelSortOrder = 10;
 
-engine::Image& screenImage(engine::SceneObject& parent, std::string name, Vec2 offset, Vec2 size) {
-  return build::screenElement<engine::Image>(parent, std::move(name), kCentre, offset, size);
-}
-
-engine::Image& wholeCanvas(engine::SceneObject& parent, std::string name) {
-  engine::Image& made = screenImage(parent, std::move(name), {0, 0}, {0, 0});
-  made.setAnchors({0, 0}, {1, 1});
-  return made;
-}
-
 // The photo's framing: the customer at the room's view point, from a little above and in front,
 // the keychain in the hand near the middle of the picture.
 constexpr Vec3 kPhotoEye = tunables::kRoomViewPoint + Vec3(0.3f, 1.45f, -2.4f);

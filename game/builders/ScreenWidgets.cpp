@@ -41,6 +41,22 @@ engine::Text& panelText(engine::SceneObject& parent, std::string name, engine::V
   return made;
 }
 
+engine::Image& screenImage(engine::SceneObject& parent, std::string name, engine::Vec2 offset, engine::Vec2 size) {
+  return build::screenElement<engine::Image>(parent, std::move(name), kCentre, offset, size);
+}
+
+engine::Image& wholeCanvas(engine::SceneObject& parent, std::string name) {
+  engine::Image& made = screenImage(parent, std::move(name), {0, 0}, {0, 0});
+  made.setAnchors({0, 0}, {1, 1});
+  return made;
+}
+
+engine::Image& topBand(engine::SceneObject& parent, std::string name, float fromTop, float height) {
+  auto& band = build::screenElement<engine::Image>(parent, std::move(name), kTop, {0, -fromTop}, {0, height});
+  band.setAnchors({0, 1}, {1, 1});
+  return band;
+}
+
 engine::SceneObject& popup(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
                            engine::Vec2 size, const SceneAssets& assets) {
   auto& box = build::screenElement<engine::Image>(parent, std::move(name), anchor, offset, size);
@@ -50,8 +66,7 @@ engine::SceneObject& popup(engine::SceneObject& parent, std::string name, engine
 }
 
 engine::SceneObject& backdrop(engine::SceneObject& canvas, std::string name) {
-  auto& panel = build::screenElement<engine::Image>(canvas, std::move(name), kCentre, {0, 0}, {0, 0});
-  panel.setAnchors({0, 0}, {1, 1});
+  auto& panel = wholeCanvas(canvas, std::move(name));
   panel.setColor({0, 0, 0, 0.5f});
   panel.object().setActive(false);
   return panel.object();

@@ -33,6 +33,12 @@ engine::Text& screenText(engine::SceneObject& parent, std::string name, engine::
 // Dark text for the light popups and cards.
 engine::Text& panelText(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
                         engine::Vec2 size, std::string_view text, float fontSize = 48.0f);
+// An image at `offset` from its parent's centre.
+engine::Image& screenImage(engine::SceneObject& parent, std::string name, engine::Vec2 offset, engine::Vec2 size);
+// An image over the whole of its parent, whatever the screen's shape.
+engine::Image& wholeCanvas(engine::SceneObject& parent, std::string name);
+// An image across the whole width of its parent, `height` tall, its centre `fromTop` below the top.
+engine::Image& topBand(engine::SceneObject& parent, std::string name, float fromTop, float height);
 // A light popup box, closed (scaled to nothing) until it opens.
 engine::SceneObject& popup(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
                            engine::Vec2 size, const SceneAssets& assets);

@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/script/ButtonBinding.h"
 #include "game/builders/Build.h"
 #include "game/builders/ScreenWidgets.h"
 #include "platform/core/Scene.h"
@@ -98,8 +99,7 @@ void buildKeychainChooser(engine::SceneObject& canvas, GameManager& game, const 
   const float width = static_cast<float>(keychains) * (kKeychainButtonSide + kKeychainButtonGap);
   // The choice sits up in the sky under the top bar, where the camera shows nothing, and leaves the
   // lower screen to the keychain on its stand.
-  auto& panel = build::screenElement<engine::Image>(canvas, "KeychainScrollView", kTop, {0, -420}, {0, 300});
-  panel.setAnchors({0, 1}, {1, 1});  // the screen's width
+  auto& panel = topBand(canvas, "KeychainScrollView", 420, 300);  // the screen's width
   panel.setColor({0, 0, 0, 0.35f});
   // The row outgrows the screen with many keychains; a finger drags it sideways.
   auto& row = build::screenElement<engine::RectBox>(panel.object(), "Content", kCentre, {0, 0}, {width, 300});
@@ -122,9 +122,7 @@ void buildKeychainChooser(engine::SceneObject& canvas, GameManager& game, const 
     sign.setColor({0.62f, 0.1f, 0.1f, 1.0f});
     engine::SceneObject& video = sign.object();
     video.setActive(i >= kFreeKeychains);
-    face.object().add<engine::Button>().setOnClick([index = static_cast<int>(i)] {
-      if (GameManager* manager = GameManager::Inst.get()) manager->KeychainButtonclick(index);
-    });
+    bindButton<&GameManager::KeychainButtonclick>(face.object().add<engine::Button>(), static_cast<int>(i));
     game.keychainButtonList.emplace_back(face.object());
     game.SelectedBtnRingList.emplace_back(ring.object());
   }
@@ -132,9 +130,7 @@ void buildKeychainChooser(engine::SceneObject& canvas, GameManager& game, const 
   game.KeychainScrallviewpanel = panel.object();
 
   engine::Button& sell = labelledButton(canvas, "SellButton", kTop, {0, -700}, {360, kButtonHeight}, "Sell", assets);
-  sell.setOnClick([] {
-    if (GameManager* manager = GameManager::Inst.get()) manager->ShowPose();
-  });
+  bindButton<&GameManager::ShowPose>(sell);
   sell.object().setActive(false);
   game.SellButton = sell.object();
 }
@@ -153,9 +149,7 @@ void buildWinScreens(engine::SceneObject& canvas, GameManager& game, StartingRoo
 
   // The pose screens build the next-level button; its press belongs with the keychain choice.
   if (auto* next = game.NextButton ? game.NextButton->get<engine::Button>() : nullptr) {
-    next->setOnClick([] {
-      if (GameManager* manager = GameManager::Inst.get()) manager->nextLevelButtonClick();
-    });
+    bindButton<&GameManager::nextLevelButtonClick>(*next);
   }
 }
 

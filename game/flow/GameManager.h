@@ -179,4 +179,8 @@ class GameManager : public engine::Component {
   std::vector<int> unlockedkeychain;
 };
 
+class ScriptBinding;
+// What scripts may reach of a GameManager: its panels, texts and buttons, and the operations its buttons run.
+void bindScript(ScriptBinding& script, const GameManager*);
+
 }  // namespace game

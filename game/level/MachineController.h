@@ -65,4 +65,8 @@ class MachineController : public engine::Component {
   float timer = 0.0f;
 };
 
+class ScriptBinding;
+// What scripts may reach of a MachineController: its labels, bar, lock and signs.
+void bindScript(ScriptBinding& script, const MachineController*);
+
 }  // namespace game

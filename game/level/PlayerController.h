@@ -86,4 +86,8 @@ class PlayerController : public engine::Component {
   bool IsLevelLoadCollision = false;
 };
 
+class ScriptBinding;
+// What scripts may reach of a PlayerController: the carried beads and popups, and the dustbin and win checks.
+void bindScript(ScriptBinding& script, const PlayerController*);
+
 }  // namespace game
