@@ -2,8 +2,8 @@
 
 #include "app/LevelSource.h"
 #include "content/AdSettings.h"
-#include "game/scene/GameScene.h"
-#include "game/scene/LevelFileWriter.h"
+#include "game/builders/GameScene.h"
+#include "game/levelfiles/LevelFileWriter.h"
 #include "game/storage/CustomOrder.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/ads/LocalAdNetwork.h"

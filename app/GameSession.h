@@ -7,7 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FileStores.h"
-#include "game/scene/SceneAssets.h"
+#include "game/assets/SceneAssets.h"
 #include "platform/engine/Engine.h"
 
 namespace app {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "game/art/ArtImport.h"
-#include "game/scene/LevelFileWriter.h"
+#include "game/levelfiles/LevelFileWriter.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
-#include "game/scene/LevelLibrary.h"
+#include "game/levelfiles/LevelLibrary.h"
 
 namespace app {
 

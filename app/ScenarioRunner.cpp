@@ -13,7 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"
-#include "game/scene/ScriptAccess.h"
+#include "game/script/ScriptAccess.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"

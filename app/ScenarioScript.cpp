@@ -9,7 +9,7 @@
 #include <ostream>
 #include <type_traits>
 
-#include "game/scene/ScriptAccess.h"
+#include "game/script/ScriptAccess.h"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
-#include "game/scene/LevelLibrary.h"
+#include "game/levelfiles/LevelLibrary.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "FuzzFolder.h"
-#include "game/scene/LevelFile.h"
+#include "game/levelfiles/LevelFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > game::kMaxLevelFileBytes) return -1;  // refused unread by loadLevelFile

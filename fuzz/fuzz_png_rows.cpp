@@ -8,8 +8,8 @@
 
 #include "FuzzFolder.h"
 #include "game/art/ArtImport.h"
-#include "game/scene/LevelFile.h"
-#include "game/scene/LevelFileWriter.h"
+#include "game/levelfiles/LevelFile.h"
+#include "game/levelfiles/LevelFileWriter.h"
 #include "platform/render/PngRows.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "game/scene/LevelDefinition.h"
+#include "game/levelfiles/LevelDefinition.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/scene/Tunables.h"
+#include "game/builders/Tunables.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/LevelDefinition.h"
+#include "game/levelfiles/LevelDefinition.h"
 
 namespace game {
 

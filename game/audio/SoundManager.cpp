@@ -1,5 +1,6 @@
 #include "game/audio/SoundManager.h"
 
+#include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "game/storage/StoredValues.h"
@@ -52,6 +53,11 @@ void SoundManager::SoftVibration() {
 
 void SoundManager::playOnce(const engine::AudioClipHandle& clip) {
   if (engine::AudioSource* effects = sound.get()) effects->playOneShot(clip);
+}
+
+void bindScript(ScriptBinding& script, const SoundManager*) {
+  script.field<&SoundManager::loadDiamondSound>("loadDiamondSound");
+  script.operation<&SoundManager::SetSound>("SetSound").operation<&SoundManager::SoundUpdate>("SoundUpdate");
 }
 
 }  // namespace game

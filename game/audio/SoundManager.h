@@ -64,4 +64,8 @@ class SoundManager : public engine::Component {
   engine::Ref<engine::AudioSource> sound;
 };
 
+class ScriptBinding;
+// What scripts may reach of a SoundManager: the loading sound, and the sound setting.
+void bindScript(ScriptBinding& script, const SoundManager*);
+
 }  // namespace game

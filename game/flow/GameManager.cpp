@@ -6,13 +6,19 @@
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
+#include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "game/storage/StoredValues.h"
+#include "game/ui/UICoinAnimation.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -104,6 +110,76 @@ void GameManager::TapToStart() {
     }
   }
   if (floatingJoystick) floatingJoystick->setActive(true);
+}
+
+void bindScript(ScriptBinding& script, const GameManager*) {
+  using G = GameManager;
+  script.field<&G::PlayerC>("PlayerC")
+      .field<&G::MachineParent>("MachineParent")
+      .field<&G::totalCoinText>("totalCoinText")
+      .field<&G::totalcoinPosePanel>("totalcoinPosePanel")
+      .field<&G::TopPanel>("TopPanel")
+      .field<&G::UpgradePanel>("UpgradePanel")
+      .field<&G::UpgradePopup>("UpgradePopup")
+      .field<&G::NotEnoughMoneyPanel>("NotEnoughMoneyPanel")
+      .field<&G::NotEnoughMoneyPopup>("NotEnoughMoneyPopup")
+      .field<&G::NotVideoPanel>("NotVideoPanel")
+      .field<&G::NotVideoPopup>("NotVideoPopup")
+      .field<&G::StackSize>("StackSize")
+      .field<&G::StackPrize>("StackPrize")
+      .field<&G::SpeedSize>("SpeedSize")
+      .field<&G::SpeedPrize>("SpeedPrize")
+      .field<&G::StackButton>("StackButton")
+      .field<&G::SpeedButton>("SpeedButton")
+      .field<&G::LevelCompletePanel>("LevelCompletePanel")
+      .field<&G::Level>("Level")
+      .field<&G::UnlockCompletedArtPanel>("UnlockCompletedArtPanel")
+      .field<&G::UnlockCompletedArtPopup>("UnlockCompletedArtPopup")
+      .field<&G::ArtBg>("ArtBg")
+      .field<&G::ArtImages>("ArtImages")
+      .field<&G::frame>("frame")
+      .field<&G::SelectedBtnRingList>("SelectedBtnRingList")
+      .field<&G::CurrentLevelText>("CurrentLevelText")
+      .field<&G::soundBtn>("soundBtn")
+      .field<&G::hintArrow>("hintArrow")
+      .field<&G::hintTarget>("hintTarget")
+      .field<&G::hintTextBg>("hintTextBg")
+      .field<&G::hintTextView>("hintTextView")
+      .field<&G::ExitPanel>("ExitPanel")
+      .field<&G::ExitPopup>("ExitPopup")
+      .field<&G::KeychainPos>("KeychainPos")
+      .field<&G::ParticleOnFrame>("ParticleOnFrame")
+      .field<&G::KeychainScrallviewpanel>("KeychainScrallviewpanel")
+      .field<&G::SellButton>("SellButton")
+      .field<&G::CapturePoseCamera>("CapturePoseCamera")
+      .field<&G::CapturePosCanvas>("CapturePosCanvas")
+      .field<&G::CapturePosBG>("CapturePosBG")
+      .field<&G::CaptureImg>("CaptureImg")
+      .field<&G::CaptureFlash>("CaptureFlash")
+      .field<&G::CapturePosImagePopup>("CapturePosImagePopup")
+      .field<&G::NextButton>("NextButton")
+      .field<&G::CoinAnim>("CoinAnim")
+      .field<&G::StartingPoint>("StartingPoint")
+      .field<&G::EndingPoint>("EndingPoint")
+      .field<&G::floatingJoystick>("floatingJoystick")
+      .field<&G::keychainButtonList>("keychainButtonList");
+  script.operation<&G::TapToStart>("TapToStart")
+      .operation<&G::updateMoney>("updateMoney")
+      .operation<&G::OpenUpgradePanel>("OpenUpgradePanel")
+      .operation<&G::CloseUpgradePanel>("CloseUpgradePanel")
+      .operation<&G::StackUpgradeButtonClick>("StackUpgradeButtonClick")
+      .operation<&G::SpeedUpgradeButtonClick>("SpeedUpgradeButtonClick")
+      .operation<&G::StackWatchVideoClick>("StackWatchVideoClick")
+      .operation<&G::SpeedWatchVideoClick>("SpeedWatchVideoClick")
+      .operation<&G::OnSoundButtonclick>("OnSoundButtonclick")
+      .operation<&G::ExitYesButtonClick>("ExitYesButtonClick")
+      .operation<&G::ExitNoButtonClick>("ExitNoButtonClick")
+      .operation<&G::ShowPose>("ShowPose")
+      .operation<&G::AddToStoreButtonClick>("AddToStoreButtonClick")
+      .operation<&G::IronActivate>("IronActivate")
+      .operation<&G::PressedArt>("PressedArt")
+      .operation<&G::KeychainButtonclick>("KeychainButtonclick")
+      .operation<&G::nextLevelButtonClick>("nextLevelButtonClick");
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/scene/Tunables.h"
+#include "game/builders/Tunables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
@@ -199,5 +199,9 @@ class GameManager : public engine::Component {
   // Keychains unlocked by a rewarded video this scene, by index; onCreate empties it.
   std::vector<int> unlockedkeychain;
 };
+
+class ScriptBinding;
+// What scripts may reach of a GameManager: its panels, texts and buttons, and the operations its buttons run.
+void bindScript(ScriptBinding& script, const GameManager*);
 
 }  // namespace game

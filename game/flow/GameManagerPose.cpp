@@ -10,7 +10,7 @@
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/CustomerControllar.h"
 #include "game/rooms/StartingRoomManager.h"
-#include "game/scene/Tunables.h"
+#include "game/builders/Tunables.h"
 #include "game/ui/UICoinAnimation.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Transform.h"

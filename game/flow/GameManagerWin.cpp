@@ -10,7 +10,7 @@
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
-#include "game/scene/Tunables.h"
+#include "game/builders/Tunables.h"
 #include "game/storage/SaveSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"

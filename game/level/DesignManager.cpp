@@ -1,5 +1,6 @@
 #include "game/level/DesignManager.h"
 
+#include "game/script/ScriptBinding.h"
 #include "platform/core/Transform.h"
 
 namespace game {
@@ -12,6 +13,10 @@ void DesignManager::onCreate() {
     if (!group) break;
     for (int j = 0; j < group->childCount(); ++j) colorTile[i].alphabetList.emplace_back(group->child(j)->object());
   }
+}
+
+void bindScript(ScriptBinding& script, const DesignManager*) {
+  script.field<&DesignManager::colorTile>("colorTile");
 }
 
 }  // namespace game

@@ -20,4 +20,8 @@ class DesignManager : public engine::Component {
   void onCreate() override;
 };
 
+class ScriptBinding;
+// What scripts may reach of a DesignManager: the art's colours and their tiles.
+void bindScript(ScriptBinding& script, const DesignManager*);
+
 }  // namespace game

@@ -50,4 +50,8 @@ class LevelManager : public engine::Component {
   void onCreate() override { Inst = this; }
 };
 
+class ScriptBinding;
+// What scripts may reach of a LevelManager: its machines, art, dustbin and keychains.
+void bindScript(ScriptBinding& script, const LevelManager*);
+
 }  // namespace game

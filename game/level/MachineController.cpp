@@ -12,6 +12,7 @@
 #include "game/level/MachineControllerStates.h"
 #include "game/level/PlayerController.h"
 #include "game/level/PlayerControllerContacts.h"
+#include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "platform/audio/AudioSource.h"
@@ -195,6 +196,19 @@ void MachineController::SetPercent(int index) {
   if (!PercentageText || !shown || !shown->FillImage) return;
   const int percent = static_cast<int>(shown->FillImage->fillAmount() * 100.0f);
   PercentageText->setText(fmt::format("{}%", percent));
+}
+
+void bindScript(ScriptBinding& script, const MachineController*) {
+  using M = MachineController;
+  script.field<&M::AlphabetText>("AlphabetText")
+      .field<&M::PercentageText>("PercentageText")
+      .field<&M::MachineAnim>("MachineAnim")
+      .field<&M::FillImage>("FillImage")
+      .field<&M::Lock>("Lock")
+      .field<&M::Loading>("Loading")
+      .field<&M::BottomBase>("BottomBase")
+      .field<&M::CompleteSigh>("CompleteSigh")
+      .field<&M::HintLineImg>("HintLineImg");
 }
 
 }  // namespace game

@@ -76,4 +76,8 @@ class MachineController : public engine::Component {
   float timer = 0.0f;      // seconds since the last bead handed out, counted while loading
 };
 
+class ScriptBinding;
+// What scripts may reach of a MachineController: its labels, bar, lock and signs.
+void bindScript(ScriptBinding& script, const MachineController*);
+
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/level/MachineController.h"
 #include "game/level/MachineControllerLetters.h"
 #include "game/level/PlayerControllerContacts.h"
+#include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "platform/engine/Engine.h"
@@ -18,6 +19,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 namespace {
@@ -175,6 +178,21 @@ void PlayerController::CoinSpowning(engine::Transform& parent) {
 
 void PlayerController::PlayFootSound() {
   if (SoundManager::Inst) SoundManager::Inst->playerRun_Sound();
+}
+
+void bindScript(ScriptBinding& script, const PlayerController*) {
+  using P = PlayerController;
+  script.field<&P::diamondParent>("diamondParent")
+      .field<&P::currentDiamondList>("currentDiamondList")
+      .field<&P::Maxpopup>("Maxpopup")
+      .field<&P::currTriggerd>("currTriggerd")
+      .field<&P::CompleteColorPopup>("CompleteColorPopup")
+      .field<&P::CompleteColorAlphabet>("CompleteColorAlphabet")
+      .field<&P::CompleteColorSign>("CompleteColorSign")
+      .field<&P::CurrentColorFillPopup>("CurrentColorFillPopup")
+      .field<&P::CurrentColorAlphabet>("CurrentColorAlphabet")
+      .field<&P::CurrentColorFillAmount>("CurrentColorFillAmount");
+  script.operation<&P::DustbinCall>("DustbinCall").operation<&P::CheckWin>("CheckWin");
 }
 
 }  // namespace game

@@ -95,4 +95,8 @@ class PlayerController : public engine::Component {
   bool IsLevelLoadCollision = false;  // standing in a play door: only then does its filled door load the level
 };
 
+class ScriptBinding;
+// What scripts may reach of a PlayerController: the carried beads and popups, and the dustbin and win checks.
+void bindScript(ScriptBinding& script, const PlayerController*);
+
 }  // namespace game

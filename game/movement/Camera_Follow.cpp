@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/script/ScriptBinding.h"
 #include "platform/render/Camera.h"
 
 namespace game {
@@ -68,6 +69,10 @@ void Camera_Follow::onLateFrame() {
   engine::Transform* reference = stableForward.get();
   if (!reference) return;
   reference->setEulerAngles({0.0f, engine::yawOf(transform().rotation()), 0.0f});
+}
+
+void bindScript(ScriptBinding& script, const Camera_Follow*) {
+  script.field<&Camera_Follow::targetList>("targetList").field<&Camera_Follow::stableForward>("stableForward");
 }
 
 }  // namespace game

@@ -46,4 +46,8 @@ class Camera_Follow : public engine::Component {
   void onLateFrame() override;
 };
 
+class ScriptBinding;
+// What scripts may reach of a Camera_Follow: the views it follows.
+void bindScript(ScriptBinding& script, const Camera_Follow*);
+
 }  // namespace game

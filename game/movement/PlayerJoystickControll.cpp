@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/movement/PlayerAnimation.h"
+#include "game/script/ScriptBinding.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Animator.h"
@@ -104,6 +105,14 @@ void PlayerJoystickControll::onLateFrame() {
   const bool running = glm::length(MovementVector) > 0.0f;
   Animator->setBool(player_animation::IsRunning, running);
   Animator->play(running ? player_animation::Run : player_animation::Idle);
+}
+
+void bindScript(ScriptBinding& script, const PlayerJoystickControll*) {
+  using J = PlayerJoystickControll;
+  script.field<&J::joistick>("joistick")
+      .field<&J::m_controller>("m_controller")
+      .field<&J::stableForward>("stableForward")
+      .field<&J::Animator>("Animator");
 }
 
 }  // namespace game

@@ -57,4 +57,8 @@ class PlayerJoystickControll : public engine::Component {
   std::vector<engine::Collider*> groundHits_;
 };
 
+class ScriptBinding;
+// What scripts may reach of a PlayerJoystickControll: the joystick, character and heading it moves by.
+void bindScript(ScriptBinding& script, const PlayerJoystickControll*);
+
 }  // namespace game

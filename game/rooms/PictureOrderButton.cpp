@@ -1,6 +1,7 @@
 #include "game/rooms/PictureOrderButton.h"
 
 #include "game/flow/GameManager.h"
+#include "game/script/ScriptBinding.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PictureChooser.h"
@@ -28,6 +29,11 @@ void PictureOrderButton::choose() {
 void PictureOrderButton::ordered() {
   if (engine::Text* text = label.get()) text->setText(kOrderedLabel);
   if (auto* button = object().get<engine::Button>()) button->setInteractable(false);
+}
+
+void bindScript(ScriptBinding& script, const PictureOrderButton*) {
+  script.field<&PictureOrderButton::label>("label").field<&PictureOrderButton::picture>("picture");
+  script.operation<&PictureOrderButton::choose>("choose");
 }
 
 }  // namespace game

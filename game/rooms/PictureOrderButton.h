@@ -34,4 +34,8 @@ class PictureOrderButton : public engine::Component {
   void ordered();
 };
 
+class ScriptBinding;
+// What scripts may reach of a PictureOrderButton: its label and picture, and the chooser it opens.
+void bindScript(ScriptBinding& script, const PictureOrderButton*);
+
 }  // namespace game

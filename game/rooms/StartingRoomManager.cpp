@@ -3,6 +3,8 @@
 #include "game/flow/GameManager.h"
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/CustomerControllar.h"
+#include "game/rooms/Dragging.h"
+#include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "platform/engine/Engine.h"
@@ -12,6 +14,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -75,6 +78,24 @@ void StartingRoomManager::taskAccepted() {
     if (auto* follow = camera->get<Camera_Follow>()) follow->setEnabled(true);
   }
   if (Camera_Follow* follow = Camera_Follow::instance.get()) follow->currentTarget = 1;
+}
+
+void bindScript(ScriptBinding& script, const StartingRoomManager*) {
+  using S = StartingRoomManager;
+  script.field<&S::StartingRoom>("StartingRoom")
+      .field<&S::msgboxPanel>("msgboxPanel")
+      .field<&S::RequredKeychainImage>("RequredKeychainImage")
+      .field<&S::MsgText>("MsgText")
+      .field<&S::BuyerCharacter>("BuyerCharacter")
+      .field<&S::characterMoveList>("characterMoveList")
+      .field<&S::SpownPoint>("SpownPoint")
+      .field<&S::OkButtonAssignTask>("OkButtonAssignTask")
+      .field<&S::_Iron>("_Iron")
+      .field<&S::IronHint>("IronHint")
+      .field<&S::ProgressImg>("ProgressImg")
+      .field<&S::_paper>("_paper")
+      .field<&S::_table>("_table");
+  script.operation<&S::OkButtonClickAssignTask>("OkButtonClickAssignTask");
 }
 
 }  // namespace game

@@ -56,4 +56,8 @@ class StartingRoomManager : public engine::Component {
   void taskAccepted();
 };
 
+class ScriptBinding;
+// What scripts may reach of a StartingRoomManager: the room, the request card and the ironing, and the request's OK.
+void bindScript(ScriptBinding& script, const StartingRoomManager*);
+
 }  // namespace game

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/art/ArtImport.h"
-#include "game/scene/LevelFile.h"
-#include "game/scene/LevelFileWriter.h"
+#include "game/levelfiles/LevelFile.h"
+#include "game/levelfiles/LevelFileWriter.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace game {

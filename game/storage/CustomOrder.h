@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/scene/LevelDefinition.h"
+#include "game/levelfiles/LevelDefinition.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 

@@ -13,6 +13,8 @@ namespace engine {
 class Button : public Component {
  public:
   void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+  // What a press runs, so that the game can tell which of its operations a button is bound to.
+  const std::function<void()>& onClick() const { return onClick_; }
   bool interactable() const { return interactable_; }
   void setInteractable(bool interactable) { interactable_ = interactable; }
   bool usable() const { return interactable_ && isActiveAndEnabled(); }

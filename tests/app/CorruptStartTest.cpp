@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/Autoplay.h"
-#include "game/scene/LevelFile.h"
-#include "game/scene/LevelLibrary.h"
+#include "game/levelfiles/LevelFile.h"
+#include "game/levelfiles/LevelLibrary.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/render/Png.h"
 #include "platform/storage/AtomicFile.h"

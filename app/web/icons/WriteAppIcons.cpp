@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "game/scene/Icons.h"
+#include "game/assets/Icons.h"
 #include "platform/core/Log.h"
 #include "platform/render/Png.h"
 #include "platform/storage/AtomicFile.h"

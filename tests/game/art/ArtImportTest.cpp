@@ -6,8 +6,8 @@
 #include <functional>
 #include <set>
 
-#include "game/scene/LevelFile.h"
-#include "game/scene/LevelFileWriter.h"
+#include "game/levelfiles/LevelFile.h"
+#include "game/levelfiles/LevelFileWriter.h"
 #include "platform/render/Png.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
 #include "game/storage/PreferenceKeys.h"
-#include "game/scene/Tunables.h"
+#include "game/builders/Tunables.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Image.h"

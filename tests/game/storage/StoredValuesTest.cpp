@@ -8,7 +8,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/movement/PlayerJoystickControll.h"
-#include "game/scene/Tunables.h"
+#include "game/builders/Tunables.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/StoredValues.h"
 #include "platform/storage/PreferenceStore.h"

@@ -1,0 +1,36 @@
+#include "game/builders/CameraBuilder.h"
+
+#include "game/builders/Build.h"
+#include "game/builders/Tunables.h"
+#include "game/movement/Camera_Follow.h"
+#include "platform/ads/AdBannerView.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/render/VirtualCamera.h"
+
+namespace game {
+
+void buildCamera(engine::Scene& scene, engine::SceneObject& player, engine::Transform& roomView,
+                 engine::Transform& artView) {
+  engine::SceneObject& camera = scene.create("Main Camera");
+  camera.setTag(std::string(engine::Camera::kMainCameraTag));
+  // Every stage is framed for a 9 : 16 phone; a taller one sees as wide and more above and below.
+  auto& view = camera.add<engine::Camera>();
+  view.designAspect = 9.0f / 16.0f;
+  // The view stands above the banner, so nothing of a stage hides behind it.
+  view.reservedBottom = engine::AdBannerView::kBannerHeight;
+  camera.add<engine::CameraBrain>().setEnabled(false);
+  build::child(camera, "Heading");
+  auto& follow = camera.add<Camera_Follow>();
+  follow.targetList = {roomView, player.transform(), artView};
+  camera.transform().setPosition(tunables::kRoomCameraStart);
+
+  engine::SceneObject& play = scene.create("Play Camera");
+  auto& virtualCamera = play.add<engine::VirtualCamera>();
+  virtualCamera.follow = player.transform();
+  virtualCamera.lookAt = player.transform();
+  virtualCamera.followOffset = {0.0f, 5.5f, -4.5f};
+  virtualCamera.damping = 0.1f;
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/builders/PlayPopups.h"
+
+#include "game/builders/Build.h"
+#include "game/builders/ScreenWidgets.h"
+#include "game/flow/GameManager.h"
+#include "game/level/PlayerController.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+using namespace widgets;
+
+void buildPlayPopups(engine::SceneObject& canvas, GameManager& game, PlayerController& player,
+                     const SceneAssets& assets) {
+  engine::SceneObject& bubble = popup(canvas, "HintBubble", kTop, {0, -330}, {820, 160}, assets);
+  game.hintTextBg = bubble;
+  game.hintTextView = panelText(bubble, "HintText", kCentre, {0, 0}, {780, 140}, "", 52);
+
+  engine::SceneObject& complete = popup(canvas, "CompleteColorPopup", kCentre, {0, 300}, {700, 160}, assets);
+  player.CompleteColorPopup = complete.transform();
+  player.CompleteColorAlphabet = panelText(complete, "Text", kCentre, {0, 0}, {660, 140}, "", 60);
+
+  // Low on the screen, off the art that it counts for.
+  engine::SceneObject& current = popup(canvas, "CurrentColorPanel", kBottom, {0, 140}, {300, 120}, assets);
+  player.CurrentColorFillPopup = current.transform();
+  player.CurrentColorAlphabet = panelText(current, "Letter", {0, 0.5f}, {60, 0}, {100, 100}, "", 64);
+  // A green bar over a grey track, so that the share shows on the white panel.
+  auto& track = build::screenElement<engine::Image>(current, "Track", {1, 0.5f}, {-110, 0}, {180, 40});
+  track.setSprite(assets.sprite("fill"));
+  track.setColor({0.55f, 0.55f, 0.6f, 1.0f});
+  auto& fill = build::screenElement<engine::Image>(current, "Fill", {1, 0.5f}, {-110, 0}, {180, 40});
+  fill.setSprite(assets.sprite("fill"));
+  fill.setColor({0.15f, 0.62f, 0.25f, 1.0f});
+  fill.setFillMethod(engine::FillMethod::Horizontal);
+  fill.setFillAmount(0.0f);
+  player.CurrentColorFillAmount = fill;
+}
+
+}  // namespace game

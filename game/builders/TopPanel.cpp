@@ -1,0 +1,37 @@
+#include "game/builders/TopPanel.h"
+
+#include "game/builders/Build.h"
+#include "game/builders/ScreenWidgets.h"
+#include "game/flow/GameManager.h"
+#include "game/script/ButtonBinding.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+using namespace widgets;
+
+void buildTopPanel(engine::SceneObject& canvas, GameManager& game, const SceneAssets& assets) {
+  // The width of the screen, whatever its shape.
+  auto& topBar = topBand(canvas, "TopPanel", 90, 180);
+  // A dark band, so that the white coin count and level name read over the gallery and the sky.
+  topBar.setSprite(assets.sprite("fill"));
+  topBar.setColor({0.05f, 0.05f, 0.1f, 0.45f});
+  engine::SceneObject& top = topBar.object();
+  game.TopPanel = top;
+  game.totalCoinText = screenText(top, "Coins", {1, 0.5f}, {-160, 0}, {260, 100}, "0", 56);
+  build::screenElement<engine::Image>(top, "CoinIcon", {1, 0.5f}, {-330, 0}, {80, 80}).setSprite(assets.sprite("coin"));
+  game.CurrentLevelText = screenText(top, "LevelName", kCentre, {0, 0}, {400, 100}, "", 56);
+  auto& soundButton =
+      build::screenElement<engine::Image>(top, "SoundButton", {0, 0.5f}, {110, 0}, {kButtonHeight, kButtonHeight});
+  game.soundBtn = soundButton;
+  bindButton<&GameManager::OnSoundButtonclick>(soundButton.object().add<engine::Button>());
+  game.soundOn = assets.sprite("soundOn");
+  game.soundOff = assets.sprite("soundOff");
+  game.ArtImages = build::screenElement<engine::Image>(top, "ArtImage", {0, 0.5f}, {260, 0}, {120, 120});
+  // Until an art is finished the place shows an empty frame.
+  game.ArtImages->setSprite(assets.sprite("emptyFrame"));
+}
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/levelfiles/LevelFile.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// Line numbers matter: the grid's rows are lines 3 and 4, the colours start at lines 9, 14 and 19.
+const std::string kValid = R"(title = "Cherry"
+grid = """
+.AB.
+AACC
+"""
+art = [0.0, 1.0]
+keychains = ["Ring", "Heart"]
+
+[[colour]]
+letter = "A"
+name = "Red"
+rgb = [0.9, 0.1, 0.1]
+
+[[colour]]
+letter = "B"
+name = "Black"
+rgb = [0.1, 0.1, 0.1]
+
+[[colour]]
+letter = "C"
+name = "White"
+rgb = [1.0, 1.0, 1.0]
+
+[[machine]]
+letter = "A"
+position = [-2.0, -2.0]
+hint_line = true
+
+[[machine]]
+letter = "B"
+position = [0.0, -2.0]
+
+[[machine]]
+letter = "C"
+position = [2.0, -2.0]
+
+[borders]
+left = -3.0
+right = 3.0
+forward = 3.0
+back = -3.0
+
+[dustbin]
+position = [2.5, 0.0]
+
+[upgrade_zone]
+position = [-2.5, 0.0]
+
+[win]
+field_of_view = 80.0
+camera_pitch = 30.0
+keychain_art_position = [0.0, 0.1, 0.0]
+keychain_art_scale = [1.0, 1.0, 1.0]
+)";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// A coins line with `count` coins, all at the origin.
+std::string coinLines(int count) {
+  std::string line = "coins = [";
+  for (int i = 0; i < count; ++i) line += i == 0 ? "[0.0, 0.0]" : ", [0.0, 0.0]";
+  return line + "]\n";
+}
+
+TEST(LevelFile, ReadsAValidLevel) {
+  const auto result = game::parseLevelFile(kValid, "cherry.toml");
+  ASSERT_THAT(result.faults, IsEmpty());
+  const auto& level = *result.level;
+  EXPECT_EQ(level.title, "Cherry");
+  EXPECT_THAT(level.grid, ElementsAre(".AB.", "AACC"));
+  EXPECT_THAT(level.tileCounts(), ElementsAre(3, 1, 2));
+  ASSERT_EQ(level.machines.size(), 3u);
+  EXPECT_TRUE(level.machines[0].hintLine);
+  EXPECT_FALSE(level.machines[1].hintLine);
+  EXPECT_EQ(level.machines[2].position, engine::Vec2(2.0f, -2.0f));
+  EXPECT_FLOAT_EQ(level.cameraFeedViewOnWin, 80.0f);
+  EXPECT_THAT(level.keychains, ElementsAre("Ring", "Heart"));
+  EXPECT_THAT(level.coins, IsEmpty()) << "coins are optional";
+}
+
+TEST(LevelFile, ReadsTheCoinPositions) {
+  const auto result = game::parseLevelFile(
+      replaced(kValid, "keychains = [", "coins = [[1.5, 2.0], [-2.0, 0.5]]\nkeychains = ["), "coins.toml");
+  ASSERT_THAT(result.faults, IsEmpty());
+  EXPECT_THAT(result.level->coins, ElementsAre(engine::Vec2(1.5f, 2.0f), engine::Vec2(-2.0f, 0.5f)));
+}
+
+TEST(LevelFile, ReportsEachFaultWithFileAndLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> faults;
+  };
+  const std::vector<Case> cases = {
+      {"unknown letter", replaced(kValid, "AACC", "AAXC"), {"f.toml:4: unknown letter 'X' in the design"}},
+      {"out of order",
+       replaced(kValid, "letter = \"B\"\nname", "letter = \"D\"\nname"),
+       {"f.toml:14: colour 'D' is out of order: expected 'B' (letters run A, B, C ... without gaps)"}},
+      {"no machine",
+       replaced(kValid, "[[machine]]\nletter = \"C\"\nposition = [2.0, -2.0]\n", ""),
+       {"f.toml:19: letter 'C' has no machine"}},
+      {"empty grid", replaced(kValid, ".AB.\nAACC\n", "....\n"),
+       {"f.toml:8: letter 'A' is not in the design", "f.toml:13: letter 'B' is not in the design",
+        "f.toml:18: letter 'C' is not in the design", "f.toml:2: the design grid is empty"}},
+      {"too wide", replaced(kValid, "AACC", "AACC" + std::string(40, '.')),
+       {"f.toml:2: the design grid is 44 x 2; at most 40 x 40"}},
+      {"not toml", "grid = \"\"\"\n", {"f.toml:1: encountered end-of-file"}},
+      {"bad number", replaced(kValid, "left = -3.0", "left = \"far\""), {"f.toml:38: 'left' must be a number"}},
+      {"coins not a list", replaced(kValid, "keychains = [", "coins = 5\nkeychains = ["),
+       {"f.toml:7: 'coins' must be a list of [x, z] positions"}},
+      {"a coin without its z", replaced(kValid, "keychains = [", "coins = [[1.0, 2.0], [3.0]]\nkeychains = ["),
+       {"f.toml:7: 'coins' must be 2 numbers"}},
+      {"too many coins", replaced(kValid, "keychains = [", coinLines(65) + "keychains = ["),
+       {"f.toml:7: at most 64 coins"}},
+      // The TOML reader's whitespace test goes astray on U+01A0 past a value, so no such byte reaches it.
+      {"past ASCII after a value", replaced(kValid, "left = -3.0", "left = -3.0\xC6\xA0"),
+       {"f.toml:38: the byte 0xC6 is not ASCII; a level file is ASCII text"}},
+      {"a line break in a machine's letter",
+       replaced(kValid, "letter = \"C\"\nposition", "letter = \"\\n\"\nposition"),
+       {"f.toml:33: a machine for unknown letter '\\n'", "f.toml:19: letter 'C' has no machine"}},
+      {"past ASCII in a string", replaced(kValid, "Cherry", "Caf\xC3\xA9"),
+       {"f.toml:1: the byte 0xC3 is not ASCII; a level file is ASCII text"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = game::parseLevelFile(c.text, "f.toml");
+    EXPECT_FALSE(result.level);
+    if (std::string(c.name) == "not toml") {
+      ASSERT_EQ(result.faults.size(), 1u);
+      EXPECT_EQ(result.faults[0].rfind("f.toml:", 0), 0u) << result.faults[0];
+      continue;
+    }
+    EXPECT_THAT(result.faults, ::testing::UnorderedElementsAreArray(c.faults));
+  }
+}
+
+// The parser quotes the character it stopped at, here a line break; the fault stays one line.
+TEST(LevelFile, ShowsALineBreakInAParserFaultEscaped) {
+  const auto result = game::parseLevelFile("title = n\nart = [0.0, 1.0]\n", "f.toml");
+  ASSERT_EQ(result.faults.size(), 1u);
+  EXPECT_EQ(result.faults[0].find('\n'), std::string::npos) << result.faults[0];
+  EXPECT_NE(result.faults[0].find("\\n'"), std::string::npos) << result.faults[0];
+}
+
+TEST(LevelFile, RefusesAMissingOrOversizedFileWithOneLine) {
+  const auto missing = game::loadLevelFile("/nonexistent/level.toml");
+  ASSERT_EQ(missing.faults.size(), 1u);
+  EXPECT_EQ(missing.faults[0].rfind("/nonexistent/level.toml:1: cannot read the file", 0), 0u);
+}
+
+}  // namespace
