@@ -41,7 +41,7 @@ std::optional<std::pair<int, int>> sidesOf(std::string_view text, int least, int
   return std::pair{*width, *height};
 }
 
-CLI::Validator sizeCheck(int least, int most, std::string what) {
+CLI::Validator sizeCheck(int least, int most, const std::string& what) {
   return CLI::Validator(
       [=](std::string& text) -> std::string {
         if (sidesOf(text, least, most)) return {};

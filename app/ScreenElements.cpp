@@ -17,7 +17,7 @@ namespace {
 
 std::string pathOf(const engine::Transform& node) {
   std::string path = node.object().name();
-  for (const engine::Transform* up = node.parent(); up; up = up->parent()) path = up->object().name() + "/" + path;
+  for (const engine::Transform* up = node.parent(); up; up = up->parent()) path.insert(0, up->object().name() + '/');
   return path;
 }
 

@@ -10,7 +10,7 @@
 namespace game {
 
 inline constexpr int kMaxPictureSide = 4096;
-inline constexpr std::size_t kMaxPictureBytes = 64u * 1024u * 1024u;
+inline constexpr std::size_t kMaxPictureBytes = std::size_t{64} * 1024 * 1024;
 inline constexpr int kLeastImportColours = 2;
 inline constexpr int kMostImportColours = 6;
 

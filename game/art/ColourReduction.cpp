@@ -88,7 +88,7 @@ ReducedColours reduceColours(const std::vector<WeightedColour>& colours, int cou
   double total = 0.0;
   for (std::size_t i = 0; i < colours.size(); ++i) {
     out.clusterOf.push_back(renumbered[cluster[i]]);
-    error += colours[i].weight * std::sqrt(engine::labDistanceSquared(colours[i].colour, centres[cluster[i]]));
+    error += static_cast<float>(colours[i].weight) * std::sqrt(engine::labDistanceSquared(colours[i].colour, centres[cluster[i]]));
     total += colours[i].weight;
   }
   out.meanError = static_cast<float>(error / total);

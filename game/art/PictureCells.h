@@ -18,7 +18,7 @@ struct PictureCells {
   // photo's cells take the average of the pixels they cover instead.
   bool pixelArt = false;
 
-  const engine::Rgba8& at(int x, int y) const { return cells[static_cast<std::size_t>(y * width + x)]; }
+  const engine::Rgba8& at(int x, int y) const { return cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
 };
 
 // A cell's colour as one number, alpha left out: 0xRRGGBB.

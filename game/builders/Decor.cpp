@@ -83,8 +83,10 @@ engine::SceneObject& dressMachine(engine::SceneObject& body, const SceneAssets& 
   build::addMesh(build::child(hopper, "Rim", {0.0f, 0.25f, 0.0f}, {0.84f, 0.04f, 0.64f}), assets.mesh("rounded"),
                  assets.material("white"));
   for (int i = 0; i < 6; ++i) {
-    const float x = (static_cast<float>(i % 3) - 1.0f) * 0.22f;
-    const float z = (static_cast<float>(i / 3) - 0.5f) * 0.22f;
+    const int column = i % 3;
+    const int row = i / 3;
+    const float x = (static_cast<float>(column) - 1.0f) * 0.22f;
+    const float z = (static_cast<float>(row) - 0.5f) * 0.22f;
     ball(hopper, "Bead", assets, look.bead, {x, 0.3f, z}, 0.16f);
   }
   return hopper;

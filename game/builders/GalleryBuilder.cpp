@@ -150,7 +150,7 @@ GalleryReach buildGallery(engine::SceneObject& level, const SceneAssets& assets,
   build::addMesh(floor, assets.mesh("ground"), assets.material("room"));
 
   for (int r = 0; r < rooms; ++r) {
-    engine::SceneObject& room = build::inactiveChild(gallery, "Room " + std::to_string(r), {0.0f, 0.0f, kRoomDepth * r});
+    engine::SceneObject& room = build::inactiveChild(gallery, "Room " + std::to_string(r), {0.0f, 0.0f, kRoomDepth * static_cast<float>(r)});
     store.roomList.emplace_back(room);
     for (int s = 0; s < kSlotsPerRoom && r * kSlotsPerRoom + s < slots; ++s) {
       addSlot(room, store, assets, r * kSlotsPerRoom + s, centreX + kSlotSpacing * static_cast<float>(s - 1));

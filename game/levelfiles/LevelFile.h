@@ -18,7 +18,7 @@ struct LevelFileResult {
 inline constexpr int kMaxGridSide = 40;
 inline constexpr int kMaxColours = 8;
 inline constexpr std::size_t kMaxCoins = 64;
-inline constexpr std::size_t kMaxLevelFileBytes = 256 * 1024;
+inline constexpr std::size_t kMaxLevelFileBytes = std::size_t{256} * 1024;
 
 // Reads and checks a level file; never throws.
 LevelFileResult parseLevelFile(std::string_view text, const std::string& fileName);

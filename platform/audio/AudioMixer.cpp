@@ -99,8 +99,9 @@ void AudioMixer::addVoice(Voice& voice, float* out, int frames) {
       voice.position = std::fmod(voice.position, length);
     }
     const float* at = clip.samples.data() + static_cast<std::size_t>(voice.position) * channels;
-    out[frame * kOutputChannels] += at[0] * voice.volume;
-    out[frame * kOutputChannels + 1] += at[rightChannel] * voice.volume;
+    float* sample = out + static_cast<std::ptrdiff_t>(frame) * kOutputChannels;
+    sample[0] += at[0] * voice.volume;
+    sample[1] += at[rightChannel] * voice.volume;
     voice.position += voice.step;
   }
 }

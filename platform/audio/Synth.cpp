@@ -8,7 +8,7 @@ namespace engine::synth {
 namespace {
 
 std::size_t sampleCount(float seconds) {
-  return static_cast<std::size_t>(std::max(0.0f, seconds) * kSampleRate + 0.5f);
+  return static_cast<std::size_t>(std::lround(std::max(0.0f, seconds) * kSampleRate));
 }
 
 // One-pole smoothing factor for a cutoff, as used by both filters below.

@@ -76,7 +76,11 @@ void BroadphaseGrid::remove(std::uint32_t id, const CellRange& range) {
 }
 
 std::uint64_t BroadphaseGrid::keyOf(glm::ivec3 coord) {
-  const auto part = [](int c) { return static_cast<std::uint64_t>(c + kCoordLimit + 1); };
+  // Shifted to start at zero: every coordinate is within the limit, so the sum is never negative.
+  const auto part = [](int c) {
+    const int fromZero = c + kCoordLimit + 1;
+    return static_cast<std::uint64_t>(fromZero);
+  };
   return (part(coord.x) << (2 * kCoordBits)) | (part(coord.y) << kCoordBits) | part(coord.z);
 }
 

@@ -96,7 +96,7 @@ void addSmoothRevolution(MeshGeometry& geometry, const Profile& profile, int seg
   for (std::size_t ring = 0; ring < profile.points.size(); ++ring) {
     for (int step = 0; step <= segments; ++step) {
       addVertex(geometry, aroundY(profile.points[ring], step, segments), aroundY(profile.normals[ring], step, segments),
-                {static_cast<float>(step) / segments, v[ring]});
+                {static_cast<float>(step) / static_cast<float>(segments), v[ring]});
     }
   }
   for (std::uint32_t ring = 0; ring + 1 < profile.points.size(); ++ring) {
@@ -120,8 +120,9 @@ void addFacetedRevolution(MeshGeometry& geometry, const std::vector<Vec2>& point
       const Vec3 across = glm::cross(corners[2] - corners[1], corners[3] - corners[0]);
       if (glm::length(across) == 0.0f) continue;
       const Vec3 normal = glm::normalize(across);
-      const std::array<Vec2, 4> uvs{Vec2(facet / f, v[band]), Vec2((facet + 1) / f, v[band]),
-                                    Vec2(facet / f, v[band + 1]), Vec2((facet + 1) / f, v[band + 1])};
+      const std::array<Vec2, 4> uvs{Vec2(static_cast<float>(facet) / f, v[band]), Vec2(static_cast<float>(facet + 1) / f, v[band]),
+                                    Vec2(static_cast<float>(facet) / f, v[band + 1]),
+                                    Vec2(static_cast<float>(facet + 1) / f, v[band + 1])};
       std::array<std::uint32_t, 4> ids{};
       for (std::size_t k = 0; k < corners.size(); ++k) ids[k] = addVertex(geometry, corners[k], normal, uvs[k]);
       addQuad(geometry, ids[0], ids[1], ids[2], ids[3]);
@@ -144,7 +145,7 @@ std::vector<float> boxAxisSamples(float half, float radius, int arcSteps) {
   std::vector<float> samples;
   for (int step = arcSteps; step >= 0; --step) {
     const float reach =
-        step == arcSteps ? half : flat + radius * std::tan(std::numbers::pi_v<float> / 4 * step / arcSteps);
+        step == arcSteps ? half : flat + radius * std::tan(std::numbers::pi_v<float> / 4 * static_cast<float>(step) / static_cast<float>(arcSteps));
     if (samples.empty() || samples.back() != -reach) samples.push_back(-reach);
   }
   for (std::size_t i = samples.size(); i-- > 0;) {

@@ -24,7 +24,7 @@ struct PngRowsResult {
 
 // The most pixel data a picture may inflate to: the rows of a 4096 x 4096 RGBA picture with their
 // filter bytes. Deeper pictures of that size are refused rather than given twice the memory.
-inline constexpr std::size_t kMaxPngPixelBytes = 4096u * (1u + 4096u * 4u);
+inline constexpr std::size_t kMaxPngPixelBytes = std::size_t{4096} * (1 + std::size_t{4096} * 4);
 
 // Reads the PNG file `file` (any colour type and bit depth, not interlaced) into RGBA rows for
 // `sink`, with no full-size image in between: the only memory taken for the pixels is the inflated

@@ -46,8 +46,8 @@ game::LevelDefinition level(int number) {
 // pixels of `picture`.
 PixelBox layoutBox(const Texture& picture, engine::Vec2 centreOffset, engine::Vec2 size) {
   const float scale = static_cast<float>(picture.width()) / 1080.0f;
-  const float x = picture.width() / 2.0f + centreOffset.x * scale;
-  const float y = picture.height() / 2.0f - centreOffset.y * scale;
+  const float x = static_cast<float>(picture.width()) / 2.0f + centreOffset.x * scale;
+  const float y = static_cast<float>(picture.height()) / 2.0f - centreOffset.y * scale;
   return {static_cast<int>(x - size.x * scale / 2), static_cast<int>(y - size.y * scale / 2),
           static_cast<int>(x + size.x * scale / 2), static_cast<int>(y + size.y * scale / 2)};
 }

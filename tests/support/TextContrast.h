@@ -74,7 +74,7 @@ inline std::optional<float> textContrast(const engine::Texture& picture, engine:
     // of their rect, so ink that does is the background itself.
     const int area = std::max(right - left, 0) * std::max(bottom - top, 0);
     float around = luminance(ink);
-    if (inkPixels <= area * kMostInkShare && !behind.empty()) {
+    if (static_cast<float>(inkPixels) <= static_cast<float>(area) * kMostInkShare && !behind.empty()) {
       std::nth_element(behind.begin(), behind.begin() + behind.size() / 2, behind.end());
       around = behind[behind.size() / 2];
     }

@@ -16,8 +16,10 @@ inline constexpr GLuint kAttributeInstanceColor = 7;
 
 namespace gl {
 
-// A byte offset into the bound buffer, as the attribute calls take it.
-inline const void* offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+// A byte offset into the bound buffer, as the attribute calls take it: GL passes it as a pointer.
+inline const void* offset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 // Enables `attribute` on the bound vertex array, reading `components` floats from the bound buffer.
 inline void floatAttribute(GLuint attribute, GLint components, std::size_t stride, std::size_t first) {

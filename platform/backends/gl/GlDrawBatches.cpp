@@ -28,7 +28,7 @@ Vec4 uvTransformOf(const Sprite& sprite) {
   const float width = static_cast<float>(sprite.texture->width());
   const float height = static_cast<float>(sprite.texture->height());
   const Sprite::Rect& rect = sprite.rect;
-  return {rect.width / width, rect.height / height, rect.x / width,
+  return {static_cast<float>(rect.width) / width, static_cast<float>(rect.height) / height, static_cast<float>(rect.x) / width,
           1.0f - static_cast<float>(rect.y + rect.height) / height};
 }
 
@@ -131,7 +131,8 @@ void GlDrawBatches::buildSprites(std::span<const DrawList::Item> items, GlMeshCa
                           static_cast<std::uint32_t>(instances_.size()), 0});
       previous = &sprite;
     }
-    const Vec3 size{sprite.rect.width / kSpritePixelsPerUnit, sprite.rect.height / kSpritePixelsPerUnit, 1.0f};
+    const Vec3 size{static_cast<float>(sprite.rect.width) / kSpritePixelsPerUnit,
+                    static_cast<float>(sprite.rect.height) / kSpritePixelsPerUnit, 1.0f};
     instances_.push_back({glm::scale(item.object->transform().localToWorld(), size), item.sprite->color});
     ++sprites_.back().instanceCount;
   }

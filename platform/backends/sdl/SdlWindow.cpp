@@ -115,9 +115,9 @@ Vec2 SdlWindow::fromWindow(int x, int y) const {
   int pointsWide = 0;
   int pointsHigh = 0;
   SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
-  const float scaleX = pointsWide > 0 ? static_cast<float>(width_) / pointsWide : 1.0f;
-  const float scaleY = pointsHigh > 0 ? static_cast<float>(height_) / pointsHigh : 1.0f;
-  return {x * scaleX, static_cast<float>(height_) - y * scaleY};
+  const float scaleX = pointsWide > 0 ? static_cast<float>(width_) / static_cast<float>(pointsWide) : 1.0f;
+  const float scaleY = pointsHigh > 0 ? static_cast<float>(height_) / static_cast<float>(pointsHigh) : 1.0f;
+  return {static_cast<float>(x) * scaleX, static_cast<float>(height_) - static_cast<float>(y) * scaleY};
 }
 
 Vec2 SdlWindow::fromTouch(float x, float y) const {

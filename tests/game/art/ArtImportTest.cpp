@@ -60,7 +60,7 @@ TEST(ArtImport, TurnsPicturesIntoLevelsTheLoaderAccepts) {
                               {{'.', kClear}, {'S', kScarlet}, {'W', kSnow}});
   // A dark ring on white with soft edges, as a logo drawn smooth would be.
   const auto logo = picture(120, 120, [](int x, int y) {
-    const float d = std::abs(std::hypot(x - 59.5f, y - 59.5f) - 40.0f);
+    const float d = std::abs(std::hypot(static_cast<float>(x) - 59.5f, static_cast<float>(y) - 59.5f) - 40.0f);
     const auto t = static_cast<std::uint8_t>(std::clamp(d - 8.0f, 0.0f, 1.0f) * 230.0f);
     return Rgba8{static_cast<std::uint8_t>(20 + t), static_cast<std::uint8_t>(20 + t), static_cast<std::uint8_t>(25 + t), 255};
   });
