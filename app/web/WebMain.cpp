@@ -33,6 +33,8 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
+// The page scripts below are JavaScript, which the C++ layout would break.
+// clang-format off
 // The value of `name` in the page's query string, freed by the caller; null when absent.
 EM_JS(char*, queryValue, (const char* name), {
   var value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
@@ -51,6 +53,7 @@ EM_JS(void, announceFirstFrame, (), {
 EM_JS(void, announceCannotDraw, (), {
   if (Module.onCannotDraw) Module.onCannotDraw();
 });
+// clang-format on
 
 struct Page {
   std::unique_ptr<app::WebGame> game;

@@ -7,6 +7,8 @@
 
 namespace {
 
+// The page scripts below are JavaScript, which the C++ layout would break.
+// clang-format off
 // Strings cross as UTF-8 the C side frees; access throws when the browser withholds the storage.
 EM_JS(int, localStorageCount, (), {
   try {
@@ -39,6 +41,7 @@ EM_JS(int, localStorageWrite, (const char* key, int keyLength, const char* value
     return 0;
   }
 });
+// clang-format on
 
 struct Free {
   void operator()(char* text) const { std::free(text); }

@@ -6,6 +6,8 @@
 
 namespace {
 
+// The page scripts below are JavaScript, which the C++ layout would break.
+// clang-format off
 // Each save writes what changed since the last into the folder's IndexedDB store in one
 // transaction, every request made before save() returns: a page that is closing still hands its
 // last files to the browser, which a read-then-write copy would not have time for. Transactions on
@@ -80,6 +82,7 @@ EM_JS(int, persistentFolderState, (), { return Module.persistentFolder ? Module.
 EM_JS(void, persistentFolderSave, (), {
   if (Module.persistentFolder) Module.persistentFolder.save();
 });
+// clang-format on
 
 void saveAfterWrite(const std::filesystem::path&) { persistentFolderSave(); }
 

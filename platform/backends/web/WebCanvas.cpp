@@ -27,6 +27,8 @@ static_assert(std::size(kSteerKeys) <= SteerKeys::kMaxKeys);
 // What the page tells onPageEvent.
 enum PageEvent { kPageHide = 0, kPageShow = 1, kBeforeUnload = 2 };
 
+// The page scripts below are JavaScript, which the C++ layout would break.
+// clang-format off
 // The page's ways out, and back from the browser's page cache, as PageEvent codes to `handler`, a
 // void(void* self, int event) (EM_JS takes no function pointer types).
 EM_JS(void, listenToPageEvents, (void* handler, void* self), {
@@ -35,6 +37,7 @@ EM_JS(void, listenToPageEvents, (void* handler, void* self), {
   window.addEventListener('pageshow', function(event) { if (event.persisted) call(1); });
   window.addEventListener('beforeunload', function() { call(2); });
 });
+// clang-format on
 
 const EmscriptenTouchPoint* changedTouch(const EmscriptenTouchEvent& event, bool anyFinger, long finger) {
   for (int i = 0; i < event.numTouches; ++i) {

@@ -12,6 +12,8 @@ namespace {
 // Longer patterns are cut here; the game's own are a few steps.
 constexpr std::size_t kMaxSteps = 32;
 
+// The page scripts below are JavaScript, which the C++ layout would break.
+// clang-format off
 // The browser's patterns start with a vibration and ours with a wait, so a zero-length buzz leads.
 EM_JS(void, vibratePattern, (const double* steps, int count), {
   if (!navigator.vibrate) return;
@@ -22,6 +24,7 @@ EM_JS(void, vibratePattern, (const double* steps, int count), {
   } catch (e) {
   }
 });
+// clang-format on
 
 }  // namespace
 
