@@ -64,7 +64,8 @@ std::optional<ScreenSize> parseScreenSize(std::string_view text) {
 }
 
 CLI::Validator designSize() {
-  return sizeCheck(1, kMostDesignSide, "a design size WxH of 1 to " + std::to_string(kMostDesignSide) + " cells a side");
+  return sizeCheck(1, kMostDesignSide,
+                   "a design size WxH of 1 to " + std::to_string(kMostDesignSide) + " cells a side");
 }
 
 CLI::Validator screenSize() {
@@ -111,17 +112,20 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--levels", options.levels, "How many levels the bot plays in a row")
       ->check(wholeNumber(1, "a positive whole number"));
 
-  cli.add_option("--screenshot", options.screenshot,
-                 "Window mode: write a PNG of the last frame to this file when the run ends (with --frames or --autoplay)")
+  cli.add_option(
+         "--screenshot", options.screenshot,
+         "Window mode: write a PNG of the last frame to this file when the run ends (with --frames or --autoplay)")
       ->excludes("--headless");
   std::string screen;
   cli.add_option("--screen", screen, "Screen size in pixels, WxH (540x960 unless given)")->check(screenSize());
 
-  cli.add_option("--levels-dir", options.levelsDir, "Play the levelNN.toml files of this folder instead of the built-in levels")
+  cli.add_option("--levels-dir", options.levelsDir,
+                 "Play the levelNN.toml files of this folder instead of the built-in levels")
       ->check(CLI::ExistingDirectory);
-  auto* importArt = cli.add_option("--import-art", options.importArt,
-                                   "Turn this PNG picture into a level file and exit");
-  cli.add_option("--colours", options.colours, "Imported design: the number of colours (2 to 6; default: from the picture)")
+  auto* importArt =
+      cli.add_option("--import-art", options.importArt, "Turn this PNG picture into a level file and exit");
+  cli.add_option("--colours", options.colours,
+                 "Imported design: the number of colours (2 to 6; default: from the picture)")
       ->check(CLI::Range(2, 6).description("from 2 to 6"))
       ->needs(importArt);
   std::string size;

@@ -4,11 +4,11 @@
 
 #include "app/AppName.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
+#include "platform/backends/sdl/UserDataFolder.h"
+#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/backends/sqlite/SqlitePreferenceStore.h"
-#include "platform/backends/sdl/UserDataFolder.h"
 
 namespace app {
 namespace {

@@ -59,7 +59,8 @@ int importArtFile(const AppOptions& options, std::ostream& out, std::ostream& er
   for (const auto& row : result.level->grid) width = std::max(width, row.size());
   out << "wrote " << target.string() << ": " << width << " x " << result.level->grid.size() << ", "
       << result.level->colours.size() << " colours (";
-  for (std::size_t i = 0; i < result.level->colours.size(); ++i) out << (i ? ", " : "") << result.level->colours[i].name;
+  for (std::size_t i = 0; i < result.level->colours.size(); ++i)
+    out << (i ? ", " : "") << result.level->colours[i].name;
   out << "), read as " << (result.pixelArt ? "pixel art" : "a photo") << '\n';
   return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/RealTimePacer.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 

@@ -5,11 +5,11 @@
 #include "app/AppName.h"
 #include "app/PictureDrop.h"
 #include "app/ScreenDrawing.h"
-#include "platform/backends/sdl/SdlAudioDevice.h"
-#include "platform/render/Png.h"
 #include "platform/backends/gl/GlRenderer.h"
-#include "platform/storage/AtomicFile.h"
+#include "platform/backends/sdl/SdlAudioDevice.h"
 #include "platform/backends/sdl/UserDataFolder.h"
+#include "platform/render/Png.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace app {
 namespace {

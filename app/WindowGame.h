@@ -7,8 +7,8 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/ScenarioRunner.h"
-#include "platform/ui/Font.h"
 #include "platform/backends/sdl/SdlWindow.h"
+#include "platform/ui/Font.h"
 
 namespace engine {
 class GlRenderer;

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/backends/gl/GlRenderer.h"
+#include "platform/backends/sdl/SdlWindow.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/backends/gl/GlRenderer.h"
-#include "platform/backends/sdl/SdlWindow.h"
 
 namespace {
 
@@ -49,7 +49,9 @@ struct BoardOnGpu {
   }
 
   void build(engine::Scene& scene) {
-    const auto material = [](Vec4 color) { return std::make_shared<engine::Material>(engine::Material{.color = color}); };
+    const auto material = [](Vec4 color) {
+      return std::make_shared<engine::Material>(engine::Material{.color = color});
+    };
     const auto tile = engine::Mesh::box(Vec3(0.95f, 0.2f, 0.95f));
     const auto bead = engine::Mesh::facetedBead(0.3f, 0.35f, 0.1f);
     const auto machine = engine::Mesh::roundedBox(Vec3(1.6f, 1.2f, 1.2f), 0.15f);

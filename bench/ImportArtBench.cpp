@@ -22,7 +22,8 @@ std::size_t residentKiB(const char* field) {
   std::size_t kib = 0;
   const std::size_t length = std::strlen(field);
   while (std::fgets(line, sizeof line, status)) {
-    if (std::strncmp(line, field, length) == 0 && line[length] == ':') kib = std::strtoull(line + length + 1, nullptr, 10);
+    if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+      kib = std::strtoull(line + length + 1, nullptr, 10);
   }
   std::fclose(status);
   return kib;
@@ -61,7 +62,8 @@ const std::vector<std::byte>& photo() {
           grain = grain * 1664525u + 1013904223u;
           const int noise = static_cast<int>(grain >> 29) - 4;
           const int value = static_cast<int>(base[c] * 255.0f) + noise;
-          pixels[(static_cast<std::size_t>(y) * kSide + x) * 3 + c] = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+          pixels[(static_cast<std::size_t>(y) * kSide + x) * 3 + c] =
+              static_cast<std::uint8_t>(std::clamp(value, 0, 255));
         }
       }
     }

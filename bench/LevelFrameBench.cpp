@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "game/builders/GameScene.h"
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
-#include "game/builders/GameScene.h"
 #include "game/levelfiles/LevelLibrary.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/engine/Engine.h"

@@ -9,13 +9,13 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "app/WindowGame.h"
+#include "bench/BenchFolder.h"
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "platform/backends/gl/Gl.h"
 #include "platform/backends/gl/GlRenderer.h"
-#include "bench/BenchFolder.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ void paintEveryTile(app::WindowGame& game) {
   auto& machines = game::LevelManager::Inst->MachineList;
   for (std::size_t letter = 0; letter < design.colorTile.size(); ++letter) {
     for (auto& tile : design.colorTile[letter].alphabetList) {
-      engine::SceneObject& bead = game.engine().scene().instantiate(machines[letter]->DiamondPrefab, &tile->transform());
+      engine::SceneObject& bead =
+          game.engine().scene().instantiate(machines[letter]->DiamondPrefab, &tile->transform());
       bead.transform().setLocalPosition(engine::Vec3(0.0f));
       bead.transform().setRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
       bead.transform().setLocalScale(kPlacedBeadScale);

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::byte> file(first, first + size);
   CheckedRows rows;
   const engine::PngRowsResult read = engine::readPngRows(file, game::kMaxPictureSide, rows);
-  fuzz::require(read.fault.empty() == (rows.sized && rows.rows == rows.height), "every row is read or there is a fault");
+  fuzz::require(read.fault.empty() == (rows.sized && rows.rows == rows.height),
+                "every row is read or there is a fault");
 
   file.assign(first, first + size);
   game::ArtImportOptions options;

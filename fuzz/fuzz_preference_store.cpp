@@ -14,8 +14,8 @@
 #include <variant>
 
 #include "FuzzFolder.h"
-#include "platform/core/Log.h"
 #include "platform/backends/sqlite/SqlitePreferenceStore.h"
+#include "platform/core/Log.h"
 
 namespace {
 

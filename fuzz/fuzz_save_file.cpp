@@ -20,8 +20,8 @@ namespace {
 engine::Engine& engineWithDataFolder() {
   static engine::Engine* const instance = [] {
     auto* made = new engine::Engine;  // lives for the whole run, like the game's
-    made->services().provide(std::make_unique<engine::AppDataFolder>(
-        engine::DataFolder::open(fuzz::fuzzFolder(), "beadshop", made->log())));
+    made->services().provide(
+        std::make_unique<engine::AppDataFolder>(engine::DataFolder::open(fuzz::fuzzFolder(), "beadshop", made->log())));
     fuzz::require(made->services().get<engine::AppDataFolder>().folder() != nullptr, "the data folder opens");
     return made;
   }();

@@ -11,9 +11,9 @@
 #include <system_error>
 
 #include "game/storage/SaveSystem.h"
+#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/AppDataFolder.h"
-#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include "app/AppName.h"
 #include "app/ScreenDrawing.h"
-#include "platform/render/NullRenderer.h"
 #include "platform/backends/gl/GlRenderer.h"
-#include "platform/storage/AppDataFolder.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/TextPreferenceStore.h"
 #include "platform/backends/web/BrowserLocalStorage.h"
 #include "platform/backends/web/WebHaptics.h"
 #include "platform/backends/web/WebPictureChooser.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/storage/AppDataFolder.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/TextPreferenceStore.h"
 
 namespace app {
 namespace {
@@ -26,7 +26,8 @@ void openBrowserStores(engine::Engine& engine, const AppOptions&) {
 
 WebGame::WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> canvas)
     : canvas_(std::move(canvas)),
-      session_(options, [this](engine::Engine& engine) { installBackends(engine); }, &openBrowserStores) {
+      session_(
+          options, [this](engine::Engine& engine) { installBackends(engine); }, &openBrowserStores) {
   canvas_->listen(session_.engine());
   // The game saves on pausing, and a hidden page runs no more frames: the pause runs at once.
   canvas_->onPauseChange([this](bool paused) {

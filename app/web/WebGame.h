@@ -5,10 +5,10 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
-#include "platform/render/DynamicResolution.h"
-#include "platform/ui/Font.h"
 #include "platform/backends/web/OpenAlAudioDevice.h"
 #include "platform/backends/web/WebCanvas.h"
+#include "platform/render/DynamicResolution.h"
+#include "platform/ui/Font.h"
 
 namespace engine {
 class GlRenderer;

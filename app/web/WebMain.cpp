@@ -24,10 +24,10 @@
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/storage/PreferenceKeys.h"
+#include "platform/backends/web/PersistentFolder.h"
 #include "platform/core/RealTimePacer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/backends/web/PersistentFolder.h"
 
 namespace {
 
@@ -94,9 +94,10 @@ void startGame() {
   page.game = std::make_unique<app::WebGame>(pageOptions(), std::move(canvas));
   if (!page.game->drawing()) announceCannotDraw();
   if (engine::PersistentFolder::state() == engine::PersistentFolder::State::Failed) {
-    page.game->engine().log().error(fmt::format("{}: the saved files could not be read back; this visit keeps "
-                                                "its files until the page closes",
-                                                app::kWebDataFolder));
+    page.game->engine().log().error(
+        fmt::format("{}: the saved files could not be read back; this visit keeps "
+                    "its files until the page closes",
+                    app::kWebDataFolder));
   }
 }
 
@@ -209,7 +210,8 @@ EMSCRIPTEN_KEEPALIVE int beadshop_custom_order() {
 
 // The page's "your picture" button hands over the PNG bytes of the picture the player chose.
 EMSCRIPTEN_KEEPALIVE void beadshop_picture(std::byte* bytes, int size) {
-  if (page.game && bytes && size > 0) app::dropPicture(page.game->engine(), std::span(bytes, static_cast<std::size_t>(size)), "your picture");
+  if (page.game && bytes && size > 0)
+    app::dropPicture(page.game->engine(), std::span(bytes, static_cast<std::size_t>(size)), "your picture");
 }
 
 // The page's safe-area insets (a notch, a home bar) in canvas pixels; the UI keeps inside them.
@@ -224,5 +226,4 @@ EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_tile_y() { return pushTowardTile
 EMSCRIPTEN_KEEPALIVE int beadshop_painted_tiles() { return paintedTiles(); }
 // What the canvas draws: buffer pixels per layout pixel on each axis (dynamic resolution).
 EMSCRIPTEN_KEEPALIVE double beadshop_drawing_scale() { return page.game ? page.game->drawingScale() : 0.0; }
-
 }

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/timing/Routine.h"
@@ -89,11 +89,10 @@ class Pulse : public engine::Component {
     auto& tweens = engine().tweens();
     const float duration = 0.5f + 0.01f * static_cast<float>(index);
     engine::Tween tween =
-        index % 2 == 0
-            ? engine::scaleTo(tweens, transform(), 1.25f, duration).ease(engine::Ease::InOutSine)
-            : engine::moveAxisTo(tweens, transform(), engine::TweenAxis::Y, transform().localPosition().y + 0.5f,
-                                 duration, engine::TweenSpace::Local)
-                  .ease(engine::Ease::OutBack);
+        index % 2 == 0 ? engine::scaleTo(tweens, transform(), 1.25f, duration).ease(engine::Ease::InOutSine)
+                       : engine::moveAxisTo(tweens, transform(), engine::TweenAxis::Y,
+                                            transform().localPosition().y + 0.5f, duration, engine::TweenSpace::Local)
+                             .ease(engine::Ease::OutBack);
     tween.loop(engine::LoopMode::Yoyo);
   }
 };

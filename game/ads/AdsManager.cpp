@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "content/AdSettings.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 namespace {

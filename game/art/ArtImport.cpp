@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 engine::Vec3 unpackedRgb(std::uint32_t c) {
-  return engine::Vec3(static_cast<float>(c >> 16 & 0xFF), static_cast<float>(c >> 8 & 0xFF), static_cast<float>(c & 0xFF)) /
+  return engine::Vec3(static_cast<float>(c >> 16 & 0xFF), static_cast<float>(c >> 8 & 0xFF),
+                      static_cast<float>(c & 0xFF)) /
          255.0f;
 }
 

@@ -15,11 +15,11 @@ inline constexpr int kLeastImportColours = 2;
 inline constexpr int kMostImportColours = 6;
 
 struct ArtImportOptions {
-  int colours = 0;        // 2 to 6; 0 lets the picture decide, up to mostColours
+  int colours = 0;  // 2 to 6; 0 lets the picture decide, up to mostColours
   int mostColours = kMostImportColours;
-  int maxWidth = 40;      // the design fits in maxWidth x maxHeight cells
+  int maxWidth = 40;  // the design fits in maxWidth x maxHeight cells
   int maxHeight = 40;
-  bool fillBox = false;   // scale a smaller picture up to the box as well
+  bool fillBox = false;  // scale a smaller picture up to the box as well
   std::string title;
 };
 

@@ -67,7 +67,9 @@ ReducedColours reduceColours(const std::vector<WeightedColour>& colours, int cou
       w[cluster[i]] += weight;
     }
     for (std::size_t c = 0; c < centres.size(); ++c) {
-      if (w[c] > 0) centres[c] = {static_cast<float>(L[c] / w[c]), static_cast<float>(a[c] / w[c]), static_cast<float>(b[c] / w[c])};
+      if (w[c] > 0)
+        centres[c] = {static_cast<float>(L[c] / w[c]), static_cast<float>(a[c] / w[c]),
+                      static_cast<float>(b[c] / w[c])};
     }
   }
 
@@ -88,7 +90,8 @@ ReducedColours reduceColours(const std::vector<WeightedColour>& colours, int cou
   double total = 0.0;
   for (std::size_t i = 0; i < colours.size(); ++i) {
     out.clusterOf.push_back(renumbered[cluster[i]]);
-    error += static_cast<float>(colours[i].weight) * std::sqrt(engine::labDistanceSquared(colours[i].colour, centres[cluster[i]]));
+    error += static_cast<float>(colours[i].weight) *
+             std::sqrt(engine::labDistanceSquared(colours[i].colour, centres[cluster[i]]));
     total += colours[i].weight;
   }
   out.meanError = static_cast<float>(error / total);

@@ -37,7 +37,8 @@ void placeByRule(LevelDefinition& level) {
   level.artPosition = {0.0f, rounded(kArtNearEdge + rows * pitch / 2)};
   level.machines.clear();
   for (std::size_t i = 0; i < level.colours.size(); ++i) {
-    level.machines.push_back({level.colours[i].letter, {rounded(static_cast<float>(i) * kMachineSpacing - halfRow), kMachineRowZ}, false});
+    level.machines.push_back(
+        {level.colours[i].letter, {rounded(static_cast<float>(i) * kMachineSpacing - halfRow), kMachineRowZ}, false});
   }
   const float side = rounded(std::max(halfRow + kMachineSpacing, halfArt + kSideRoom + kMachineSpacing / 2));
   level.borderXLeft = -side;
@@ -51,8 +52,8 @@ void placeByRule(LevelDefinition& level) {
   const float coinX = rounded(std::min(halfArt + 0.8f, side - 0.3f));
   const float nearZ = rounded(kArtNearEdge + 0.25f + rows * pitch * 0.12f);
   const float farZ = rounded(kArtNearEdge + 0.25f + rows * pitch * 0.72f);
-  level.coins = {{-coinX, nearZ}, {-coinX, farZ}, {coinX, nearZ}, {coinX, farZ},
-                 {0.0f, rounded(level.borderZForword - 0.25f)}};
+  level.coins = {
+      {-coinX, nearZ}, {-coinX, farZ}, {coinX, nearZ}, {coinX, farZ}, {0.0f, rounded(level.borderZForword - 0.25f)}};
 
   const float largest = std::max(columns, rows);
   level.cameraFeedViewOnWin = rounded(std::clamp(80.0f + (largest - 8.0f) * 0.6f, 80.0f, 100.0f));

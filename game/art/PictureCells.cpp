@@ -34,11 +34,13 @@ void PictureSampler::size(int width, int height) {
   for (int c = 0; c < columns_; ++c) {
     columnStart_[static_cast<std::size_t>(c)] =
         static_cast<int>((static_cast<std::int64_t>(c) * width + columns_ - 1) / columns_);
-    centreColumn_[static_cast<std::size_t>(c)] = static_cast<int>((2 * static_cast<std::int64_t>(c) + 1) * width / (2 * static_cast<std::int64_t>(columns_)));
+    centreColumn_[static_cast<std::size_t>(c)] =
+        static_cast<int>((2 * static_cast<std::int64_t>(c) + 1) * width / (2 * static_cast<std::int64_t>(columns_)));
   }
   centreRow_.resize(static_cast<std::size_t>(rows_));
   for (int r = 0; r < rows_; ++r) {
-    centreRow_[static_cast<std::size_t>(r)] = static_cast<int>((2 * static_cast<std::int64_t>(r) + 1) * height / (2 * static_cast<std::int64_t>(rows_)));
+    centreRow_[static_cast<std::size_t>(r)] =
+        static_cast<int>((2 * static_cast<std::int64_t>(r) + 1) * height / (2 * static_cast<std::int64_t>(rows_)));
   }
   nextCentre_ = 0;
   centres_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), engine::Rgba8{});
@@ -66,7 +68,8 @@ void PictureSampler::row(int y, std::span<const engine::Rgba8> pixels) {
   for (; nextCentre_ < rows_ && centreRow_[static_cast<std::size_t>(nextCentre_)] == y; ++nextCentre_) {
     centre = true;
     engine::Rgba8* out = &centres_[static_cast<std::size_t>(nextCentre_) * static_cast<std::size_t>(columns_)];
-    for (int c = 0; c < columns_; ++c) out[c] = pixels[static_cast<std::size_t>(centreColumn_[static_cast<std::size_t>(c)])];
+    for (int c = 0; c < columns_; ++c)
+      out[c] = pixels[static_cast<std::size_t>(centreColumn_[static_cast<std::size_t>(c)])];
   }
   if (centre) countColours(pixels);
   if (!averaging_) return;

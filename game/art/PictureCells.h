@@ -18,7 +18,9 @@ struct PictureCells {
   // photo's cells take the average of the pixels they cover instead.
   bool pixelArt = false;
 
-  const engine::Rgba8& at(int x, int y) const { return cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+  const engine::Rgba8& at(int x, int y) const {
+    return cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  }
 };
 
 // A cell's colour as one number, alpha left out: 0xRRGGBB.
@@ -49,11 +51,11 @@ class PictureSampler : public engine::PngRowSink {
   int height_ = 0;
   int columns_ = 0;
   int rows_ = 0;
-  bool averaging_ = false;            // false when scaling up: every cell is one pixel
-  std::vector<int> columnStart_;      // per cell column, its first pixel column; one extra at the end
-  std::vector<int> centreColumn_;     // per cell column, the pixel column at its centre
-  std::vector<int> centreRow_;        // per cell row, the pixel row at its centre
-  int nextCentre_ = 0;                // the first cell row whose centre row is still to come
+  bool averaging_ = false;         // false when scaling up: every cell is one pixel
+  std::vector<int> columnStart_;   // per cell column, its first pixel column; one extra at the end
+  std::vector<int> centreColumn_;  // per cell column, the pixel column at its centre
+  std::vector<int> centreRow_;     // per cell row, the pixel row at its centre
+  int nextCentre_ = 0;             // the first cell row whose centre row is still to come
   std::vector<engine::Rgba8> centres_;
   struct Sums {
     std::uint64_t alpha = 0;

@@ -15,7 +15,8 @@ engine::Texture artPicture(const LevelDefinition& level, int pixelsPerTile) {
     for (std::size_t c = 0; c < row.size(); ++c) {
       const int letter = row[c] - 'A';
       if (letter < 0 || letter >= static_cast<int>(level.colours.size())) continue;
-      const auto colour = engine::Rgba8::fromColor(engine::Vec4(level.colours[static_cast<std::size_t>(letter)].rgb, 1));
+      const auto colour =
+          engine::Rgba8::fromColor(engine::Vec4(level.colours[static_cast<std::size_t>(letter)].rgb, 1));
       for (int y = 0; y < pixelsPerTile; ++y) {
         for (int x = 0; x < pixelsPerTile; ++x) {
           picture.setPixel(static_cast<int>(c) * pixelsPerTile + x, static_cast<int>(r) * pixelsPerTile + y, colour);

@@ -21,8 +21,8 @@ constexpr int kAtlasColumns = 3;
 constexpr int kAtlasRows = 2;
 constexpr int kBeadsAcross = 8;
 // Bead colours of the paper's pattern; the paper stands for any design, so it mixes a few.
-constexpr Vec3 kPaperBeads[] = {{0.95f, 0.45f, 0.55f}, {0.40f, 0.70f, 0.95f}, {1.0f, 0.82f, 0.30f},
-                                {0.55f, 0.85f, 0.50f}, {0.75f, 0.55f, 0.90f}};
+constexpr Vec3 kPaperBeads[] = {
+    {0.95f, 0.45f, 0.55f}, {0.40f, 0.70f, 0.95f}, {1.0f, 0.82f, 0.30f}, {0.55f, 0.85f, 0.50f}, {0.75f, 0.55f, 0.90f}};
 
 // One bead of a stage, at (u, v) in [-0.5, 0.5] of its square; press in [0, 1]. Loose beads are
 // round rings with a hole; pressed ones swell into rounded squares that touch, the hole closed.
@@ -85,24 +85,24 @@ void addLookAssets(SceneAssets& assets) {
     const char* name;
     Vec3 rgb;
   } colours[] = {
-      {"skin light", {1.00f, 0.86f, 0.74f}}, {"skin medium", {0.87f, 0.66f, 0.50f}},
-      {"skin dark", {0.55f, 0.38f, 0.28f}},  {"skin tan", {0.95f, 0.75f, 0.58f}},
-      {"hair brown", {0.40f, 0.24f, 0.14f}}, {"hair blonde", {0.98f, 0.82f, 0.40f}},
-      {"hair black", {0.12f, 0.10f, 0.12f}}, {"hair red", {0.80f, 0.32f, 0.15f}},
-      {"shirt pink", {0.98f, 0.52f, 0.72f}}, {"shirt yellow", {1.00f, 0.84f, 0.25f}},
-      {"shirt teal", {0.20f, 0.75f, 0.72f}}, {"shirt green", {0.35f, 0.78f, 0.40f}},
+      {"skin light", {1.00f, 0.86f, 0.74f}},   {"skin medium", {0.87f, 0.66f, 0.50f}},
+      {"skin dark", {0.55f, 0.38f, 0.28f}},    {"skin tan", {0.95f, 0.75f, 0.58f}},
+      {"hair brown", {0.40f, 0.24f, 0.14f}},   {"hair blonde", {0.98f, 0.82f, 0.40f}},
+      {"hair black", {0.12f, 0.10f, 0.12f}},   {"hair red", {0.80f, 0.32f, 0.15f}},
+      {"shirt pink", {0.98f, 0.52f, 0.72f}},   {"shirt yellow", {1.00f, 0.84f, 0.25f}},
+      {"shirt teal", {0.20f, 0.75f, 0.72f}},   {"shirt green", {0.35f, 0.78f, 0.40f}},
       {"skirt purple", {0.62f, 0.42f, 0.88f}}, {"skirt red", {0.92f, 0.30f, 0.32f}},
-      {"jeans", {0.25f, 0.40f, 0.75f}},      {"trousers brown", {0.45f, 0.35f, 0.30f}},
-      {"cap", {0.95f, 0.30f, 0.25f}},        {"eye", {0.10f, 0.08f, 0.10f}},
-      {"wall", {1.00f, 0.93f, 0.82f}},       {"wall side", {0.99f, 0.86f, 0.78f}},
-      {"wood", {0.78f, 0.56f, 0.36f}},       {"wood dark", {0.52f, 0.34f, 0.22f}},
-      {"glass", {0.62f, 0.85f, 1.00f}},      {"white", {1.00f, 1.00f, 1.00f}},
-      {"rug", {0.55f, 0.80f, 0.85f}},        {"gold", {1.00f, 0.78f, 0.15f}},
-      {"gold dark", {0.85f, 0.58f, 0.10f}},  {"iron", {0.40f, 0.70f, 0.95f}},
-      {"steel", {0.82f, 0.84f, 0.88f}},      {"board", {0.97f, 0.97f, 0.99f}},
-      {"border", {0.98f, 0.72f, 0.55f}},     {"bin lid", {0.30f, 0.34f, 0.42f}},
-      {"pad base", {0.30f, 0.80f, 0.45f}},   {"gallery wall", {0.96f, 0.92f, 0.98f}},
-      {"door", {0.55f, 0.75f, 0.98f}},       {"plant", {0.30f, 0.70f, 0.35f}},
+      {"jeans", {0.25f, 0.40f, 0.75f}},        {"trousers brown", {0.45f, 0.35f, 0.30f}},
+      {"cap", {0.95f, 0.30f, 0.25f}},          {"eye", {0.10f, 0.08f, 0.10f}},
+      {"wall", {1.00f, 0.93f, 0.82f}},         {"wall side", {0.99f, 0.86f, 0.78f}},
+      {"wood", {0.78f, 0.56f, 0.36f}},         {"wood dark", {0.52f, 0.34f, 0.22f}},
+      {"glass", {0.62f, 0.85f, 1.00f}},        {"white", {1.00f, 1.00f, 1.00f}},
+      {"rug", {0.55f, 0.80f, 0.85f}},          {"gold", {1.00f, 0.78f, 0.15f}},
+      {"gold dark", {0.85f, 0.58f, 0.10f}},    {"iron", {0.40f, 0.70f, 0.95f}},
+      {"steel", {0.82f, 0.84f, 0.88f}},        {"board", {0.97f, 0.97f, 0.99f}},
+      {"border", {0.98f, 0.72f, 0.55f}},       {"bin lid", {0.30f, 0.34f, 0.42f}},
+      {"pad base", {0.30f, 0.80f, 0.45f}},     {"gallery wall", {0.96f, 0.92f, 0.98f}},
+      {"door", {0.55f, 0.75f, 0.98f}},         {"plant", {0.30f, 0.70f, 0.35f}},
   };
   for (const auto& [name, rgb] : colours) colour(assets, name, rgb);
 

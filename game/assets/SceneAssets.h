@@ -22,7 +22,7 @@ struct SceneAssets {
   };
   struct LevelLook {
     std::vector<LetterLook> letters;
-    engine::SpriteHandle picture;  // the finished art, also the keychain the customer asks for
+    engine::SpriteHandle picture;      // the finished art, also the keychain the customer asks for
     engine::SpriteHandle greyPicture;  // the gallery's preview of the art while it is being made
   };
 

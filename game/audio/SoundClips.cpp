@@ -71,7 +71,8 @@ Samples buttonClick(engine::Random& random) {
 Samples levelComplete(engine::Random& random) {
   Samples sound;
   const float notes[] = {kC5, kE5, kG5};
-  for (int i = 0; i < 3; ++i) synth::mixInto(sound, note(notes[i], 0.3f, 0.12f, random), 0.6f, 0.12f * static_cast<float>(i));
+  for (int i = 0; i < 3; ++i)
+    synth::mixInto(sound, note(notes[i], 0.3f, 0.12f, random), 0.6f, 0.12f * static_cast<float>(i));
   // The closing chord rings longer.
   for (const float hz : {kC5, kE5, kG5, kC6}) synth::mixInto(sound, note(hz, 0.85f, 0.35f, random), 0.35f, 0.4f);
   return finished(std::move(sound));
@@ -136,7 +137,8 @@ Samples fireWork(engine::Random& random) {
 Samples unlockNewArt(engine::Random& random) {
   Samples sound;
   const float notes[] = {kC5, kE5, kG5, kC6, kE6};
-  for (int i = 0; i < 5; ++i) synth::mixInto(sound, note(notes[i], 0.35f, 0.12f, random), 0.5f, 0.09f * static_cast<float>(i));
+  for (int i = 0; i < 5; ++i)
+    synth::mixInto(sound, note(notes[i], 0.35f, 0.12f, random), 0.5f, 0.09f * static_cast<float>(i));
   return finished(std::move(sound));
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kOn = 1;
 
-
 }  // namespace
 
 void SoundManager::onCreate() {

@@ -40,8 +40,8 @@ engine::Text& worldLabel(engine::SceneObject& parent, std::string name, std::str
   return made;
 }
 
-engine::Image& worldImage(engine::SceneObject& parent, std::string name, engine::Vec3 localPosition,
-                          engine::Vec2 size, float scale) {
+engine::Image& worldImage(engine::SceneObject& parent, std::string name, engine::Vec3 localPosition, engine::Vec2 size,
+                          float scale) {
   engine::SceneObject& canvas = child(parent, std::move(name), localPosition, engine::Vec3(scale));
   canvas.add<engine::Canvas>(engine::CanvasSpace::World).setSize(size);
   auto& image = child(canvas, "Image").add<engine::Image>();

@@ -28,8 +28,8 @@ engine::Text& worldLabel(engine::SceneObject& parent, std::string name, std::str
 template <typename Element>
 Element& screenElement(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
                        engine::Vec2 size);
-engine::Image& worldImage(engine::SceneObject& parent, std::string name, engine::Vec3 localPosition,
-                          engine::Vec2 size, float scale = 0.01f);
+engine::Image& worldImage(engine::SceneObject& parent, std::string name, engine::Vec3 localPosition, engine::Vec2 size,
+                          float scale = 0.01f);
 
 template <typename Element>
 Element& screenElement(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,

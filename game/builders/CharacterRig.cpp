@@ -1,8 +1,8 @@
 #include "game/builders/CharacterRig.h"
 
+#include "game/builders/Build.h"
 #include "game/movement/PlayerAnimation.h"
 #include "game/rooms/CustomerStates.h"
-#include "game/builders/Build.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/ProceduralMotion.h"
 
@@ -23,8 +23,8 @@ constexpr float kLegApart = 0.09f;
 // The customer's state while posing with the keychain.
 constexpr std::string_view kPoseState = "Pose";
 
-engine::SceneObject& part(engine::SceneObject& parent, std::string name, const SceneAssets& assets,
-                          const char* mesh, const char* material, Vec3 at, Vec3 scale = Vec3(1.0f)) {
+engine::SceneObject& part(engine::SceneObject& parent, std::string name, const SceneAssets& assets, const char* mesh,
+                          const char* material, Vec3 at, Vec3 scale = Vec3(1.0f)) {
   engine::SceneObject& made = build::child(parent, std::move(name), at, scale);
   build::addMesh(made, assets.mesh(mesh), assets.material(material));
   return made;
@@ -60,16 +60,16 @@ void dressFigure(engine::SceneObject& root, const SceneAssets& assets, const Fig
   dressHead(body, assets, look);
   if (look.skirt) part(body, "Skirt", assets, "skirt", look.legs, {0.0f, -0.17f, 0.0f});
   const float armLength = 0.42f;
-  engine::Transform& leftArm = limb(body, "LeftArm", assets, kShoulder * Vec3(-1, 1, 1), "arm", look.shirt,
-                                    armLength, look.skin);
+  engine::Transform& leftArm =
+      limb(body, "LeftArm", assets, kShoulder * Vec3(-1, 1, 1), "arm", look.shirt, armLength, look.skin);
   engine::Transform& rightArm = limb(body, "RightArm", assets, kShoulder, "arm", look.shirt, armLength, look.skin);
 
   engine::SceneObject& legs = build::child(root, "Legs", {0.0f, kHipHeight, 0.0f});
   const char* legMaterial = look.skirt ? look.skin : look.legs;
-  engine::Transform& leftLeg = limb(legs, "LeftLeg", assets, {-kLegApart, 0.0f, 0.0f}, "leg", legMaterial,
-                                    kHipHeight, nullptr);
-  engine::Transform& rightLeg = limb(legs, "RightLeg", assets, {kLegApart, 0.0f, 0.0f}, "leg", legMaterial,
-                                     kHipHeight, nullptr);
+  engine::Transform& leftLeg =
+      limb(legs, "LeftLeg", assets, {-kLegApart, 0.0f, 0.0f}, "leg", legMaterial, kHipHeight, nullptr);
+  engine::Transform& rightLeg =
+      limb(legs, "RightLeg", assets, {kLegApart, 0.0f, 0.0f}, "leg", legMaterial, kHipHeight, nullptr);
 
   root.add<engine::BlobShadow>().radius = 0.35f;
   auto& motion = root.add<ProceduralMotion>();

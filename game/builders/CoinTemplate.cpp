@@ -1,7 +1,7 @@
 #include "game/builders/CoinTemplate.h"
 
-#include "game/level/Money.h"
 #include "game/builders/Build.h"
+#include "game/level/Money.h"
 
 namespace game {
 

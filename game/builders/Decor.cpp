@@ -65,8 +65,8 @@ void dressStartingRoom(engine::SceneObject& room, const SceneAssets& assets) {
   window(back, assets, 2.4f);
   shelf(back, assets, 2.4f);
   for (const float side : {-1.0f, 1.0f}) {
-    engine::SceneObject& wall = build::child(room, side < 0 ? "LeftWall" : "RightWall",
-                                             {side * kSideWallX, 0.0f, kBackWallZ - depth / 2});
+    engine::SceneObject& wall =
+        build::child(room, side < 0 ? "LeftWall" : "RightWall", {side * kSideWallX, 0.0f, kBackWallZ - depth / 2});
     block(wall, "Face", assets, "wall side", {0.0f, kWallHeight / 2, 0.0f}, {kWallThickness, kWallHeight, depth});
     block(wall, "Skirting", assets, "wood dark", {-side * 0.1f, 0.1f, 0.0f}, {0.06f, 0.2f, depth});
   }

@@ -22,7 +22,6 @@ engine::SceneObject& dressMachine(engine::SceneObject& body, const SceneAssets& 
 void dressArtBoard(engine::SceneObject& level, const SceneAssets& assets, engine::Vec3 centre, float width,
                    float depth);
 // Low coloured walls along the play area's edges.
-void dressBorders(engine::SceneObject& level, const SceneAssets& assets, engine::Vec3 centre, float width,
-                  float depth);
+void dressBorders(engine::SceneObject& level, const SceneAssets& assets, engine::Vec3 centre, float width, float depth);
 
 }  // namespace game::decor

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "game/rooms/StoreManager.h"
 #include "game/builders/Build.h"
 #include "game/builders/Decor.h"
 #include "game/builders/ScreenWidgets.h"
+#include "game/rooms/StoreManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -46,7 +46,8 @@ void dressFrame(engine::SceneObject& slot, const SceneAssets& assets) {
   for (const auto& bar : bars) {
     decor::block(slot, "FrameBar", assets, "gold", bar.at + Vec3(0.0f, kFrameHeight, 0.0f), bar.size);
   }
-  decor::block(slot, "Easel", assets, "wood dark", {0.0f, (kFrameHeight - kArtSize / 2) / 2, kFrameFromRoomStart + 0.06f},
+  decor::block(slot, "Easel", assets, "wood dark",
+               {0.0f, (kFrameHeight - kArtSize / 2) / 2, kFrameFromRoomStart + 0.06f},
                {0.06f, kFrameHeight - kArtSize / 2, 0.06f});
 }
 
@@ -75,8 +76,8 @@ engine::SceneObject& playDoor(engine::SceneObject& slot, const SceneAssets& asse
   trigger.setTrigger(true);
   trigger.setSize({kDoorSide, kDoorHeight, kDoorSide});
   door.add<engine::Canvas>(engine::CanvasSpace::World).setSize({kDoorSide, kDoorSide});
-  auto& number = build::screenElement<engine::Text>(door, std::to_string(level), {0.5f, 1.0f}, {0.0f, 0.1f},
-                                                     {kDoorSide, 0.2f});
+  auto& number =
+      build::screenElement<engine::Text>(door, std::to_string(level), {0.5f, 1.0f}, {0.0f, 0.1f}, {kDoorSide, 0.2f});
   number.setFontSize(0.15f);
   widgets::outline(number);
   number.setText("Level " + std::to_string(level + 1));
@@ -150,7 +151,8 @@ GalleryReach buildGallery(engine::SceneObject& level, const SceneAssets& assets,
   build::addMesh(floor, assets.mesh("ground"), assets.material("room"));
 
   for (int r = 0; r < rooms; ++r) {
-    engine::SceneObject& room = build::inactiveChild(gallery, "Room " + std::to_string(r), {0.0f, 0.0f, kRoomDepth * static_cast<float>(r)});
+    engine::SceneObject& room =
+        build::inactiveChild(gallery, "Room " + std::to_string(r), {0.0f, 0.0f, kRoomDepth * static_cast<float>(r)});
     store.roomList.emplace_back(room);
     for (int s = 0; s < kSlotsPerRoom && r * kSlotsPerRoom + s < slots; ++s) {
       addSlot(room, store, assets, r * kSlotsPerRoom + s, centreX + kSlotSpacing * static_cast<float>(s - 1));

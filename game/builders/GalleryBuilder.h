@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/levelfiles/LevelDefinition.h"
 #include "game/assets/SceneAssets.h"
+#include "game/levelfiles/LevelDefinition.h"
 #include "platform/core/SceneObject.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "game/flow/GameManager.h"
 #include "game/builders/Build.h"
 #include "game/builders/ScreenWidgets.h"
 #include "game/builders/Tunables.h"
+#include "game/flow/GameManager.h"
 #include "game/ui/UICoinAnimation.h"
 #include "platform/ads/AdBannerView.h"
 #include "platform/core/Scene.h"

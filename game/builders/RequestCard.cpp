@@ -21,9 +21,10 @@ void buildRequestCard(engine::SceneObject& canvas, StartingRoomManager& room, co
   // A grey card under the picture, so that the design's white cells show against it.
   auto& card = build::screenElement<engine::Image>(box, "KeychainCard", kCentre, {0, 10}, {300, 300});
   card.setColor({0.62f, 0.66f, 0.74f, 1.0f});
-  room.RequredKeychainImage = build::screenElement<engine::Image>(card.object(), "Keychain", kCentre, {0, 0}, {270, 270});
-  engine::Button& yours = labelledButton(box, "YourPicture", kBottom, {0, 90}, {560, kButtonHeight},
-                                         PictureOrderButton::kLabel, assets);
+  room.RequredKeychainImage =
+      build::screenElement<engine::Image>(card.object(), "Keychain", kCentre, {0, 0}, {270, 270});
+  engine::Button& yours =
+      labelledButton(box, "YourPicture", kBottom, {0, 90}, {560, kButtonHeight}, PictureOrderButton::kLabel, assets);
   auto& pictureOrder = yours.object().add<PictureOrderButton>();
   pictureOrder.label = yours.transform().child(0)->object().get<engine::Text>();
   pictureOrder.picture = card;

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "game/builders/Build.h"
+#include "game/builders/ScreenWidgets.h"
 #include "game/flow/GameManager.h"
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/script/ButtonBinding.h"
-#include "game/builders/Build.h"
-#include "game/builders/ScreenWidgets.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"

@@ -73,8 +73,7 @@ void GameManager::onFirstFrame() {
   updateMoney(0);
   updateUpgradeData();
   const int n = storedLevel(engine());
-  if (PlayerC && n >= PlayerC->Lastlevel && ArtImages && n >= 1 &&
-      n - 1 < static_cast<int>(CompletedArtList.size())) {
+  if (PlayerC && n >= PlayerC->Lastlevel && ArtImages && n >= 1 && n - 1 < static_cast<int>(CompletedArtList.size())) {
     ArtImages->setSprite(CompletedArtList[static_cast<std::size_t>(n - 1)]);
   }
 }

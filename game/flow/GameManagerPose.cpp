@@ -5,15 +5,15 @@
 #include <string>
 
 #include "game/audio/SoundManager.h"
+#include "game/builders/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/CustomerControllar.h"
 #include "game/rooms/StartingRoomManager.h"
-#include "game/builders/Tunables.h"
 #include "game/ui/UICoinAnimation.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Png.h"

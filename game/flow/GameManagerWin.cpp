@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/audio/SoundManager.h"
+#include "game/builders/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
@@ -10,7 +11,6 @@
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
-#include "game/builders/Tunables.h"
 #include "game/storage/SaveSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"

@@ -15,8 +15,6 @@ void DesignManager::onCreate() {
   }
 }
 
-void bindScript(ScriptBinding& script, const DesignManager*) {
-  script.field<&DesignManager::colorTile>("colorTile");
-}
+void bindScript(ScriptBinding& script, const DesignManager*) { script.field<&DesignManager::colorTile>("colorTile"); }
 
 }  // namespace game

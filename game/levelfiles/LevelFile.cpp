@@ -270,7 +270,8 @@ void readCoins(const toml::table& root, Checker& check, LevelDefinition& level) 
 // The TOML reader misjudges some characters past ASCII (its whitespace test reaches undefined
 // behaviour on them), and nothing in a level needs any, so a level file is ASCII text.
 bool checkAscii(std::string_view text, Checker& check) {
-  const auto outside = std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+  const auto outside =
+      std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
   if (outside == text.end()) return true;
   const auto line = static_cast<std::uint32_t>(std::count(text.begin(), outside, '\n') + 1);
   check.fault(line, fmt::format("the byte 0x{:02X} is not ASCII; a level file is ASCII text",
@@ -314,8 +315,9 @@ LevelFileResult loadLevelFile(const std::filesystem::path& path) {
   const auto size = std::filesystem::file_size(path, error);
   if (error) return {std::nullopt, {name + ":1: cannot read the file (" + error.message() + ")"}};
   if (size > kMaxLevelFileBytes) {
-    return {std::nullopt, {name + ":1: the file is " + std::to_string(size) + " bytes; a level file holds at most " +
-                           std::to_string(kMaxLevelFileBytes)}};
+    return {std::nullopt,
+            {name + ":1: the file is " + std::to_string(size) + " bytes; a level file holds at most " +
+             std::to_string(kMaxLevelFileBytes)}};
   }
   std::ifstream in(path, std::ios::binary);
   std::string text(static_cast<std::size_t>(size), '\0');

@@ -48,10 +48,11 @@ std::string writeLevelFile(const LevelDefinition& level) {
                      level.borderXRight, level.borderZForword, level.borderZBack);
   out += "\n[dustbin]\nposition = " + pair(level.dustbin) + "\n";
   out += "\n[upgrade_zone]\nposition = " + pair(level.upgradeZone) + "\n";
-  out += fmt::format("\n[win]\nfield_of_view = {:.1f}\ncamera_pitch = {:.1f}\nkeychain_art_position = {}\n"
-                     "keychain_art_scale = {}\n",
-                     level.cameraFeedViewOnWin, level.cameraRotationLast, triple(level.keychainArtPosition, 2),
-                     triple(level.keychainArtScale, 3));
+  out += fmt::format(
+      "\n[win]\nfield_of_view = {:.1f}\ncamera_pitch = {:.1f}\nkeychain_art_position = {}\n"
+      "keychain_art_scale = {}\n",
+      level.cameraFeedViewOnWin, level.cameraRotationLast, triple(level.keychainArtPosition, 2),
+      triple(level.keychainArtScale, 3));
   return out;
 }
 

@@ -36,7 +36,8 @@ std::vector<LevelDefinition> logged(LevelLibrary library, engine::Log& log) {
 LevelLibrary loadBuiltInLevels() {
   LevelLibrary library;
   bool intact = true;
-  for (const BuiltInLevel& file : builtInLevels()) take(library, parseLevelFile(file.text, std::string(file.file)), intact);
+  for (const BuiltInLevel& file : builtInLevels())
+    take(library, parseLevelFile(file.text, std::string(file.file)), intact);
   return library;
 }
 
@@ -46,8 +47,8 @@ LevelLibrary loadLevelFolder(const std::filesystem::path& folder) {
   LevelLibrary library;
   std::map<int, std::filesystem::path> files;
   std::error_code error;
-  for (auto entry = std::filesystem::directory_iterator(folder, error); !error && entry != std::filesystem::directory_iterator();
-       entry.increment(error)) {
+  for (auto entry = std::filesystem::directory_iterator(folder, error);
+       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
     if (const auto number = levelNumber(entry->path().filename().string())) files[*number] = entry->path();
   }
   if (error) {
@@ -62,7 +63,8 @@ LevelLibrary loadLevelFolder(const std::filesystem::path& folder) {
   int expected = 0;
   for (const auto& [number, path] : files) {
     if (number != expected) {
-      const std::string missing = (folder / (std::string("level") + (expected < 10 ? "0" : "") + std::to_string(expected) + ".toml")).string();
+      const std::string missing =
+          (folder / (std::string("level") + (expected < 10 ? "0" : "") + std::to_string(expected) + ".toml")).string();
       library.faults.push_back(missing + ":1: is missing; level files are numbered from 00 without gaps");
       intact = false;
       expected = number;

@@ -1,17 +1,17 @@
 #include "game/levelfiles/LevelTemplate.h"
 
-#include "game/flow/GameManager.h"
-#include "game/level/DesignManager.h"
-#include "game/level/LevelManager.h"
-#include "game/level/MachineController.h"
-#include "game/level/MachineControllerStates.h"
-#include "game/level/UpgradeControllar.h"
 #include "game/builders/Build.h"
 #include "game/builders/CoinTemplate.h"
 #include "game/builders/Decor.h"
 #include "game/builders/GalleryBuilder.h"
 #include "game/builders/ScreenWidgets.h"
 #include "game/builders/Tunables.h"
+#include "game/flow/GameManager.h"
+#include "game/level/DesignManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/MachineController.h"
+#include "game/level/MachineControllerStates.h"
+#include "game/level/UpgradeControllar.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
@@ -92,8 +92,8 @@ MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& a
 
 DesignManager& buildArt(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition,
                         const SceneAssets::LevelLook& look) {
-  engine::SceneObject& art = build::child(level, "Art", ground(definition.artPosition, 0.01f),
-                                          Vec3(tunables::kArtScale));
+  engine::SceneObject& art =
+      build::child(level, "Art", ground(definition.artPosition, 0.01f), Vec3(tunables::kArtScale));
   std::vector<engine::SceneObject*> groups;
   for (const auto& colour : definition.colours) {
     groups.push_back(&build::child(art, std::string("Tiles ") + colour.letter));
@@ -119,8 +119,8 @@ DesignManager& buildArt(engine::SceneObject& level, const SceneAssets& assets, c
       volume.setCenter({0.0f, volumeHeight / 2, 0.0f});
     }
   }
-  decor::dressArtBoard(level, assets, ground(definition.artPosition, -0.006f), static_cast<float>(columns) * tunables::kTilePitch,
-                       rows * tunables::kTilePitch);
+  decor::dressArtBoard(level, assets, ground(definition.artPosition, -0.006f),
+                       static_cast<float>(columns) * tunables::kTilePitch, rows * tunables::kTilePitch);
   auto& design = art.add<DesignManager>();
   design.colorTile.resize(definition.colours.size());
   design.PressedMesh = assets.mesh("pressedBead");

@@ -89,7 +89,9 @@ ScriptReach reach(const engine::Ref<Type>& component) {
 }
 
 template <typename Record>
-concept BindsItsFields = requires(ScriptBinding& binding, const Record* record) { bindScript(binding, record); };
+concept BindsItsFields = requires(ScriptBinding& binding, const Record* record) {
+  bindScript(binding, record);
+};
 
 // A record held by value, such as a colour's tiles: only one that binds its own fields.
 template <BindsItsFields Record>
@@ -193,8 +195,8 @@ class ScriptBinding {
   template <auto Member>
   ScriptBinding& field(std::string name) {
     using Held = script::HeldType<Member>;
-    fields_.push_back({std::move(name), &script::lengthOf<Member>, &script::readOf<Member>,
-                       script::kHoldsSceneObjects<Held>});
+    fields_.push_back(
+        {std::move(name), &script::lengthOf<Member>, &script::readOf<Member>, script::kHoldsSceneObjects<Held>});
     return *this;
   }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 
 namespace game {

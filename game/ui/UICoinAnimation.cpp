@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/ValueTrack.h"
 #include "platform/ui/Image.h"
@@ -42,8 +42,7 @@ void UICoinAnimation::Animate(bool destroy, const engine::SpriteHandle& sprite, 
 }
 
 void UICoinAnimation::Animate(bool destroy, const engine::SpriteHandle& sprite, engine::Vec3 spawnPos,
-                              engine::Vec3 destPos, engine::Vec2 radii, engine::Vec2 startSize,
-                              engine::Vec2 endSize) {
+                              engine::Vec3 destPos, engine::Vec2 radii, engine::Vec2 startSize, engine::Vec2 endSize) {
   radiusRange = radii;
   Animate(destroy, sprite, spawnPos, destPos, startSize, endSize);
 }

@@ -18,8 +18,8 @@ class Ref {
   Ref(T& target) : Ref(&target) {}                                                         // NOLINT
 
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : target_(other.raw()), token_(other.token()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : target_(other.raw()), token_(other.token()) {}  // NOLINT
 
   T* get() const { return Liveness::alive(token_) ? target_ : nullptr; }
   T* operator->() const { return get(); }

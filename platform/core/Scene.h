@@ -76,6 +76,7 @@ class Scene {
     std::uint64_t order;
     Component* component;
   };
+
  private:
   class Batch;
 

@@ -5,7 +5,10 @@
 namespace engine {
 
 SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t creationOrder)
-    : scene_(&scene), transform_(*this), name_(std::move(name)), token_(Liveness::acquire()),
+    : scene_(&scene),
+      transform_(*this),
+      name_(std::move(name)),
+      token_(Liveness::acquire()),
       creationOrder_(creationOrder) {}
 
 SceneObject::~SceneObject() { Liveness::release(token_); }

@@ -35,8 +35,8 @@ void Transform::invalidateWorld() {
 
 void Transform::updateWorld() const {
   if (!worldDirty_) return;
-  const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1.0f), localScale_);
+  const Mat4 local =
+      glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1.0f), localScale_);
   if (parent_) {
     localToWorld_ = parent_->localToWorld() * local;
     worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);

@@ -5,7 +5,8 @@
 namespace engine {
 
 void Animator::setBool(std::string_view name, bool value) {
-  const auto found = std::find_if(bools_.begin(), bools_.end(), [name](const auto& entry) { return entry.first == name; });
+  const auto found =
+      std::find_if(bools_.begin(), bools_.end(), [name](const auto& entry) { return entry.first == name; });
   if (found != bools_.end()) {
     found->second = value;
   } else {
@@ -14,7 +15,8 @@ void Animator::setBool(std::string_view name, bool value) {
 }
 
 bool Animator::getBool(std::string_view name) const {
-  const auto found = std::find_if(bools_.begin(), bools_.end(), [name](const auto& entry) { return entry.first == name; });
+  const auto found =
+      std::find_if(bools_.begin(), bools_.end(), [name](const auto& entry) { return entry.first == name; });
   return found != bools_.end() && found->second;
 }
 

@@ -18,9 +18,9 @@ bool inflateExactly(std::span<const std::byte> compressed, std::span<std::uint8_
     return false;
   }
 #ifdef __EMSCRIPTEN__
-  const int made = stbi_zlib_decode_buffer(reinterpret_cast<char*>(out.data()), static_cast<int>(out.size()),
-                                           reinterpret_cast<const char*>(compressed.data()),
-                                           static_cast<int>(compressed.size()));
+  const int made =
+      stbi_zlib_decode_buffer(reinterpret_cast<char*>(out.data()), static_cast<int>(out.size()),
+                              reinterpret_cast<const char*>(compressed.data()), static_cast<int>(compressed.size()));
   return made == static_cast<int>(out.size());
 #else
   const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(

@@ -6,14 +6,22 @@ namespace engine {
 
 std::string_view meshKindName(MeshKind kind) {
   switch (kind) {
-    case MeshKind::Box: return "Box";
-    case MeshKind::RoundedBox: return "RoundedBox";
-    case MeshKind::Cylinder: return "Cylinder";
-    case MeshKind::Sphere: return "Sphere";
-    case MeshKind::Capsule: return "Capsule";
-    case MeshKind::Plane: return "Plane";
-    case MeshKind::Torus: return "Torus";
-    case MeshKind::FacetedBead: return "FacetedBead";
+    case MeshKind::Box:
+      return "Box";
+    case MeshKind::RoundedBox:
+      return "RoundedBox";
+    case MeshKind::Cylinder:
+      return "Cylinder";
+    case MeshKind::Sphere:
+      return "Sphere";
+    case MeshKind::Capsule:
+      return "Capsule";
+    case MeshKind::Plane:
+      return "Plane";
+    case MeshKind::Torus:
+      return "Torus";
+    case MeshKind::FacetedBead:
+      return "FacetedBead";
   }
   return "Unknown";
 }
@@ -68,8 +76,8 @@ MeshHandle Mesh::torus(float radius, float tubeRadius, int segments, std::string
 }
 
 MeshHandle Mesh::facetedBead(float radius, float height, float holeRadius, int facets, std::string name) {
-  return make(MeshKind::FacetedBead, std::move(name), {2 * radius, height, 2 * radius}, 0,
-              std::min(holeRadius, radius), facets);
+  return make(MeshKind::FacetedBead, std::move(name), {2 * radius, height, 2 * radius}, 0, std::min(holeRadius, radius),
+              facets);
 }
 
 }  // namespace engine

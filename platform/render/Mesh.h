@@ -43,8 +43,7 @@ struct Mesh {
   // `radius` from the centre to the middle of the tube.
   static MeshHandle torus(float radius, float tubeRadius, int segments = 24, std::string name = {});
   // A bead with `facets` flat sides around y, a hole through it along y.
-  static MeshHandle facetedBead(float radius, float height, float holeRadius, int facets = 8,
-                                std::string name = {});
+  static MeshHandle facetedBead(float radius, float height, float holeRadius, int facets = 8, std::string name = {});
 };
 
 }  // namespace engine

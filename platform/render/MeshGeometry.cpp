@@ -120,9 +120,9 @@ void addFacetedRevolution(MeshGeometry& geometry, const std::vector<Vec2>& point
       const Vec3 across = glm::cross(corners[2] - corners[1], corners[3] - corners[0]);
       if (glm::length(across) == 0.0f) continue;
       const Vec3 normal = glm::normalize(across);
-      const std::array<Vec2, 4> uvs{Vec2(static_cast<float>(facet) / f, v[band]), Vec2(static_cast<float>(facet + 1) / f, v[band]),
-                                    Vec2(static_cast<float>(facet) / f, v[band + 1]),
-                                    Vec2(static_cast<float>(facet + 1) / f, v[band + 1])};
+      const std::array<Vec2, 4> uvs{
+          Vec2(static_cast<float>(facet) / f, v[band]), Vec2(static_cast<float>(facet + 1) / f, v[band]),
+          Vec2(static_cast<float>(facet) / f, v[band + 1]), Vec2(static_cast<float>(facet + 1) / f, v[band + 1])};
       std::array<std::uint32_t, 4> ids{};
       for (std::size_t k = 0; k < corners.size(); ++k) ids[k] = addVertex(geometry, corners[k], normal, uvs[k]);
       addQuad(geometry, ids[0], ids[1], ids[2], ids[3]);
@@ -144,8 +144,10 @@ std::vector<float> boxAxisSamples(float half, float radius, int arcSteps) {
   const float flat = half - radius;
   std::vector<float> samples;
   for (int step = arcSteps; step >= 0; --step) {
-    const float reach =
-        step == arcSteps ? half : flat + radius * std::tan(std::numbers::pi_v<float> / 4 * static_cast<float>(step) / static_cast<float>(arcSteps));
+    const float reach = step == arcSteps
+                            ? half
+                            : flat + radius * std::tan(std::numbers::pi_v<float> / 4 * static_cast<float>(step) /
+                                                       static_cast<float>(arcSteps));
     if (samples.empty() || samples.back() != -reach) samples.push_back(-reach);
   }
   for (std::size_t i = samples.size(); i-- > 0;) {
@@ -299,17 +301,22 @@ MeshGeometry buildGeometry(const Mesh& mesh, MeshDetail detail) {
   const int fullSegments = clampedSegments(mesh.segments);
   const int segments = far ? std::min(fullSegments, std::max(kFarMeshSegments, fullSegments / 3)) : fullSegments;
   switch (mesh.kind) {
-    case MeshKind::Box: return boxGeometry(size, 0.0f, 1);
+    case MeshKind::Box:
+      return boxGeometry(size, 0.0f, 1);
     case MeshKind::RoundedBox: {
       const float halfSmallest = std::min({size.x, size.y, size.z}) * 0.5f;
       // Each face carries an eighth of a turn of a rounded edge, so segments still count a full turn.
       const int arcSteps = far ? 1 : std::max(1, segments / 8);
       return boxGeometry(size, std::clamp(mesh.cornerRadius, 0.0f, halfSmallest), arcSteps);
     }
-    case MeshKind::Cylinder: return cylinderGeometry(radius, size.y, segments);
-    case MeshKind::Sphere: return sphereGeometry(radius, segments);
-    case MeshKind::Capsule: return capsuleGeometry(radius, size.y, segments);
-    case MeshKind::Plane: return planeGeometry(size);
+    case MeshKind::Cylinder:
+      return cylinderGeometry(radius, size.y, segments);
+    case MeshKind::Sphere:
+      return sphereGeometry(radius, segments);
+    case MeshKind::Capsule:
+      return capsuleGeometry(radius, size.y, segments);
+    case MeshKind::Plane:
+      return planeGeometry(size);
     case MeshKind::Torus: {
       const float tubeRadius = size.y * 0.5f;
       return torusGeometry(std::max(radius - tubeRadius, 0.0f), tubeRadius, segments);

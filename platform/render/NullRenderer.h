@@ -31,8 +31,9 @@ struct DrawRecord {
 };
 
 // The headless backend: draws nothing and, when asked to, keeps what it would have drawn in the last
-// frame so tests and scenarios can look. Recording walks the whole scene, so it is off by default. Records are reused from frame to frame, so a steady scene renders without
-// allocating. Single renders fill the target with the camera's background colour, a valid image.
+// frame so tests and scenarios can look. Recording walks the whole scene, so it is off by default. Records are reused
+// from frame to frame, so a steady scene renders without allocating. Single renders fill the target with the camera's
+// background colour, a valid image.
 class NullRenderer : public Renderer {
  public:
   void render(Scene& scene) override;

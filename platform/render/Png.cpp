@@ -30,7 +30,8 @@ unsigned char* fastDeflate(unsigned char* data, int length, int* outLength, int 
   if (!compressor) return nullptr;
   const std::size_t bound = libdeflate_zlib_compress_bound(compressor, static_cast<std::size_t>(length));
   auto* out = static_cast<unsigned char*>(std::malloc(bound));
-  const std::size_t written = out ? libdeflate_zlib_compress(compressor, data, static_cast<std::size_t>(length), out, bound) : 0;
+  const std::size_t written =
+      out ? libdeflate_zlib_compress(compressor, data, static_cast<std::size_t>(length), out, bound) : 0;
   libdeflate_free_compressor(compressor);
   if (written == 0) {
     std::free(out);
@@ -118,9 +119,9 @@ std::optional<Texture> decodePng(std::span<const std::byte> bytes, std::string_v
   int width = 0;
   int height = 0;
   int channels = 0;
-  const std::unique_ptr<stbi_uc, StbFree> pixels(
-      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                            &height, &channels, Texture::kChannels));
+  const std::unique_ptr<stbi_uc, StbFree> pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                                                       static_cast<int>(bytes.size()), &width, &height,
+                                                                       &channels, Texture::kChannels));
   if (!pixels) return fail(fmt::format("damaged PNG image ({})", stbi_failure_reason()));
 
   Texture image(width, height);

@@ -50,12 +50,28 @@ std::string checkHeader(const std::byte* data, Header& header) {
   const int d = header.depth;
   bool depthFits = false;
   switch (header.colourType) {
-    case 0: header.channels = 1; depthFits = d == 1 || d == 2 || d == 4 || d == 8 || d == 16; break;
-    case 2: header.channels = 3; depthFits = d == 8 || d == 16; break;
-    case 3: header.channels = 1; depthFits = d == 1 || d == 2 || d == 4 || d == 8; break;
-    case 4: header.channels = 2; depthFits = d == 8 || d == 16; break;
-    case 6: header.channels = 4; depthFits = d == 8 || d == 16; break;
-    default: return fmt::format("the colour type {} is not one PNG defines", header.colourType);
+    case 0:
+      header.channels = 1;
+      depthFits = d == 1 || d == 2 || d == 4 || d == 8 || d == 16;
+      break;
+    case 2:
+      header.channels = 3;
+      depthFits = d == 8 || d == 16;
+      break;
+    case 3:
+      header.channels = 1;
+      depthFits = d == 1 || d == 2 || d == 4 || d == 8;
+      break;
+    case 4:
+      header.channels = 2;
+      depthFits = d == 8 || d == 16;
+      break;
+    case 6:
+      header.channels = 4;
+      depthFits = d == 8 || d == 16;
+      break;
+    default:
+      return fmt::format("the colour type {} is not one PNG defines", header.colourType);
   }
   if (!depthFits) return fmt::format("the bit depth {} does not go with colour type {}", d, header.colourType);
   if (header.width == 0 || header.height == 0) return "the picture has no pixels";
@@ -120,7 +136,8 @@ void paethPixels(std::uint8_t* row, const std::uint8_t* above, std::size_t lengt
 template <std::size_t Unit>
 bool unfilterRow(int type, std::uint8_t* row, const std::uint8_t* previous, std::size_t length) {
   switch (type) {
-    case 0: return true;
+    case 0:
+      return true;
     case 1:
       for (std::size_t i = Unit; i < length; ++i) row[i] = static_cast<std::uint8_t>(row[i] + row[i - Unit]);
       return true;
@@ -140,7 +157,8 @@ bool unfilterRow(int type, std::uint8_t* row, const std::uint8_t* previous, std:
     case 4: {
       // With no row above, up and up-left are zero and the predictor is the left byte.
       const std::uint8_t* above = previous;
-      for (std::size_t i = 0; i < std::min(Unit, length); ++i) row[i] = static_cast<std::uint8_t>(row[i] + (above ? above[i] : 0));
+      for (std::size_t i = 0; i < std::min(Unit, length); ++i)
+        row[i] = static_cast<std::uint8_t>(row[i] + (above ? above[i] : 0));
       if (!above) {
         for (std::size_t i = Unit; i < length; ++i) row[i] = static_cast<std::uint8_t>(row[i] + row[i - Unit]);
         return true;
@@ -154,23 +172,31 @@ bool unfilterRow(int type, std::uint8_t* row, const std::uint8_t* previous, std:
       // Rows hold whole pixels of `Unit` bytes.
       for (std::size_t i = Unit; i + Unit <= length; i += Unit) {
         for (std::size_t c = 0; c < Unit; ++c) {
-          row[i + c] = static_cast<std::uint8_t>(row[i + c] + paeth(row[i + c - Unit], above[i + c], above[i + c - Unit]));
+          row[i + c] =
+              static_cast<std::uint8_t>(row[i + c] + paeth(row[i + c - Unit], above[i + c], above[i + c - Unit]));
         }
       }
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
 bool unfilter(int type, std::uint8_t* row, const std::uint8_t* previous, std::size_t length, std::size_t unit) {
   switch (unit) {
-    case 1: return unfilterRow<1>(type, row, previous, length);
-    case 2: return unfilterRow<2>(type, row, previous, length);
-    case 3: return unfilterRow<3>(type, row, previous, length);
-    case 4: return unfilterRow<4>(type, row, previous, length);
-    case 6: return unfilterRow<6>(type, row, previous, length);
-    default: return unfilterRow<8>(type, row, previous, length);
+    case 1:
+      return unfilterRow<1>(type, row, previous, length);
+    case 2:
+      return unfilterRow<2>(type, row, previous, length);
+    case 3:
+      return unfilterRow<3>(type, row, previous, length);
+    case 4:
+      return unfilterRow<4>(type, row, previous, length);
+    case 6:
+      return unfilterRow<6>(type, row, previous, length);
+    default:
+      return unfilterRow<8>(type, row, previous, length);
   }
 }
 
@@ -193,11 +219,16 @@ std::uint16_t sample(const std::uint8_t* row, std::size_t index, int depth) {
 
 std::uint8_t toEightBits(std::uint16_t value, int depth) {
   switch (depth) {
-    case 1: return value ? 255 : 0;
-    case 2: return static_cast<std::uint8_t>(value * 85);
-    case 4: return static_cast<std::uint8_t>(value * 17);
-    case 16: return static_cast<std::uint8_t>(value >> 8);
-    default: return static_cast<std::uint8_t>(value);
+    case 1:
+      return value ? 255 : 0;
+    case 2:
+      return static_cast<std::uint8_t>(value * 85);
+    case 4:
+      return static_cast<std::uint8_t>(value * 17);
+    case 16:
+      return static_cast<std::uint8_t>(value >> 8);
+    default:
+      return static_cast<std::uint8_t>(value);
   }
 }
 
@@ -213,7 +244,8 @@ void convertRow(const Header& header, const Colours& colours, const std::uint8_t
     // Whole words, so the compiler can widen the loop; Rgba8 is r, g, b, a in memory order.
     static_assert(std::endian::native == std::endian::little, "the word puts red in the first byte");
     for (std::size_t x = 0; x < out.size(); ++x) {
-      const std::uint32_t word = static_cast<std::uint32_t>(row[3 * x]) | static_cast<std::uint32_t>(row[3 * x + 1]) << 8 |
+      const std::uint32_t word = static_cast<std::uint32_t>(row[3 * x]) |
+                                 static_cast<std::uint32_t>(row[3 * x + 1]) << 8 |
                                  static_cast<std::uint32_t>(row[3 * x + 2]) << 16 | 0xFF000000u;
       std::memcpy(static_cast<void*>(&out[x]), &word, sizeof word);
     }
@@ -296,7 +328,8 @@ PngRowsResult readPngRows(std::span<std::byte> file, int maxSide, PngRowSink& si
       if (length % 3 != 0 || length / 3 > colours.palette.size()) return fail("the palette is damaged");
       colours.paletteSize = length / 3;
       for (std::size_t i = 0; i < colours.paletteSize; ++i) {
-        colours.palette[i] = {std::to_integer<std::uint8_t>(data[3 * i]), std::to_integer<std::uint8_t>(data[3 * i + 1]),
+        colours.palette[i] = {std::to_integer<std::uint8_t>(data[3 * i]),
+                              std::to_integer<std::uint8_t>(data[3 * i + 1]),
                               std::to_integer<std::uint8_t>(data[3 * i + 2]), 255};
       }
     } else if (isChunk(type, "tRNS")) {
@@ -307,7 +340,8 @@ PngRowsResult readPngRows(std::span<std::byte> file, int maxSide, PngRowSink& si
       } else if ((header.colourType == 0 && length == 2) || (header.colourType == 2 && length == 6)) {
         colours.keyed = true;
         for (std::size_t i = 0; i < length / 2; ++i) {
-          colours.key[i] = static_cast<std::uint16_t>((std::to_integer<int>(data[2 * i]) << 8) | std::to_integer<int>(data[2 * i + 1]));
+          colours.key[i] = static_cast<std::uint16_t>((std::to_integer<int>(data[2 * i]) << 8) |
+                                                      std::to_integer<int>(data[2 * i + 1]));
         }
       }
     } else if (isChunk(type, "IDAT")) {
@@ -324,7 +358,8 @@ PngRowsResult readPngRows(std::span<std::byte> file, int maxSide, PngRowSink& si
   if (gathered == 0) return fail("the picture holds no image data");
 
   const std::size_t width = header.width;
-  const std::size_t rowBytes = (width * static_cast<std::size_t>(header.channels) * static_cast<std::size_t>(header.depth) + 7) / 8;
+  const std::size_t rowBytes =
+      (width * static_cast<std::size_t>(header.channels) * static_cast<std::size_t>(header.depth) + 7) / 8;
   const std::size_t stride = rowBytes + 1;
   if (stride * header.height > kMaxPngPixelBytes) {
     return fail(fmt::format("the picture's pixel data is {} bytes; at most {} are read (use 8 bits per channel)",
@@ -333,7 +368,8 @@ PngRowsResult readPngRows(std::span<std::byte> file, int maxSide, PngRowSink& si
   // Left uninitialised: the inflater writes every byte or the picture is refused.
   const LargeBuffer rows = allocateLargeBuffer(stride * header.height);
   if (!rows) return fail("there is not enough memory to read the picture");
-  if (!inflateExactly(file.first(gathered), std::span(rows.get(), stride * header.height))) return fail("the picture's image data is damaged or cut short");
+  if (!inflateExactly(file.first(gathered), std::span(rows.get(), stride * header.height)))
+    return fail("the picture's image data is damaged or cut short");
 
   result.width = static_cast<int>(header.width);
   result.height = static_cast<int>(header.height);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Animator.h"
 
 namespace engine {

@@ -32,7 +32,10 @@ Texture& Texture::operator=(const Texture& other) {
 }
 
 Texture::Texture(Texture&& other) noexcept
-    : id_(other.id_), revision_(other.revision_), width_(other.width_), height_(other.height_),
+    : id_(other.id_),
+      revision_(other.revision_),
+      width_(other.width_),
+      height_(other.height_),
       pixels_(std::move(other.pixels_)) {
   // The moved-from texture is empty now: a new identity keeps a cache from reading it as the old one.
   other.id_ = nextId();

@@ -92,8 +92,7 @@ bool RoutineScheduler::due(const Running& routine) const {
   return true;
 }
 
-void RoutineScheduler::invoke(Component& owner, std::string_view name, float seconds,
-                              std::function<void()> operation) {
+void RoutineScheduler::invoke(Component& owner, std::string_view name, float seconds, std::function<void()> operation) {
   delayed_.push_back({&owner, owner.lifeToken(), std::string(name), now_ + static_cast<double>(seconds), frame_,
                       std::move(operation), false});
 }
@@ -144,9 +143,9 @@ void RoutineScheduler::runDue(double now, std::uint64_t frame) {
 
 void RoutineScheduler::sweep() {
   if (!needsSweep_) return;
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                 [](const Running& r) { return r.stopped && !r.resuming; }),
-                  routines_.end());
+  routines_.erase(
+      std::remove_if(routines_.begin(), routines_.end(), [](const Running& r) { return r.stopped && !r.resuming; }),
+      routines_.end());
   delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return d.cancelled; }),
                  delayed_.end());
   needsSweep_ = false;

@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Ref.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 

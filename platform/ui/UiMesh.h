@@ -98,8 +98,7 @@ class UiMesh {
   void visit(const Transform& node, PressLook look, const Font* font);
   void drawObject(const SceneObject& object, const PressLook& look, float shade, const Font* font);
   void drawImage(const Image& image, const RectFrame& frame, const PressLook& look, float shade);
-  void drawSlider(const SceneObject& object, float share, const RectFrame& frame, const PressLook& look,
-                  float shade);
+  void drawSlider(const SceneObject& object, float share, const RectFrame& frame, const PressLook& look, float shade);
   void drawText(const Text& text, const Font& font, const RectFrame& frame, const PressLook& look);
   void drawJoystick(const FloatingJoystick& joystick);
   void drawDisc(Vec2 centre, float radius, Vec4 color);

@@ -4,8 +4,8 @@
 
 #include "app/Autoplay.h"
 #include "game/level/LevelManager.h"
-#include "game/rooms/StoreManager.h"
 #include "game/levelfiles/LevelLibrary.h"
+#include "game/rooms/StoreManager.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Png.h"

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 #include "app/CommandLine.h"
 
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto parsed = app::parseCommandLine(
-      {"--headless", "--data-dir", "/tmp/beadshop-none", "--level", "3", "--seed", "9", "--fps", "30", "--log",
-       "--frames", "120", "--script", BEADSHOP_SOURCE_DIR "/CMakeLists.txt", "--check-levels",
-       "--screen", "1170x2532"});
+  const auto parsed =
+      app::parseCommandLine({"--headless", "--data-dir", "/tmp/beadshop-none", "--level", "3", "--seed", "9", "--fps",
+                             "30", "--log", "--frames", "120", "--script", BEADSHOP_SOURCE_DIR "/CMakeLists.txt",
+                             "--check-levels", "--screen", "1170x2532"});
   ASSERT_TRUE(parsed.options);
   const auto& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -30,8 +30,8 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, ReadsTheImportOptions) {
-  const auto parsed = app::parseCommandLine(
-      {"--import-art", "cat.png", "--colours", "4", "--size", "24x30", "--out", "level10.toml"});
+  const auto parsed =
+      app::parseCommandLine({"--import-art", "cat.png", "--colours", "4", "--size", "24x30", "--out", "level10.toml"});
   ASSERT_TRUE(parsed.options) << parsed.output;
   EXPECT_EQ(parsed.options->importArt, "cat.png");
   EXPECT_EQ(parsed.options->colours, 4);

@@ -30,15 +30,22 @@ constexpr std::string_view kPreferences = "prefs.sqlite3";
 constexpr std::string_view kSave = "Data.dat";
 constexpr std::string_view kPhoto = "_880x1000_TempPhoto.png";
 using namespace std::string_view_literals;
-constexpr std::string_view kGarbage = "\x89PNG\r\n\x1a\nGameData\x01SQLite format 3\0\xff\xfe not what it claims to be"sv;
+constexpr std::string_view kGarbage =
+    "\x89PNG\r\n\x1a\nGameData\x01SQLite format 3\0\xff\xfe not what it claims to be"sv;
 
 enum class Damage { Garbage, Empty, Directory, NoReadPermission };
 
 void damage(const std::filesystem::path& file, Damage how) {
   switch (how) {
-    case Damage::Garbage: writeText(file, kGarbage); break;
-    case Damage::Empty: writeText(file, ""); break;
-    case Damage::Directory: std::filesystem::create_directories(file / "inside"); break;
+    case Damage::Garbage:
+      writeText(file, kGarbage);
+      break;
+    case Damage::Empty:
+      writeText(file, "");
+      break;
+    case Damage::Directory:
+      std::filesystem::create_directories(file / "inside");
+      break;
     case Damage::NoReadPermission:
       writeText(file, kGarbage);
       chmod(file.c_str(), 0);
@@ -49,7 +56,7 @@ void damage(const std::filesystem::path& file, Damage how) {
 struct CorruptStart {
   std::string_view file;
   Damage damage;
-  std::size_t faultLinesAtStart;  // lines naming the file once the first frames ran
+  std::size_t faultLinesAtStart;     // lines naming the file once the first frames ran
   std::size_t faultLinesAfterLevel;  // in all, once the level was won and the pose photo taken
 };
 
@@ -116,8 +123,8 @@ TEST(CorruptStart, TheGameStartsAndPlaysALevelOnADamagedDataFile) {
 
 TEST(CorruptStart, ALevelFileOfGarbageOrNothingIsRefusedInOneLineNamingIt) {
   // The bracket runs once made the TOML reader assert in builds with assertions on.
-  const std::string_view texts[] = {"", "  \n# nothing\n", kGarbage, "[[[[ = = =\n\n\x01\x02", "[ = 1\n",
-                                    "grid = \"unterminated\n"};
+  const std::string_view texts[] = {"",        "  \n# nothing\n",        kGarbage, "[[[[ = = =\n\n\x01\x02",
+                                    "[ = 1\n", "grid = \"unterminated\n"};
   for (const std::string_view text : texts) {
     SCOPED_TRACE(testing::Message() << "text of " << text.size() << " bytes");
     const game::LevelFileResult result = game::parseLevelFile(text, "level_07.toml");

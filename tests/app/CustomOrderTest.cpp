@@ -34,10 +34,11 @@ void writeSunflower(const std::filesystem::path& file) {
     for (int x = 0; x < 96; ++x) {
       const float d = std::hypot(static_cast<float>(x) - 47.5f, static_cast<float>(y) - 47.5f);
       const auto shade = static_cast<std::uint8_t>(x % 7);
-      image.setPixel(x, y, d < 14.0f   ? engine::Rgba8{110, static_cast<std::uint8_t>(60 + shade), 20, 255}
-                           : d < 34.0f ? engine::Rgba8{250, static_cast<std::uint8_t>(200 + shade), 40, 255}
-                           : d < 46.0f ? engine::Rgba8{60, static_cast<std::uint8_t>(160 + shade), 70, 255}
-                                       : engine::Rgba8{});
+      image.setPixel(x, y,
+                     d < 14.0f   ? engine::Rgba8{110, static_cast<std::uint8_t>(60 + shade), 20, 255}
+                     : d < 34.0f ? engine::Rgba8{250, static_cast<std::uint8_t>(200 + shade), 40, 255}
+                     : d < 46.0f ? engine::Rgba8{60, static_cast<std::uint8_t>(160 + shade), 70, 255}
+                                 : engine::Rgba8{});
     }
   }
   engine::Log log;
@@ -112,7 +113,8 @@ TEST_F(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {
     test::ScriptedGame game(data.path(), options);
     ASSERT_EQ(game.run("wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"
                        "walkto LevelManager.MachineList[0]\nwait 4\nwalkto LevelManager.Shape\n"
-                       "drop " + (pictures / "sunflower.png").string() + "\npause\nframes 1\n"),
+                       "drop " +
+                       (pictures / "sunflower.png").string() + "\npause\nframes 1\n"),
               0)
         << game.errors();
     ASSERT_TRUE(std::filesystem::exists(data / "Data.dat"));

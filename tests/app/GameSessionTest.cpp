@@ -2,9 +2,9 @@
 
 #include "app/GameSession.h"
 #include "game/storage/PreferenceKeys.h"
+#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/MemoryPreferenceStore.h"
-#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

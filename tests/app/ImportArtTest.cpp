@@ -41,7 +41,9 @@ Rgba8 sunset(int x, int y) {
   return {static_cast<std::uint8_t>(200 + x / 10), static_cast<std::uint8_t>(y * 255 / 499),
           static_cast<std::uint8_t>(120 - x / 5), 255};
 }
-Rgba8 flag(int x, int y) { return y < 4 ? Rgba8{30, 60, 200, 255} : (x + y) % 5 ? Rgba8{245, 245, 245, 255} : Rgba8{220, 30, 40, 255}; }
+Rgba8 flag(int x, int y) {
+  return y < 4 ? Rgba8{30, 60, 200, 255} : (x + y) % 5 ? Rgba8{245, 245, 245, 255} : Rgba8{220, 30, 40, 255};
+}
 
 struct Outcome {
   int code;
@@ -132,8 +134,9 @@ TEST(ImportArt, ALevelFolderWithAGapChecksAsFaultyAndPlaysTheLevelsBeforeIt) {
   packOptions.levelsDir = pack.path().string();
   std::ostringstream report;
   EXPECT_EQ(app::checkLevels(packOptions, report), 1);
-  EXPECT_EQ(report.str(), (pack / "level01.toml").string() +
-                              ":1: is missing; level files are numbered from 00 without gaps\n2 level files, 1 faults\n");
+  EXPECT_EQ(report.str(),
+            (pack / "level01.toml").string() +
+                ":1: is missing; level files are numbered from 00 without gaps\n2 level files, 1 faults\n");
 }
 
 TEST(ImportArt, TheProgramImportsAPictureAndRefusesALevelFolderWithNothingToPlay) {
@@ -146,12 +149,14 @@ TEST(ImportArt, TheProgramImportsAPictureAndRefusesALevelFolderWithNothingToPlay
     return pipe ? WEXITSTATUS(pclose(pipe)) : -1;
   };
   std::string imported;
-  EXPECT_EQ(run(std::string(BEADSHOP_APP) + " --import-art " + (folder / "flag.png").string(), imported), 0) << imported;
+  EXPECT_EQ(run(std::string(BEADSHOP_APP) + " --import-art " + (folder / "flag.png").string(), imported), 0)
+      << imported;
   EXPECT_TRUE(std::filesystem::exists(folder / "flag.toml")) << "named after the picture, beside it";
   std::string checked;
   EXPECT_EQ(run(std::string(BEADSHOP_APP) + " --check-levels --levels-dir " + folder.path().string(), checked), 1);
   std::string played;
-  EXPECT_EQ(run(std::string(BEADSHOP_APP) + " --headless --frames 1 --levels-dir " + folder.path().string(), played), 1);
+  EXPECT_EQ(run(std::string(BEADSHOP_APP) + " --headless --frames 1 --levels-dir " + folder.path().string(), played),
+            1);
   EXPECT_EQ(played, folder.path().string() + ":1: holds no level files (level00.toml, level01.toml ...)\n");
 }
 

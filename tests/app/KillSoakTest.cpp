@@ -17,10 +17,10 @@
 
 #include "game/storage/GameDataFormat.h"
 #include "game/storage/PreferenceKeys.h"
+#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "support/ChildProcess.h"
 #include "support/DumpReading.h"
 #include "support/TemporaryFolder.h"
@@ -48,13 +48,18 @@ std::string commandsOf(const Step& step) {
       // Take the request and fill the stack, so that walks paint tiles and each save differs.
       return "wait 1\nclick StartingRoomManager.OkButtonAssignTask\nwait 1\nwalkto LevelManager.MachineList[0]\n"
              "wait 1.5\n";
-    case Step::Money: return "call GameManager.updateMoney " + std::to_string(step.amount) + "\n";
-    case Step::StackUpgrade: return "call GameManager.StackUpgradeButtonClick\n";
-    case Step::SpeedUpgrade: return "call GameManager.SpeedUpgradeButtonClick\n";
+    case Step::Money:
+      return "call GameManager.updateMoney " + std::to_string(step.amount) + "\n";
+    case Step::StackUpgrade:
+      return "call GameManager.StackUpgradeButtonClick\n";
+    case Step::SpeedUpgrade:
+      return "call GameManager.SpeedUpgradeButtonClick\n";
     case Step::Walk:
       return "walkto DesignManager.colorTile[0].alphabetList[" + std::to_string(step.amount) + "]\nframes 1\n";
-    case Step::Pause: return "pause\nframes 1\n";
-    case Step::Resume: return "resume\nframes 1\n";
+    case Step::Pause:
+      return "pause\nframes 1\n";
+    case Step::Resume:
+      return "resume\nframes 1\n";
   }
   return {};
 }
@@ -128,14 +133,18 @@ std::vector<Prefs> statesThrough(const Prefs& before, const Step* inFlight) {
     then(priceKey, price * 2);
   };
   switch (inFlight->kind) {
-    case Step::Money: then(keys::TOTALMONEY, money + inFlight->amount); break;
+    case Step::Money:
+      then(keys::TOTALMONEY, money + inFlight->amount);
+      break;
     case Step::StackUpgrade:
-      upgrade(keys::CURRENTSTACKPRIIZE, [&] { then(keys::CURRENTSTACKSIZE, intOf(before, keys::CURRENTSTACKSIZE) + 10); });
+      upgrade(keys::CURRENTSTACKPRIIZE,
+              [&] { then(keys::CURRENTSTACKSIZE, intOf(before, keys::CURRENTSTACKSIZE) + 10); });
       break;
     case Step::SpeedUpgrade:
       upgrade(keys::CURRENTSPEEDPRIIZE, [&] { then(keys::CURRENTSPEED, floatOf(before, keys::CURRENTSPEED) + 0.5f); });
       break;
-    default: break;
+    default:
+      break;
   }
   return states;
 }

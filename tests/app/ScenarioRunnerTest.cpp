@@ -268,14 +268,16 @@ TEST_F(ScenarioRunnerTest, DumpPrintsOneJsonLineWithTheLogSinceThePreviousDump) 
   ASSERT_EQ(run("frames 3\ndump\nframes 1\ndump\ndump"), 0) << err.str();
   EXPECT_EQ(
       out.str(),
-      std::string(R"({"t": 0.05, "frame": 3, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
-      R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": ["before \"the\" run"])") + ui +
-      "\n" +
-      R"({"t": 0.066667, "frame": 4, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
-      R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": ["File missing"])" + ui +
-      "\n" +
-      R"({"t": 0.066667, "frame": 4, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
-      R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": [])" + ui + "\n");
+      std::string(
+          R"({"t": 0.05, "frame": 3, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
+          R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": ["before \"the\" run"])") +
+          ui + "\n" +
+          R"({"t": 0.066667, "frame": 4, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
+          R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": ["File missing"])" +
+          ui + "\n" +
+          R"({"t": 0.066667, "frame": 4, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
+          R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": [])" +
+          ui + "\n");
 }
 
 // The character as the game builds it: carrying, a trigger capsule, a character controller on solid

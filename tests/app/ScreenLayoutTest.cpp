@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "app/ScreenElements.h"
+#include "game/builders/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/script/ScriptAccess.h"
-#include "game/builders/Tunables.h"
 #include "platform/render/Camera.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/ui/Text.h"
@@ -286,7 +286,8 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
     if (stage.art) {
       // Most of the width, and all of the art on the screen.
       const float width = static_cast<float>(phone.width);
-      EXPECT_GE(stage.art->y - stage.art->x, 0.6f * width) << "the art spans " << stage.art->x << " to " << stage.art->y;
+      EXPECT_GE(stage.art->y - stage.art->x, 0.6f * width)
+          << "the art spans " << stage.art->x << " to " << stage.art->y;
       EXPECT_GE(stage.art->x, 0.0f);
       EXPECT_LE(stage.art->y, width);
     }

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "game/builders/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
-#include "game/rooms/StartingRoomManager.h"
 #include "game/levelfiles/LevelLibrary.h"
-#include "game/builders/Tunables.h"
+#include "game/rooms/StartingRoomManager.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Png.h"
 #include "support/PictureCheck.h"
@@ -70,7 +70,9 @@ class WindowMode : public ::testing::Test {
   }
 
   void play(const std::string& script) { ASSERT_EQ(game.run(script), 0) << game.errors(); }
-  game::MachineController& machine(int i) { return *game::LevelManager::Inst->MachineList[static_cast<std::size_t>(i)]; }
+  game::MachineController& machine(int i) {
+    return *game::LevelManager::Inst->MachineList[static_cast<std::size_t>(i)];
+  }
 
   test::WindowedGame game;
 };
@@ -205,9 +207,9 @@ TEST(WindowProgram, WithoutADisplayItSaysSoInOneLineAndHowToRunHeadless) {
 TEST(WindowProgram, AutoplayPlaysALevelInTheWindow) {
   engine::test::TemporaryFolder folder;
   const std::filesystem::path shot = folder / "after.png";
-  const ProgramRun run = runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
-                                    "--data-dir " + folder.path().string() +
-                                        " --autoplay --screen 180x320 --fps 15 --screenshot " + shot.string());
+  const ProgramRun run = runProgram(
+      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+      "--data-dir " + folder.path().string() + " --autoplay --screen 180x320 --fps 15 --screenshot " + shot.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("level 0: "), std::string::npos) << run.output;
   const auto picture = readPicture(shot);
@@ -219,8 +221,9 @@ TEST(WindowProgram, AutoplayPlaysALevelInTheWindow) {
 TEST(WindowProgram, ScreenshotAfterFramesWritesThePictureOfTheWindow) {
   engine::test::TemporaryFolder folder;
   const std::filesystem::path shot = folder / "shot.png";
-  const ProgramRun run = runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
-                             "--data-dir " + folder.path().string() + " --frames 30 --screenshot " + shot.string());
+  const ProgramRun run =
+      runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                 "--data-dir " + folder.path().string() + " --frames 30 --screenshot " + shot.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto picture = readPicture(shot);
   ASSERT_TRUE(picture);

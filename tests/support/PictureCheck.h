@@ -30,9 +30,12 @@ inline Hsv toHsv(engine::Vec3 rgb) {
   const float span = high - low;
   Hsv hsv{0.0f, high > 0.0f ? span / high : 0.0f, high};
   if (span <= 0.0f) return hsv;
-  if (high == rgb.x) hsv.hue = 60.0f * std::fmod((rgb.y - rgb.z) / span + 6.0f, 6.0f);
-  else if (high == rgb.y) hsv.hue = 60.0f * ((rgb.z - rgb.x) / span + 2.0f);
-  else hsv.hue = 60.0f * ((rgb.x - rgb.y) / span + 4.0f);
+  if (high == rgb.x)
+    hsv.hue = 60.0f * std::fmod((rgb.y - rgb.z) / span + 6.0f, 6.0f);
+  else if (high == rgb.y)
+    hsv.hue = 60.0f * ((rgb.z - rgb.x) / span + 2.0f);
+  else
+    hsv.hue = 60.0f * ((rgb.x - rgb.y) / span + 4.0f);
   return hsv;
 }
 

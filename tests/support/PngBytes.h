@@ -54,8 +54,9 @@ class PngBytes {
     put32(stream, b << 16 | a);
     const std::size_t part = (stream.size() + static_cast<std::size_t>(parts) - 1) / static_cast<std::size_t>(parts);
     for (std::size_t i = 0; i < stream.size(); i += part) {
-      chunk("IDAT", std::vector<std::uint8_t>(stream.begin() + static_cast<std::ptrdiff_t>(i),
-                                              stream.begin() + static_cast<std::ptrdiff_t>(std::min(stream.size(), i + part))));
+      chunk("IDAT",
+            std::vector<std::uint8_t>(stream.begin() + static_cast<std::ptrdiff_t>(i),
+                                      stream.begin() + static_cast<std::ptrdiff_t>(std::min(stream.size(), i + part))));
     }
     chunk("IEND", {});
     std::vector<std::byte> out(bytes_.size());

@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "platform/core/Log.h"
 #include "platform/backends/sqlite/SqlitePreferenceStore.h"
+#include "platform/core/Log.h"
 
 namespace {
 

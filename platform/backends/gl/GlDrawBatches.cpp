@@ -28,11 +28,13 @@ Vec4 uvTransformOf(const Sprite& sprite) {
   const float width = static_cast<float>(sprite.texture->width());
   const float height = static_cast<float>(sprite.texture->height());
   const Sprite::Rect& rect = sprite.rect;
-  return {static_cast<float>(rect.width) / width, static_cast<float>(rect.height) / height, static_cast<float>(rect.x) / width,
-          1.0f - static_cast<float>(rect.y + rect.height) / height};
+  return {static_cast<float>(rect.width) / width, static_cast<float>(rect.height) / height,
+          static_cast<float>(rect.x) / width, 1.0f - static_cast<float>(rect.y + rect.height) / height};
 }
 
-Vec4 row(const Mat4& matrix, int index) { return {matrix[0][index], matrix[1][index], matrix[2][index], matrix[3][index]}; }
+Vec4 row(const Mat4& matrix, int index) {
+  return {matrix[0][index], matrix[1][index], matrix[2][index], matrix[3][index]};
+}
 
 float largestScale(const Mat4& model) {
   return std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
@@ -75,8 +77,8 @@ void GlDrawBatches::build(std::span<const DrawList::Item> items, GlMeshCache& me
   buildSprites(items, meshes, textures);
 }
 
-void GlDrawBatches::buildMeshes(std::span<const DrawList::Item> items, GlMeshCache& meshes,
-                                GlTextureCache& textures, const GlView& view) {
+void GlDrawBatches::buildMeshes(std::span<const DrawList::Item> items, GlMeshCache& meshes, GlTextureCache& textures,
+                                const GlView& view) {
   keyed_.clear();
   for (std::uint32_t index = 0; index < items.size(); ++index) {
     const MeshRenderer* renderer = items[index].mesh;
@@ -120,8 +122,7 @@ void GlDrawBatches::buildMeshes(std::span<const DrawList::Item> items, GlMeshCac
   std::sort(opaque_.begin(), opaque_.end(), [](const GlBatch& a, const GlBatch& b) { return a.nearest < b.nearest; });
 }
 
-void GlDrawBatches::buildSprites(std::span<const DrawList::Item> items, GlMeshCache& meshes,
-                                 GlTextureCache& textures) {
+void GlDrawBatches::buildSprites(std::span<const DrawList::Item> items, GlMeshCache& meshes, GlTextureCache& textures) {
   const Sprite* previous = nullptr;
   for (const DrawList::Item& item : items) {
     if (item.sprite == nullptr) continue;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/backends/BackendGuard.h"
-#include "platform/core/Math.h"
-#include "platform/render/DrawList.h"
 #include "platform/backends/gl/GlMeshCache.h"
 #include "platform/backends/gl/GlTextureCache.h"
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
 
 namespace engine {
 
@@ -52,8 +52,7 @@ inline constexpr float kFarDetailPixels = 12.0f;
 // All storage is kept from frame to frame.
 class GlDrawBatches {
  public:
-  void build(std::span<const DrawList::Item> items, GlMeshCache& meshes, GlTextureCache& textures,
-             const GlView& view);
+  void build(std::span<const DrawList::Item> items, GlMeshCache& meshes, GlTextureCache& textures, const GlView& view);
 
   // Every batch's instances, in one array to upload at once.
   std::span<const GlMeshInstance> instances() const { return instances_; }

@@ -45,8 +45,8 @@ void GlFireworks::appendSparks(Vec3 origin, double age, std::vector<GlDisc>& out
     const float across = std::sqrt(1.0f - height * height);
     const Vec3 direction{across * std::cos(turn), height, across * std::sin(turn)};
     const float speed = kSparkSpeed * (0.5f + 0.5f * unit(seed + 2u));
-    const Vec3 position = origin + direction * (speed * sinceBurst) -
-                          Vec3(0.0f, 0.5f * kGravity * sinceBurst * sinceBurst, 0.0f);
+    const Vec3 position =
+        origin + direction * (speed * sinceBurst) - Vec3(0.0f, 0.5f * kGravity * sinceBurst * sinceBurst, 0.0f);
     const Vec3 color = kPalette[(spark + burst) % kPalette.size()];
     out.push_back({position, kSparkRadius * (1.0f - 0.5f * life), Vec4(color, fade)});
   }

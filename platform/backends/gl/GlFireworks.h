@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/backends/BackendGuard.h"
-#include "platform/core/Math.h"
 #include "platform/backends/gl/GlDisc.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 
@@ -15,8 +15,8 @@ class GlFireworks {
  public:
   static constexpr int kSparksPerBurst = 60;
   static constexpr float kBurstPeriod = 1.2f;
-  static constexpr float kSparkSpeed = 2.2f;   // world units per second
-  static constexpr float kGravity = 2.5f;      // world units per second²
+  static constexpr float kSparkSpeed = 2.2f;  // world units per second
+  static constexpr float kGravity = 2.5f;     // world units per second²
   static constexpr float kSparkRadius = 0.07f;
 
   // Appends the sparks of an effect at `origin` that has played for `age` seconds.

@@ -6,10 +6,10 @@
 #include <unordered_map>
 
 #include "platform/backends/BackendGuard.h"
+#include "platform/backends/gl/Gl.h"
 #include "platform/core/Math.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshGeometry.h"
-#include "platform/backends/gl/Gl.h"
 
 namespace engine {
 

@@ -24,7 +24,8 @@ std::string infoLog(GLuint object, GetLength getLength, GetLog getLog) {
   GLsizei written = 0;
   getLog(object, length, &written, text.data());
   text.resize(static_cast<std::size_t>(std::max(written, 0)));
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text.empty() ? std::string("no info log") : text;
 }

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/backends/BackendGuard.h"
-#include "platform/core/Log.h"
 #include "platform/backends/gl/Gl.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 

@@ -6,14 +6,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/backends/gl/GlAttributes.h"
+#include "platform/backends/gl/GlFireworks.h"
+#include "platform/backends/gl/GlShaderSources.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/backends/gl/GlAttributes.h"
-#include "platform/backends/gl/GlFireworks.h"
-#include "platform/backends/gl/GlShaderSources.h"
 #include "platform/ui/UiRegistry.h"
 
 namespace engine {
@@ -49,9 +49,7 @@ void setUniform(const GlProgram& program, const char* name, const Mat4& value) {
 void setUniform(const GlProgram& program, const char* name, Vec3 value) {
   glUniform3f(program.uniform(name), value.x, value.y, value.z);
 }
-void setUniform(const GlProgram& program, const char* name, float value) {
-  glUniform1f(program.uniform(name), value);
-}
+void setUniform(const GlProgram& program, const char* name, float value) { glUniform1f(program.uniform(name), value); }
 
 }  // namespace
 

@@ -5,11 +5,6 @@
 #include <vector>
 
 #include "platform/backends/BackendGuard.h"
-#include "platform/core/FrameClock.h"
-#include "platform/core/Log.h"
-#include "platform/core/Math.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/Renderer.h"
 #include "platform/backends/gl/GlDisc.h"
 #include "platform/backends/gl/GlDrawBatches.h"
 #include "platform/backends/gl/GlFramebufferCache.h"
@@ -17,6 +12,11 @@
 #include "platform/backends/gl/GlProgram.h"
 #include "platform/backends/gl/GlStreamBuffer.h"
 #include "platform/backends/gl/GlTextureCache.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiMesh.h"
 
 namespace engine {

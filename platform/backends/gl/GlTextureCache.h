@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "platform/backends/BackendGuard.h"
-#include "platform/render/Texture.h"
 #include "platform/backends/gl/Gl.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 

@@ -86,9 +86,9 @@ SdlWindow::~SdlWindow() {
 
 std::unique_ptr<SdlWindow> SdlWindow::openOffscreen(int width, int height, std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  return open({.width = width, .height = height, .resizable = false, .allowOffscreen = true, .hidden = true,
-               .vsync = false},
-              error);
+  return open(
+      {.width = width, .height = height, .resizable = false, .allowOffscreen = true, .hidden = true, .vsync = false},
+      error);
 }
 
 void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }

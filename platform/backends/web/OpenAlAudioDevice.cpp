@@ -67,8 +67,8 @@ void OpenAlAudioDevice::fill(ALuint buffer) {
   std::transform(mixed_.begin(), mixed_.end(), samples_.begin(), [](float sample) {
     return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
   });
-  alBufferData(buffer, AL_FORMAT_STEREO16, samples_.data(), static_cast<ALsizei>(samples_.size() * sizeof(std::int16_t)),
-               kOutputRate);
+  alBufferData(buffer, AL_FORMAT_STEREO16, samples_.data(),
+               static_cast<ALsizei>(samples_.size() * sizeof(std::int16_t)), kOutputRate);
 }
 
 void OpenAlAudioDevice::pump(float seconds) {

@@ -29,7 +29,9 @@ class OpenAlAudioDevice : public AudioDevice {
   OpenAlAudioDevice(const OpenAlAudioDevice&) = delete;
   OpenAlAudioDevice& operator=(const OpenAlAudioDevice&) = delete;
 
-  VoiceId play(const AudioClipHandle& clip, float volume, bool loop) override { return mixer_.play(clip, volume, loop); }
+  VoiceId play(const AudioClipHandle& clip, float volume, bool loop) override {
+    return mixer_.play(clip, volume, loop);
+  }
   void stop(VoiceId voice) override { mixer_.stop(voice); }
   void setVolume(VoiceId voice, float volume) override { mixer_.setVolume(voice, volume); }
 

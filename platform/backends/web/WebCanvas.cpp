@@ -196,7 +196,8 @@ bool WebCanvas::handleMouse(int eventType, const EmscriptenMouseEvent& event) {
       return true;
     case EMSCRIPTEN_EVENT_MOUSEUP:
     case EMSCRIPTEN_EVENT_MOUSELEAVE:
-      if (pointer_ != PointerSource::Mouse || (eventType == EMSCRIPTEN_EVENT_MOUSEUP && event.button != 0)) return false;
+      if (pointer_ != PointerSource::Mouse || (eventType == EMSCRIPTEN_EVENT_MOUSEUP && event.button != 0))
+        return false;
       pointer_ = PointerSource::None;
       input.pointerUp();
       return true;

@@ -74,7 +74,8 @@ class WebCanvas {
   static constexpr unsigned kLeaving = 1u << 1;
   static constexpr unsigned kContextLost = 1u << 2;
 
-  WebCanvas(std::string selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context) : selector_(std::move(selector)), context_(context) {}
+  WebCanvas(std::string selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
+      : selector_(std::move(selector)), context_(context) {}
 
   static EM_BOOL onTouch(int eventType, const EmscriptenTouchEvent* event, void* self);
   static EM_BOOL onMouse(int eventType, const EmscriptenMouseEvent* event, void* self);

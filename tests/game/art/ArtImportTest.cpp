@@ -24,8 +24,9 @@ std::vector<std::byte> picture(int width, int height, const std::function<Rgba8(
 
 // Pixel art from rows of keys, each key a colour; '.' is clear.
 std::vector<std::byte> pixelArt(const std::vector<std::string>& rows, const std::map<char, Rgba8>& colours) {
-  return picture(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()),
-                 [&](int x, int y) { return colours.at(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]); });
+  return picture(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), [&](int x, int y) {
+    return colours.at(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+  });
 }
 
 const Rgba8 kClear{0, 0, 0, 0};
@@ -48,21 +49,15 @@ std::size_t widthOf(const game::LevelDefinition& level) {
 
 TEST(ArtImport, TurnsPicturesIntoLevelsTheLoaderAccepts) {
   // A heart with a shine, clear round it; a border of clear pixels is cut away.
-  const auto heart = pixelArt({"...........",
-                               "..SS...SS..",
-                               ".SWSS.SSSS.",
-                               ".SSSSSSSSS.",
-                               "..SSSSSSS..",
-                               "...SSSSS...",
-                               "....SSS....",
-                               ".....S.....",
-                               "..........."},
+  const auto heart = pixelArt({"...........", "..SS...SS..", ".SWSS.SSSS.", ".SSSSSSSSS.", "..SSSSSSS..", "...SSSSS...",
+                               "....SSS....", ".....S.....", "..........."},
                               {{'.', kClear}, {'S', kScarlet}, {'W', kSnow}});
   // A dark ring on white with soft edges, as a logo drawn smooth would be.
   const auto logo = picture(120, 120, [](int x, int y) {
     const float d = std::abs(std::hypot(static_cast<float>(x) - 59.5f, static_cast<float>(y) - 59.5f) - 40.0f);
     const auto t = static_cast<std::uint8_t>(std::clamp(d - 8.0f, 0.0f, 1.0f) * 230.0f);
-    return Rgba8{static_cast<std::uint8_t>(20 + t), static_cast<std::uint8_t>(20 + t), static_cast<std::uint8_t>(25 + t), 255};
+    return Rgba8{static_cast<std::uint8_t>(20 + t), static_cast<std::uint8_t>(20 + t),
+                 static_cast<std::uint8_t>(25 + t), 255};
   });
   // A smooth sweep of colour, as a photo would be.
   const auto gradient = picture(400, 200, [](int x, int y) {
@@ -89,7 +84,13 @@ TEST(ArtImport, TurnsPicturesIntoLevelsTheLoaderAccepts) {
   smallBox.maxHeight = 20;
   smallBox.fillBox = true;
   const std::vector<Case> cases = {
-      {"pixel art with clear pixels", heart, {}, 9, 7, {"Red", "White"}, true,
+      {"pixel art with clear pixels",
+       heart,
+       {},
+       9,
+       7,
+       {"Red", "White"},
+       true,
        {".AA...AA", "ABAA.AAAA", "AAAAAAAAA", ".AAAAAAA", "..AAAAA", "...AAA", "....A"}},
       {"two-colour logo", logo, {}, 40, 40, {"White", "Black"}, true, {}},
       {"photo-like gradient", gradient, {}, 40, 20, {}, false, {}},
@@ -149,7 +150,11 @@ TEST(ArtImport, RefusesPicturesThatMakeNoDesign) {
   };
   const std::vector<Case> cases = {
       {"one colour", whole, "the picture is all one colour; a design needs two or more"},
-      {"all clear", picture(6, 6, [](int, int) { return Rgba8{200, 10, 10, 0}; }),
+      {"all clear",
+       picture(6, 6,
+               [](int, int) {
+                 return Rgba8{200, 10, 10, 0};
+               }),
        "the picture is clear all over; a design needs opaque pixels"},
       {"not a picture", std::vector<std::byte>(64, std::byte{'#'}), "not a PNG picture"},
       {"cut short", std::vector<std::byte>(whole.begin(), whole.end() - 30), "the picture is cut short"},

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/builders/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
 #include "game/storage/PreferenceKeys.h"
-#include "game/builders/Tunables.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Image.h"

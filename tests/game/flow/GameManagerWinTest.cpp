@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/flow/GameManager.h"
+#include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PlayerController.h"
-#include "game/level/DesignManager.h"
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"

@@ -8,12 +8,12 @@
 
 #include "game/level/PlayerController.h"
 #include "game/storage/PreferenceKeys.h"
-#include "tests/game/level/LevelFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "support/ScriptedGame.h"
+#include "tests/game/level/LevelFixture.h"
 
 namespace {
 

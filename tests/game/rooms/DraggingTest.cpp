@@ -32,9 +32,9 @@ TEST_F(Ironing, ThePaperShowsTheFirstStageThatTheProgressReaches) {
   };
   constexpr engine::Vec2 kUntouched{0.9f, 0.9f};
   const Case cases[] = {
-      {0.0f, kUntouched},        {0.2999f, kUntouched},       {0.3f, {0.0f, 0.5f}},  {0.4f, {0.33f, 0.5f}},
-      {0.5f, {0.67f, 0.5f}},     {0.6f, {0.0f, 0.0f}},        {0.7f, {0.3333f, 0.0f}}, {0.8f, {0.67f, 0.0f}},
-      {1.0000001f, {0.67f, 0.0f}},
+      {0.0f, kUntouched},      {0.2999f, kUntouched}, {0.3f, {0.0f, 0.5f}},
+      {0.4f, {0.33f, 0.5f}},   {0.5f, {0.67f, 0.5f}}, {0.6f, {0.0f, 0.0f}},
+      {0.7f, {0.3333f, 0.0f}}, {0.8f, {0.67f, 0.0f}}, {1.0000001f, {0.67f, 0.0f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.progress);

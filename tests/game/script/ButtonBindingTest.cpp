@@ -74,11 +74,10 @@ TEST(ButtonBinding, EveryButtonOfEveryStageRunsAnOperationThatScriptsCall) {
   expectEveryButtonRunsAScriptOperation(game.engine().scene(), operations);
 
   // Not a count: the buttons of each screen are there to be checked at all.
-  for (const char* expected : {"GameManager.OnSoundButtonclick", "GameManager.StackUpgradeButtonClick",
-                               "GameManager.CloseUpgradePanel", "GameManager.ExitYesButtonClick",
-                               "PictureOrderButton.choose", "StartingRoomManager.OkButtonClickAssignTask",
-                               "GameManager.KeychainButtonclick", "GameManager.ShowPose",
-                               "GameManager.nextLevelButtonClick"}) {
+  for (const char* expected :
+       {"GameManager.OnSoundButtonclick", "GameManager.StackUpgradeButtonClick", "GameManager.CloseUpgradePanel",
+        "GameManager.ExitYesButtonClick", "PictureOrderButton.choose", "StartingRoomManager.OkButtonClickAssignTask",
+        "GameManager.KeychainButtonclick", "GameManager.ShowPose", "GameManager.nextLevelButtonClick"}) {
     EXPECT_TRUE(operations.contains(expected)) << expected;
   }
 }
@@ -87,8 +86,8 @@ TEST(ButtonBinding, AButtonTellsTheOperationItRunsAndOnlyABoundOne) {
   engine::Engine engine;
   engine::Scene& scene = engine.scene();
   auto& manager = scene.create("GameManager").add<game::GameManager>();
-  auto& keychain = game::bindButton<&game::GameManager::KeychainButtonclick>(
-      scene.create("Keychain").add<engine::Button>(), 2);
+  auto& keychain =
+      game::bindButton<&game::GameManager::KeychainButtonclick>(scene.create("Keychain").add<engine::Button>(), 2);
   const auto bound = game::buttonOperation(keychain);
   ASSERT_TRUE(bound);
   EXPECT_EQ(bound->name, "GameManager.KeychainButtonclick");

@@ -154,9 +154,9 @@ TEST(ScriptReach, EverySceneReferenceOfTheSingletonsAndTheirRecordsIsReachable) 
     const std::string prefix = record == kRecords.end() ? name : record->second;
     for (const std::string& field : declared.sceneFields) expectReachable(scene, prefix + "." + field);
   }
-  for (const char* name : {"GameManager", "LevelManager", "DesignManager", "PlayerController", "StartingRoomManager",
-                           "PlayerJoystickControll", "Camera_Follow", "SoundManager", "MachineController",
-                           "TotalColor"}) {
+  for (const char* name :
+       {"GameManager", "LevelManager", "DesignManager", "PlayerController", "StartingRoomManager",
+        "PlayerJoystickControll", "Camera_Follow", "SoundManager", "MachineController", "TotalColor"}) {
     EXPECT_TRUE(walked.contains(name)) << name;
   }
 }

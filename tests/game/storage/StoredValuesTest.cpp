@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "game/builders/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/movement/PlayerJoystickControll.h"
-#include "game/builders/Tunables.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/StoredValues.h"
 #include "platform/storage/PreferenceStore.h"

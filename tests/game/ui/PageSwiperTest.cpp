@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 
 namespace {

@@ -20,8 +20,8 @@ TEST(Math, PositiveYawTurnsForwardTowardRightAndPositivePitchTurnsItDown) {
 
 TEST(Math, EulerAnglesApplyZThenXThenY) {
   const engine::Quat composed = engine::fromEuler({30, 45, 60});
-  const engine::Quat manual = engine::fromEuler({0, 45, 0}) * engine::fromEuler({30, 0, 0}) *
-                              engine::fromEuler({0, 0, 60});
+  const engine::Quat manual =
+      engine::fromEuler({0, 45, 0}) * engine::fromEuler({30, 0, 0}) * engine::fromEuler({0, 0, 60});
   expectNear(composed * engine::kRight, manual * engine::kRight);
   expectNear(composed * engine::kForward, manual * engine::kForward);
 }
@@ -32,8 +32,8 @@ TEST(Math, EulerRoundTripGivesAnglesInZeroTo360) {
     Vec3 out;
   };
   const Case cases[] = {
-      {{0, 0, 0}, {0, 0, 0}},        {{10, 20, 30}, {10, 20, 30}},   {{-10, -20, -30}, {350, 340, 330}},
-      {{0, 450, 0}, {0, 90, 0}},     {{80, 200, 10}, {80, 200, 10}}, {{0, 359.5f, 0}, {0, 359.5f, 0}},
+      {{0, 0, 0}, {0, 0, 0}},    {{10, 20, 30}, {10, 20, 30}},   {{-10, -20, -30}, {350, 340, 330}},
+      {{0, 450, 0}, {0, 90, 0}}, {{80, 200, 10}, {80, 200, 10}}, {{0, 359.5f, 0}, {0, 359.5f, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.in.x << "," << c.in.y << "," << c.in.z);

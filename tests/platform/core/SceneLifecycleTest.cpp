@@ -4,10 +4,10 @@
 #include "platform/engine/Engine.h"
 #include "support/Recorder.h"
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using test::kFrame;
 using test::Recorder;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 

@@ -102,7 +102,8 @@ TEST_F(NullRendererTest, ASharedMaterialShowsItsNewTextureOffsetOnEveryRenderer)
 
 TEST_F(NullRendererTest, SteadySceneRendersWithoutAllocating) {
   // Names longer than any small-string buffer, so copying a name would have to allocate.
-  for (int i = 0; i < 20; ++i) addBox(engine_.scene().create(fmt::format("TileWithAVeryLongObjectName_{:02}", i)), red_);
+  for (int i = 0; i < 20; ++i)
+    addBox(engine_.scene().create(fmt::format("TileWithAVeryLongObjectName_{:02}", i)), red_);
   auto& coin = engine_.scene().create("CoinPictureWithAVeryLongObjectName").add<SpriteRenderer>();
   coin.sprite = Sprite::create("CoinSpriteWithAVeryLongSpriteName", std::make_shared<Texture>(4, 4));
   SceneObject& player = engine_.scene().create("Player");

@@ -39,8 +39,9 @@ TEST(PngRows, ReadsWhatTheGamesOwnWriterWroteRowByRow) {
   engine::Texture picture(5, 3);
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 5; ++x) {
-      picture.setPixel(x, y, {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 100), 7,
-                              static_cast<std::uint8_t>(x == y ? 0 : 255)});
+      picture.setPixel(x, y,
+                       {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 100), 7,
+                        static_cast<std::uint8_t>(x == y ? 0 : 255)});
     }
   }
   const Collected got = read(engine::encodePng(picture));
@@ -60,22 +61,31 @@ TEST(PngRows, ReadsEveryColourTypeDepthAndFilter) {
   };
   std::vector<Case> cases;
   // Two-bit palette with one clear entry; the second row filtered "up" from the first.
-  cases.push_back({"palette", PngBytes(3, 2, 2, 3, {{0, 0b00011000}, {2, 0b01000000}}), 
+  cases.push_back({"palette",
+                   PngBytes(3, 2, 2, 3, {{0, 0b00011000}, {2, 0b01000000}}),
                    {{10, 20, 30, 255}, {40, 50, 60, 255}, {70, 80, 90, 0}},
                    {{40, 50, 60, 255}, {40, 50, 60, 255}, {70, 80, 90, 0}}});
   cases.back().png.chunk("PLTE", {10, 20, 30, 40, 50, 60, 70, 80, 90}).chunk("tRNS", {255, 255, 0});
   // Sixteen-bit grey, its second row "sub" filtered; only the high byte counts.
-  cases.push_back({"grey16", PngBytes(2, 2, 16, 0, {{0, 0x80, 0xFF, 0x10, 0x00}, {1, 0x20, 0x00, 0x10, 0x00}}), {{128, 128, 128, 255}, {16, 16, 16, 255}}, {{32, 32, 32, 255}, {48, 48, 48, 255}}});
+  cases.push_back({"grey16",
+                   PngBytes(2, 2, 16, 0, {{0, 0x80, 0xFF, 0x10, 0x00}, {1, 0x20, 0x00, 0x10, 0x00}}),
+                   {{128, 128, 128, 255}, {16, 16, 16, 255}},
+                   {{32, 32, 32, 255}, {48, 48, 48, 255}}});
   // One-bit grey: eight pixels a byte, the last bits of a row unused.
-  cases.push_back({"grey1", PngBytes(3, 2, 1, 0, {{0, 0b10111111}, {0, 0b01000000}}), 
+  cases.push_back({"grey1",
+                   PngBytes(3, 2, 1, 0, {{0, 0b10111111}, {0, 0b01000000}}),
                    {{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}},
                    {{0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}});
   // RGB with a colour key, the second row "average" filtered.
-  cases.push_back({"rgb keyed", PngBytes(2, 2, 8, 2, {{0, 1, 2, 3, 9, 9, 9}, {3, 2, 2, 2, 0, 0, 0}}), 
-                   {{1, 2, 3, 0}, {9, 9, 9, 255}}, {{2, 3, 3, 255}, {5, 6, 6, 255}}});
+  cases.push_back({"rgb keyed",
+                   PngBytes(2, 2, 8, 2, {{0, 1, 2, 3, 9, 9, 9}, {3, 2, 2, 2, 0, 0, 0}}),
+                   {{1, 2, 3, 0}, {9, 9, 9, 255}},
+                   {{2, 3, 3, 255}, {5, 6, 6, 255}}});
   cases.back().png.chunk("tRNS", {0, 1, 0, 2, 0, 3});
-  cases.push_back({"grey alpha paeth", PngBytes(2, 2, 8, 4, {{0, 100, 200, 110, 210}, {4, 5, 5, 5, 5}}), 
-                   {{100, 100, 100, 200}, {110, 110, 110, 210}}, {{105, 105, 105, 205}, {115, 115, 115, 215}}});
+  cases.push_back({"grey alpha paeth",
+                   PngBytes(2, 2, 8, 4, {{0, 100, 200, 110, 210}, {4, 5, 5, 5, 5}}),
+                   {{100, 100, 100, 200}, {110, 110, 110, 210}},
+                   {{105, 105, 105, 205}, {115, 115, 115, 215}}});
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const int parts : {1, 3}) {
@@ -88,7 +98,8 @@ TEST(PngRows, ReadsEveryColourTypeDepthAndFilter) {
 }
 
 // `pixels` (rows of `unit`-byte pixels) with every row Paeth-filtered, as an encoder writes them.
-std::vector<std::vector<std::uint8_t>> paethFiltered(const std::vector<std::vector<std::uint8_t>>& pixels, std::size_t unit) {
+std::vector<std::vector<std::uint8_t>> paethFiltered(const std::vector<std::vector<std::uint8_t>>& pixels,
+                                                     std::size_t unit) {
   const auto predictor = [](int left, int up, int upLeft) {
     const int estimate = left + up - upLeft;
     const int toLeft = std::abs(estimate - left);
@@ -122,7 +133,8 @@ TEST(PngRows, UndoesPaethRowsOfRgbAndRgbaPhotosExactly) {
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth * channels; ++x) {
         seed = seed * 1664525u + 1013904223u;
-        pixels[static_cast<std::size_t>(y)].push_back(static_cast<std::uint8_t>(x * 3 + y * 20 + (seed >> 28) * (y % 3 == 0 ? 16 : 1)));
+        pixels[static_cast<std::size_t>(y)].push_back(
+            static_cast<std::uint8_t>(x * 3 + y * 20 + (seed >> 28) * (y % 3 == 0 ? 16 : 1)));
       }
     }
     PngBytes png(kWidth, kHeight, 8, channels == 3 ? 2 : 6, paethFiltered(pixels, static_cast<std::size_t>(channels)));
@@ -141,7 +153,9 @@ TEST(PngRows, UndoesPaethRowsOfRgbAndRgbaPhotosExactly) {
 TEST(PngRows, RefusesBadPicturesWithOneSentence) {
   engine::Texture small(4, 4, {1, 2, 3, 255});
   const std::vector<std::byte> good = engine::encodePng(small);
-  const auto cut = [&](std::size_t keep) { return std::vector<std::byte>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(keep)); };
+  const auto cut = [&](std::size_t keep) {
+    return std::vector<std::byte>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(keep));
+  };
   struct Case {
     const char* name;
     std::vector<std::byte> file;
@@ -154,7 +168,8 @@ TEST(PngRows, RefusesBadPicturesWithOneSentence) {
       {"cut in the header", cut(20), "the picture is cut short"},
       {"cut in the data", cut(good.size() - 20), "the picture is cut short"},
       {"too wide", PngBytes(5000, 1, 8, 0, {{0}}).finish(), "the picture is 5000 x 1 pixels; at most 4096 x 4096"},
-      {"interlaced", PngBytes(1, 1, 8, 0, {{0, 0}}, 1).finish(), "interlaced pictures are not read; save it without interlacing"},
+      {"interlaced", PngBytes(1, 1, 8, 0, {{0, 0}}, 1).finish(),
+       "interlaced pictures are not read; save it without interlacing"},
       {"bad depth", PngBytes(1, 1, 3, 0, {{0, 0}}).finish(), "the bit depth 3 does not go with colour type 0"},
       {"no palette", PngBytes(1, 1, 8, 3, {{0, 0}}).finish(), "the palette is missing"},
       {"bad filter", PngBytes(1, 1, 8, 0, {{7, 0}}).finish(), "row 0 of the picture has an unknown filter"},

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Animator.h"
 
 namespace engine {

@@ -7,10 +7,10 @@
 #include <limits>
 #include <memory>
 
+#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "platform/core/Log.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "support/TemporaryFolder.h"
 
 namespace engine {

@@ -73,11 +73,16 @@ TEST_F(TextPreferenceStoreTest, ValuesComeBackExactlyWithTheirTypeInTheNextStore
 
 TEST_F(TextPreferenceStoreTest, OnlyPrefixedKeysAreReadAndBadValuesReadAsAbsentWithOneLine) {
   values_ = {
-      {"other.app", "whatever"},           {"beadshop.GOOD", "int:42"},
-      {"beadshop.A_WORD", "int:many"},     {"beadshop.B_TOO_BIG", "int:2147483648"},
-      {"beadshop.C_PLUS", "int:+5"},       {"beadshop.D_SHORT", "float:3f80"},
-      {"beadshop.E_NAN", "float:7fc00000"}, {"beadshop.F_UNTAGGED", "12"},
-      {"beadshop.G_SPACE", "int: 3"},      {"beadshop.H_EMPTY", ""},
+      {"other.app", "whatever"},
+      {"beadshop.GOOD", "int:42"},
+      {"beadshop.A_WORD", "int:many"},
+      {"beadshop.B_TOO_BIG", "int:2147483648"},
+      {"beadshop.C_PLUS", "int:+5"},
+      {"beadshop.D_SHORT", "float:3f80"},
+      {"beadshop.E_NAN", "float:7fc00000"},
+      {"beadshop.F_UNTAGGED", "12"},
+      {"beadshop.G_SPACE", "int: 3"},
+      {"beadshop.H_EMPTY", ""},
   };
   const auto store = open();
   EXPECT_EQ(store->entries(), (std::vector<PreferenceEntry>{{"GOOD", 42}}));

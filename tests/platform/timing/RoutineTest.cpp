@@ -4,8 +4,8 @@
 #include "platform/engine/Engine.h"
 #include "support/Recorder.h"
 
-using ::testing::ElementsAre;
 using test::kFrame;
+using ::testing::ElementsAre;
 
 namespace {
 

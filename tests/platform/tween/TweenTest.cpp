@@ -187,10 +187,10 @@ TEST_F(Tweens, LoopingTweensPlayOnWithoutCompletingUntilStopped) {
   for (const Case c : {Case{engine::LoopMode::Yoyo, 0.75f, 0.5f}, Case{engine::LoopMode::Restart, 0.25f, 0.5f}}) {
     auto& box = make("Box");
     int completions = 0;
-    engine::Tween tween = moveAxisTo(tweens, box, TweenAxis::X, 1.0f, 1.0f)
-                              .ease(Ease::Linear)
-                              .loop(c.mode)
-                              .onComplete([&] { ++completions; });
+    engine::Tween tween =
+        moveAxisTo(tweens, box, TweenAxis::X, 1.0f, 1.0f).ease(Ease::Linear).loop(c.mode).onComplete([&] {
+          ++completions;
+        });
     run(75);
     EXPECT_NEAR(box.position().x, c.at1_25s, 1e-3f);
     run(75);

@@ -1,18 +1,18 @@
-#include "platform/render/MeshGeometry.h"
 #include "platform/backends/gl/GlRenderer.h"
+#include "platform/render/MeshGeometry.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "platform/backends/sdl/SdlWindow.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/backends/sdl/SdlWindow.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "support/AllocationCounter.h"

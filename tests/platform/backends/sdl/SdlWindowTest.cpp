@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "platform/engine/Engine.h"
-#include "platform/core/SceneObject.h"
 #include "platform/backends/sdl/SdlWindow.h"
+#include "platform/core/SceneObject.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 namespace {
