@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "app/ScenarioRunner.h"
+#include "app/scenario/ScenarioRunner.h"
 
 namespace engine {
 class Engine;

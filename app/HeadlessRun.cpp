@@ -4,8 +4,8 @@
 
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
-#include "app/ScenarioRunner.h"
-#include "app/ScenarioScript.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "app/scenario/ScenarioScript.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
-#include "app/ScenarioRunner.h"
+#include "app/scenario/ScenarioRunner.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/ui/Font.h"
 

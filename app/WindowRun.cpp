@@ -8,9 +8,9 @@
 
 #include "app/Autoplay.h"
 #include "app/RealTimeLoop.h"
-#include "app/ScenarioRunner.h"
-#include "app/ScenarioScript.h"
 #include "app/WindowGame.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "app/scenario/ScenarioScript.h"
 
 namespace app {
 namespace {

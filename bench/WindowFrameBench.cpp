@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/ScenarioRunner.h"
-#include "app/ScenarioScript.h"
 #include "app/WindowGame.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "app/scenario/ScenarioScript.h"
 #include "bench/BenchFolder.h"
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "FuzzFolder.h"
-#include "app/ScenarioScript.h"
+#include "app/scenario/ScenarioScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > app::kMaxScriptBytes) return -1;  // refused unread by loadScript

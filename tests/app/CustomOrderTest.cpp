@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/Autoplay.h"
-#include "app/ScreenElements.h"
+#include "app/scenario/ScreenElements.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/rooms/PictureOrderButton.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ScreenElements.h"
+#include "app/scenario/ScreenElements.h"
 #include "game/builders/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"

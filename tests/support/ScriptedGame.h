@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "app/ScenarioRunner.h"
-#include "app/ScenarioScript.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "app/scenario/ScenarioScript.h"
 #include "support/TemporaryFolder.h"
 
 namespace test {

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/ScenarioRunner.h"
-#include "app/ScenarioScript.h"
 #include "app/WindowGame.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "app/scenario/ScenarioScript.h"
 #include "support/TemporaryFolder.h"
 
 namespace test {

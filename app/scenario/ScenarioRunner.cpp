@@ -1,4 +1,4 @@
-#include "app/ScenarioRunner.h"
+#include "app/scenario/ScenarioRunner.h"
 
 #include <fmt/format.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/PictureDrop.h"
-#include "app/ScenarioDump.h"
 #include "app/WalkSteering.h"
+#include "app/scenario/ScenarioDump.h"
 #include "game/flow/GameManager.h"
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"

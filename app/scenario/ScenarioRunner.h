@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "app/ScenarioScript.h"
+#include "app/scenario/ScenarioScript.h"
 
 namespace engine {
 class Engine;

@@ -1,4 +1,4 @@
-#include "app/JsonWriter.h"
+#include "app/scenario/JsonWriter.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/JsonWriter.h"
+#include "app/scenario/JsonWriter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/ScreenElements.h"
+#include "app/scenario/ScreenElements.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "app/ScenarioDump.h"
+#include "app/scenario/ScenarioDump.h"
 
 #include <cmath>
 #include <variant>
 
-#include "app/JsonWriter.h"
-#include "app/ScreenElements.h"
+#include "app/scenario/JsonWriter.h"
+#include "app/scenario/ScreenElements.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"

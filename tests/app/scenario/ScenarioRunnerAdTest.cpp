@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ScenarioRunner.h"
+#include "app/scenario/ScenarioRunner.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/Engine.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ScenarioScript.h"
+#include "app/scenario/ScenarioScript.h"
 
 namespace {
 
