@@ -10,8 +10,8 @@
 
 namespace game {
 
-void buildCamera(engine::Scene& scene, engine::SceneObject& player, engine::Transform& roomView,
-                 engine::Transform& artView) {
+engine::SceneObject& buildCamera(engine::Scene& scene, engine::SceneObject& player, engine::Transform& roomView,
+                                 engine::Transform& artView) {
   engine::SceneObject& camera = scene.create("Main Camera");
   camera.setTag(std::string(engine::Camera::kMainCameraTag));
   // Every stage is framed for a 9 : 16 phone; a taller one sees as wide and more above and below.
@@ -31,6 +31,7 @@ void buildCamera(engine::Scene& scene, engine::SceneObject& player, engine::Tran
   virtualCamera.lookAt = player.transform();
   virtualCamera.followOffset = {0.0f, 5.5f, -4.5f};
   virtualCamera.damping = 0.1f;
+  return camera;
 }
 
 }  // namespace game

@@ -100,13 +100,13 @@ void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
   roomView.setPosition(tunables::kRoomViewPoint);
   engine::Transform& artView = scene.create("ArtView").transform();
   artView.setPosition(tunables::kKeychainStand);
-  buildCamera(scene, player, roomView, artView);
-  buildPoseScreens(*screens.canvas, *scene.find("Main Camera"), game, assets);
-  buildStartingRoom(scene, *screens.canvas, assets);
-  wireMovement(player, *scene.find("Main Camera"), *screens.joystick);
+  engine::SceneObject& camera = buildCamera(scene, player, roomView, artView);
+  buildPoseScreens(*screens.canvas, camera, game, assets);
+  StartingRoomManager& room = buildStartingRoom(scene, *screens.canvas, assets);
+  wireMovement(player, camera, *screens.joystick);
   buildHintArrow(player, game, assets);
   buildGameManager(game, *player.get<PlayerController>(), assets);
-  buildWinScreens(*screens.canvas, game, *scene.find("StartingRoomManager")->get<StartingRoomManager>(), assets);
+  buildWinScreens(*screens.canvas, game, room, assets);
   scene.create("SaveLoad").add<SaveLoad>();
 }
 

@@ -27,7 +27,7 @@ engine::Template customer(const SceneAssets& assets, std::string name, const Fig
 
 }  // namespace
 
-void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const SceneAssets& assets) {
+StartingRoomManager& buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const SceneAssets& assets) {
   engine::SceneObject& room = scene.create("StartingRoom");
   room.transform().setPosition(tunables::kRoomOrigin);
   build::addMesh(build::child(room, "Floor", {0, -0.05f, 2}, {8, 0.1f, 10}), assets.mesh("ground"),
@@ -51,6 +51,7 @@ void buildStartingRoom(engine::Scene& scene, engine::SceneObject& canvas, const 
   manager.MsgTextList = {"Can you make this keychain for me?", "I would love a keychain like this!",
                          "Please make me this one!"};
   buildRequestCard(canvas, manager, assets);
+  return manager;
 }
 
 }  // namespace game
