@@ -42,7 +42,7 @@ class Bot {
   // Runs a few scenario commands; the driver is the bot's only way to press and steer.
   bool run(const std::string& commands) {
     // A stopped run plays no more frames, so no wait would ever end.
-    if (engine_.quitRequested()) return false;
+    if (engine_.application().quitRequested()) return false;
     const ScriptParse parsed = parseScript("autoplay", commands);
     std::ostringstream ignored;
     std::ostringstream errors;
@@ -154,7 +154,7 @@ class Bot {
 
   bool fail(const std::string& why) {
     // Whatever a stopped run left undone is not a fault of the level; runAutoplay says it stopped.
-    if (engine_.quitRequested()) return false;
+    if (engine_.application().quitRequested()) return false;
     err_ << "autoplay: " << why << '\n';
     return false;
   }
@@ -200,7 +200,7 @@ int runAutoplay(engine::Engine& engine, float frameTime, int levels, std::ostrea
     const double startTime = engine.clock().time;
     const std::uint64_t startFrame = engine.clock().frame;
     if (!bot.playLevel()) {
-      if (engine.quitRequested()) err << "autoplay: the run was stopped\n";
+      if (engine.application().quitRequested()) err << "autoplay: the run was stopped\n";
       return 1;
     }
     out << fmt::format("level {}: {:.1f} s, {} frames, {} coins\n", level, engine.clock().time - startTime,

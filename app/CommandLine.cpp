@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
@@ -117,7 +118,10 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
          "Window mode: write a PNG of the last frame to this file when the run ends (with --frames or --autoplay)")
       ->excludes("--headless");
   std::string screen;
-  cli.add_option("--screen", screen, "Screen size in pixels, WxH (540x960 unless given)")->check(screenSize());
+  cli.add_option(
+         "--screen", screen,
+         fmt::format("Screen size in pixels, WxH ({}x{} unless given)", ScreenSize{}.width, ScreenSize{}.height))
+      ->check(screenSize());
 
   cli.add_option("--levels-dir", options.levelsDir,
                  "Play the levelNN.toml files of this folder instead of the built-in levels")

@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Screen.h"
+
 namespace app {
 
 // The screen in pixels, in both modes.
 struct ScreenSize {
-  int width = 540;
-  int height = 960;
+  int width = static_cast<int>(engine::Screen::kDefaultSize.x);
+  int height = static_cast<int>(engine::Screen::kDefaultSize.y);
   bool operator==(const ScreenSize&) const = default;
 };
 

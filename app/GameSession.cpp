@@ -17,11 +17,15 @@ GameSession::GameSession(const AppOptions& options, const InstallBackends& insta
     : engine_({.seed = options.seed}), frameTime_(1.0f / options.fps) {
   engine_.log().setEcho(options.log);
   if (openStores) openStores(engine_, options);
-  // A window puts its drawable's size in place of this when it installs its backends.
-  engine_.input().setScreenSize({static_cast<float>(options.screen.width), static_cast<float>(options.screen.height)});
-  if (installBackends) installBackends(engine_);
+  // A host's surface describes the screen when it installs its backends; without one the run is
+  // headless, on the screen the options name.
+  if (installBackends) {
+    installBackends(engine_);
+  } else {
+    engine_.screen().resize({static_cast<float>(options.screen.width), static_cast<float>(options.screen.height)});
+  }
   engine_.services().provide<engine::AdNetwork>(
-      std::make_unique<engine::LocalAdNetwork>(engine_, content::kLocalAdNetwork));
+      std::make_unique<engine::LocalAdNetwork>(engine_.scene(), content::kLocalAdNetwork));
   if (options.level) {
     engine_.services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, *options.level);
   }

@@ -17,7 +17,8 @@ int runHeadless(const AppOptions& options) {
   engine::Engine& engine = game.engine();
   if (script) return runScenario(engine, *script, game.frameTime(), std::cout, std::cerr);
   if (options.autoplay) return runAutoplay(game, options.levels, std::cout, std::cerr);
-  for (long long frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
+  for (long long frame = 0; !engine.application().quitRequested() && (!options.frames || frame < *options.frames);
+       ++frame) {
     engine.runFrame(game.frameTime());
   }
   return 0;

@@ -9,10 +9,10 @@ namespace app {
 
 void playInRealTime(engine::Engine& engine, const LoopClock& clock, const std::function<bool(float)>& frame) {
   engine::RealTimePacer pacer;
-  while (!engine.quitRequested()) {
+  while (!engine.application().quitRequested()) {
     const double now = clock.now();
     // The target is read every frame: the game sets it on its first frame.
-    const std::optional<float> frameTime = pacer.tick(now, engine.targetFrameRate());
+    const std::optional<float> frameTime = pacer.tick(now, engine.application().targetFrameRate());
     if (!frameTime) {
       clock.sleep(pacer.secondsUntilDue(now));
       continue;

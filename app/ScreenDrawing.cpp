@@ -12,8 +12,7 @@ constexpr float kUiFontPixels = 48.0f;
 engine::GlRenderer* installScreenDrawing(engine::Engine& engine, std::optional<engine::Font>& font, int width,
                                          int height) {
   font = engine::Font::load(engine::kDefaultFontFile, kUiFontPixels, engine.log());
-  engine.input().setScreenSize({static_cast<float>(width), static_cast<float>(height)});
-  engine.setScreenNeverSleeps(true);
+  engine.application().setScreenNeverSleeps(true);
   return installRenderer(engine, font ? &*font : nullptr, width, height);
 }
 

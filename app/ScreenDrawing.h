@@ -12,9 +12,8 @@ class GlRenderer;
 namespace app {
 
 // What every drawn mode puts in place of the headless drawing: the UI font into `font`, the GL
-// renderer for a drawable of `width` × `height` pixels (with the input's screen size to match), and
-// a screen that never dims. Returns the renderer, which the engine owns; null, after the
-// renderer's own log line, when it could not start.
+// renderer for a drawable of `width` × `height` pixels, and a screen that never dims. Returns the renderer, which the
+// engine owns; null, after the renderer's own log line, when it could not start.
 engine::GlRenderer* installScreenDrawing(engine::Engine& engine, std::optional<engine::Font>& font, int width,
                                          int height);
 // A new GL renderer on the current context, with every GPU resource made afresh as it is drawn,

@@ -28,6 +28,7 @@ WindowGame::WindowGame(const AppOptions& options, std::unique_ptr<engine::SdlWin
       session_(withDataFolder(options), [this](engine::Engine& engine) { installBackends(engine); }) {}
 
 void WindowGame::installBackends(engine::Engine& engine) {
+  window_->writeScreen(engine.screen());
   renderer_ = installScreenDrawing(engine, font_, window_->width(), window_->height());
   engine.services().provide(engine::SdlAudioDevice::open(engine.log()));
 }
@@ -73,7 +74,7 @@ std::string WindowGame::shot(const std::string& file) {
 ScenarioHooks WindowGame::scenarioHooks() {
   // A closed window ends the run as the game quitting would.
   return {[this] {
-            if (!show()) engine().requestQuit();
+            if (!show()) engine().application().requestQuit();
           },
           [this](const std::string& file) { return shot(file); }};
 }

@@ -37,7 +37,7 @@ int play(WindowGame& game, const AppOptions& options) {
   if (options.frames) {
     // A counted run is on the simulated clock, as fast as it draws.
     for (long long frame = 0; frame < *options.frames; ++frame) {
-      if (!game.frame(game.frameTime()) || game.engine().quitRequested()) break;
+      if (!game.frame(game.frameTime()) || game.engine().application().quitRequested()) break;
     }
   } else {
     playInRealTime(game.engine(), sdlClock(), [&game](float frameTime) { return game.frame(frameTime); });

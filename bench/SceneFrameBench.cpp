@@ -6,7 +6,7 @@ namespace {
 
 class Spinner : public engine::Component {
  public:
-  void onFrame() override { angle += engine().clock().deltaTime; }
+  void onFrame() override { angle += clock().deltaTime; }
   float angle = 0.0f;
 };
 

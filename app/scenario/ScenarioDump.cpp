@@ -90,7 +90,7 @@ void writeLevel(JsonWriter& json) {
 double tenths(float pixels) { return std::round(static_cast<double>(pixels) * 10.0) / 10.0; }
 
 void writeScreen(JsonWriter& json, engine::Engine& engine) {
-  const engine::Vec2 screen = engine.input().screenSize();
+  const engine::Vec2 screen = engine.screen().size();
   json.key("screen")
       .beginArray()
       .value(static_cast<long long>(screen.x))

@@ -89,7 +89,7 @@ class Runner {
 
   // The press lands in the next frame and the release in the one after, as a finger's would.
   std::string run(const command::Tap& c) {
-    const engine::Vec2 screen = engine_.input().screenSize();
+    const engine::Vec2 screen = engine_.screen().size();
     if (c.point.x >= screen.x || c.point.y >= screen.y) {
       return fmt::format("tap: ({}, {}) is off the {} x {} screen", c.point.x, c.point.y, screen.x, screen.y);
     }
@@ -189,7 +189,7 @@ class Runner {
     return {};
   }
 
-  bool stopped() const { return quit_ || engine_.quitRequested(); }
+  bool stopped() const { return quit_ || engine_.application().quitRequested(); }
 
  private:
   // A scripted finger stays on the stick until release, even while the game hides and shows it.
@@ -220,7 +220,7 @@ class Runner {
   }
 
   std::optional<engine::Vec2> pointOnNoButton() const {
-    const engine::Vec2 screen = engine_.input().screenSize();
+    const engine::Vec2 screen = engine_.screen().size();
     engine::PointerRouter* router = nullptr;
     for (engine::Transform* root : engine_.scene().roots()) {
       if ((router = findRouter(*root))) break;

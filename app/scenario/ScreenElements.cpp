@@ -105,7 +105,7 @@ class Lister {
 
 std::vector<ScreenElement> screenElements(engine::Engine& engine) {
   std::vector<ScreenElement> elements;
-  Lister lister(elements, engine.input().screenSize().y);
+  Lister lister(elements, engine.screen().size().y);
   const std::vector<engine::Canvas*>& topFirst = engine.services().get<engine::UiRegistry>().canvasesTopFirst();
   for (auto canvas = topFirst.rbegin(); canvas != topFirst.rend(); ++canvas) {
     if ((*canvas)->space() == engine::CanvasSpace::Screen && (*canvas)->isActiveAndEnabled()) lister.canvas(**canvas);

@@ -54,8 +54,7 @@ void WebGame::contextChanged(bool lost) {
 void WebGame::installBackends(engine::Engine& engine) {
   renderer_ = installScreenDrawing(engine, font_, canvas_->width(), canvas_->height());
   // The input works in layout pixels, which the drawing may hold fewer of.
-  engine.input().setScreenSize(
-      {static_cast<float>(canvas_->layoutWidth()), static_cast<float>(canvas_->layoutHeight())});
+  canvas_->writeScreen(engine.screen());
   fitViewport();
   engine.services().provide<engine::Haptics>(std::make_unique<engine::WebHaptics>());
   engine.services().provide<engine::PictureChooser>(std::make_unique<engine::WebPictureChooser>());
@@ -78,7 +77,6 @@ void WebGame::frame(float seconds) {
 void WebGame::fitViewport() {
   if (!renderer_) return;
   renderer_->setViewport(canvas_->width(), canvas_->height());
-  renderer_->setUiLayoutSize(canvas_->layoutWidth(), canvas_->layoutHeight());
 }
 
 }  // namespace app

@@ -36,6 +36,7 @@ class WebGame {
   engine::Engine& engine() { return session_.engine(); }
   bool drawing() const { return renderer_ != nullptr; }
   double drawingScale() const { return canvas_->drawingScale(); }
+  void setSafeInsets(engine::ScreenInsets insets) { canvas_->setSafeInsets(insets); }
 
   // One frame of `seconds` (the real time since the last, paced and clamped by the caller), drawn to
   // the canvas; the browser shows it when the frame's callback returns. Nothing while the context is

@@ -108,7 +108,8 @@ void frame() {
     if (!page.game) return;
   }
   const double startMs = emscripten_get_now();
-  const std::optional<float> seconds = page.pacer.tick(startMs / 1000.0, page.game->engine().targetFrameRate());
+  const std::optional<float> seconds =
+      page.pacer.tick(startMs / 1000.0, page.game->engine().application().targetFrameRate());
   if (!seconds) return;
   const double intervalMs = page.lastFrameMs > 0.0 ? startMs - page.lastFrameMs : 0.0;
   page.lastFrameMs = startMs;
@@ -216,7 +217,7 @@ EMSCRIPTEN_KEEPALIVE void beadshop_picture(std::byte* bytes, int size) {
 
 // The page's safe-area insets (a notch, a home bar) in canvas pixels; the UI keeps inside them.
 EMSCRIPTEN_KEEPALIVE void beadshop_set_safe_insets(float left, float top, float right, float bottom) {
-  if (page.game) page.game->engine().input().setSafeInsets({left, top, right, bottom});
+  if (page.game) page.game->setSafeInsets({left, top, right, bottom});
 }
 
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_x(int index) { return pushTowardMachine(index).x; }

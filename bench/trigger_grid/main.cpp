@@ -86,7 +86,7 @@ class Pulse : public engine::Component {
   int index = 0;
 
   void onFirstFrame() override {
-    auto& tweens = engine().tweens();
+    auto& tweens = this->tweens();
     const float duration = 0.5f + 0.01f * static_cast<float>(index);
     engine::Tween tween =
         index % 2 == 0 ? engine::scaleTo(tweens, transform(), 1.25f, duration).ease(engine::Ease::InOutSine)

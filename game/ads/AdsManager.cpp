@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "content/AdSettings.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/engine/Engine.h"
 
 namespace game {
 namespace {
@@ -24,9 +25,9 @@ std::function<void(Args...)> AdsManager::handler(void (AdsManager::*operation)(A
   };
 }
 
-engine::AdNetwork& AdsManager::network() { return engine().services().get<engine::AdNetwork>(); }
+engine::AdNetwork& AdsManager::network() { return services().get<engine::AdNetwork>(); }
 
-void AdsManager::log(std::string_view line) { engine().log().info(line); }
+void AdsManager::log(std::string_view line) { engine::Component::log().info(line); }
 
 // The first manager of the run stays; the copies that reloads bring in remove themselves.
 void AdsManager::onCreate() {
@@ -51,7 +52,7 @@ void AdsManager::onFirstFrame() {
   ShowBanner(engine::AdViewPosition::BottomCentre);
 }
 
-void AdsManager::onFrame() { timer -= engine().clock().frameTime; }
+void AdsManager::onFrame() { timer -= clock().frameTime; }
 
 void AdsManager::onApplicationPause(bool paused) {
   if (!paused) ShowAppOpen();

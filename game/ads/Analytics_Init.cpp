@@ -1,19 +1,19 @@
 #include "game/ads/Analytics_Init.h"
 
 #include "platform/analytics/Analytics.h"
+#include "platform/core/Application.h"
 #include "platform/core/DeviceInfo.h"
-#include "platform/engine/Engine.h"
 
 namespace game {
 
 void Analytics_Init::onFirstFrame() {
-  engine().setTargetFrameRate(kTargetFrameRate);
-  engine().setScreenNeverSleeps(true);
-  if (engine().services().get<engine::DeviceInfo>().operatingSystem() != engine::OperatingSystem::IOS) {
+  application().setTargetFrameRate(kTargetFrameRate);
+  application().setScreenNeverSleeps(true);
+  if (services().get<engine::DeviceInfo>().operatingSystem() != engine::OperatingSystem::IOS) {
     startAnalytics();
     return;
   }
-  engine().services().get<engine::Analytics>().requestTrackingAuthorization(
+  services().get<engine::Analytics>().requestTrackingAuthorization(
       [self = engine::Ref<Analytics_Init>(this)](engine::TrackingAuthorization answer) {
         Analytics_Init* live = self.get();
         if (!live) return;
@@ -39,6 +39,6 @@ void Analytics_Init::TrackingRestricted() { startAnalytics(); }
 void Analytics_Init::TrackingDenied() { startAnalytics(); }
 void Analytics_Init::TrackingAuthorized() { startAnalytics(); }
 
-void Analytics_Init::startAnalytics() { engine().services().get<engine::Analytics>().initialize(); }
+void Analytics_Init::startAnalytics() { services().get<engine::Analytics>().initialize(); }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 #include "game/storage/Preferences.h"
 #include "game/storage/StoredValues.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Application.h"
+#include "platform/core/Scene.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -24,19 +25,19 @@ void SoundManager::onCreate() {
     // The copy a reload brings in; the first manager of the run stays.
     scene().destroy(object());
   }
-  keepStoredInt(engine(), keys::SOUND, kOn);
-  keepStoredInt(engine(), keys::VIBRATION, kOn);
+  keepStoredInt(services(), keys::SOUND, kOn);
+  keepStoredInt(services(), keys::VIBRATION, kOn);
   sound = object().get<engine::AudioSource>();
 }
 
 void SoundManager::onFirstFrame() {
-  engine().setScreenNeverSleeps(true);
+  application().setScreenNeverSleeps(true);
   SoundUpdate();
 }
 
-int SoundManager::GetSound() const { return preferences(engine()).getInt(keys::SOUND); }
+int SoundManager::GetSound() const { return preferences(services()).getInt(keys::SOUND); }
 
-void SoundManager::SetSound(int Val) { preferences(engine()).setInt(keys::SOUND, Val); }
+void SoundManager::SetSound(int Val) { preferences(services()).setInt(keys::SOUND, Val); }
 
 void SoundManager::SoundUpdate() {
   // Any stored value but 1 counts as off.
@@ -46,8 +47,8 @@ void SoundManager::SoundUpdate() {
 }
 
 void SoundManager::SoftVibration() {
-  if (preferences(engine()).getInt(keys::VIBRATION) != kOn) return;
-  engine().services().get<engine::Haptics>().vibrate(LightVibrationPattern);
+  if (preferences(services()).getInt(keys::VIBRATION) != kOn) return;
+  services().get<engine::Haptics>().vibrate(LightVibrationPattern);
 }
 
 void SoundManager::playOnce(const engine::AudioClipHandle& clip) {

@@ -11,7 +11,9 @@
 #include "game/storage/Preferences.h"
 #include "game/storage/StoredValues.h"
 #include "game/ui/UICoinAnimation.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/PreferenceStore.h"
@@ -23,18 +25,18 @@
 
 namespace game {
 void GameManager::onCreate() {
-  engine().setScreenNeverSleeps(true);
+  application().setScreenNeverSleeps(true);
   Inst = this;
-  auto& store = preferences(engine());
-  keepStoredInt(engine(), keys::TOTALMONEY, TOTALMONEY, kMoneyBounds);
-  keepStoredInt(engine(), keys::CURRENTLEVEL, 0);
+  auto& store = preferences(services());
+  keepStoredInt(services(), keys::TOTALMONEY, TOTALMONEY, kMoneyBounds);
+  keepStoredInt(services(), keys::CURRENTLEVEL, 0);
 
   const auto& templates = TESTLevel ? TESTLevelList : LevelList;
   int n = store.getInt(keys::CURRENTLEVEL);
   if (n < 0 || n >= static_cast<int>(templates.size())) {
     // A tampered or stale number would pick no template; play on from level 1 instead.
     const int fallback = templates.size() > 1 ? 1 : 0;
-    engine().log().info(fmt::format("Stored level {} names no level template; playing level {}", n, fallback));
+    log().info(fmt::format("Stored level {} names no level template; playing level {}", n, fallback));
     n = fallback;
     store.setInt(keys::CURRENTLEVEL, n);
   }
@@ -47,12 +49,12 @@ void GameManager::onCreate() {
     if (CurrentLevelText) CurrentLevelText->setText(PlayingCustomOrder() ? "Your picture" : level.name());
   }
 
-  keepStoredInt(engine(), keys::CURRENTSTACKSIZE, CURRENTSTACKSIZE, kStackSizeBounds);
-  keepStoredInt(engine(), keys::CURRENTSTACKPRIIZE, CURRENTSTACKPRIIZE, kPriceBounds);
-  keepStoredFloat(engine(), keys::CURRENTSPEED, static_cast<float>(CURRENTSPEED), kSpeedBounds);
-  keepStoredInt(engine(), keys::CURRENTSPEEDPRIIZE, CURRENTSPEEDPRIIZE, kPriceBounds);
+  keepStoredInt(services(), keys::CURRENTSTACKSIZE, CURRENTSTACKSIZE, kStackSizeBounds);
+  keepStoredInt(services(), keys::CURRENTSTACKPRIIZE, CURRENTSTACKPRIIZE, kPriceBounds);
+  keepStoredFloat(services(), keys::CURRENTSPEED, static_cast<float>(CURRENTSPEED), kSpeedBounds);
+  keepStoredInt(services(), keys::CURRENTSPEEDPRIIZE, CURRENTSPEEDPRIIZE, kPriceBounds);
   const float radius =
-      keepStoredFloat(engine(), keys::CURRENTPLAYERCOLLIDERSIZE, CURRENTRADIUSOFPLAYER, kColliderRadiusBounds);
+      keepStoredFloat(services(), keys::CURRENTPLAYERCOLLIDERSIZE, CURRENTRADIUSOFPLAYER, kColliderRadiusBounds);
   if (PlayerC) PlayerC->rediusOfPlayerCollider = radius;
 
   if (StackSize) StackSize->setText(fmt::format("{}", store.getInt(keys::CURRENTSTACKSIZE)));
@@ -63,16 +65,16 @@ void GameManager::onCreate() {
 
 bool GameManager::PlayingCustomOrder() const {
   return CustomOrderLevel >= 0 && CustomOrderLevel < static_cast<int>(LevelList.size()) &&
-         storedLevel(engine()) != kTutorialLevel;
+         storedLevel(services()) != kTutorialLevel;
 }
 
-int GameManager::PlayedLevel() const { return PlayingCustomOrder() ? CustomOrderLevel : storedLevel(engine()); }
+int GameManager::PlayedLevel() const { return PlayingCustomOrder() ? CustomOrderLevel : storedLevel(services()); }
 
 void GameManager::onFirstFrame() {
   if (soundBtn && SoundManager::Inst) soundBtn->setSprite(SoundManager::Inst->GetSound() == 1 ? soundOn : soundOff);
   updateMoney(0);
   updateUpgradeData();
-  const int n = storedLevel(engine());
+  const int n = storedLevel(services());
   if (PlayerC && n >= PlayerC->Lastlevel && ArtImages && n >= 1 && n - 1 < static_cast<int>(CompletedArtList.size())) {
     ArtImages->setSprite(CompletedArtList[static_cast<std::size_t>(n - 1)]);
   }
@@ -81,7 +83,7 @@ void GameManager::onFirstFrame() {
 void GameManager::TapToStart() {
   if (SoundManager::Inst) SoundManager::Inst->BtnClick_Sound();
   if (PlayerC) PlayerC->isGameStart = true;
-  if (!inTutorialLevel(engine())) {
+  if (!inTutorialLevel(services())) {
     isHint = false;
     if (hintArrow) hintArrow->setActive(false);
   } else {

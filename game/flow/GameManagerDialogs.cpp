@@ -1,8 +1,9 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/Image.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void GameManager::onFrame() {
     widenFieldOfViewOnWin();
   }
   if (isHint && hintArrow && hintTarget) hintArrow->transform().lookAt(hintTarget->position(), engine::kUp);
-  if (engine().input().keyDown(engine::Key::Escape)) backKey();
+  if (input().keyDown(engine::Key::Escape)) backKey();
 }
 
 void GameManager::backKey() {
@@ -25,7 +26,7 @@ void GameManager::backKey() {
   if (!ExitPanel) return;
   if (!ExitPanel->activeSelf()) {
     ExitPanel->setActive(true);
-    if (ExitPopup) engine::scaleTo(engine().tweens(), ExitPopup->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
+    if (ExitPopup) engine::scaleTo(tweens(), ExitPopup->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
   } else {
     ExitNoButtonClick();
   }
@@ -33,12 +34,12 @@ void GameManager::backKey() {
 
 void GameManager::ExitNoButtonClick() {
   if (!ExitPopup) return;
-  engine::scaleTo(engine().tweens(), ExitPopup->transform(), 0.0f, 0.2f).onComplete([panel = ExitPanel] {
+  engine::scaleTo(tweens(), ExitPopup->transform(), 0.0f, 0.2f).onComplete([panel = ExitPanel] {
     if (panel) panel->setActive(false);
   });
 }
 
-void GameManager::ExitYesButtonClick() { engine().requestQuit(); }
+void GameManager::ExitYesButtonClick() { application().requestQuit(); }
 
 void GameManager::OnSoundButtonclick() {
   SoundManager* sound = SoundManager::Inst.get();

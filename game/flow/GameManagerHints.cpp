@@ -1,22 +1,23 @@
 #include <fmt/format.h>
 
 #include "game/flow/GameManager.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 
 namespace game {
 
 engine::Routine GameManager::hidePopup() {
   co_await engine::waitSeconds(2.0f);
-  if (hintTextBg) engine::scaleTo(engine().tweens(), hintTextBg->transform(), 0.0f, 0.5f).ease(engine::Ease::InBack);
+  if (hintTextBg) engine::scaleTo(tweens(), hintTextBg->transform(), 0.0f, 0.5f).ease(engine::Ease::InBack);
 }
 
 void GameManager::hint(engine::Transform& target, int val) {
   if (!isHint) return;
   hintTarget = target;
-  engine().log().info(fmt::format("Hint Call, Target is {} callIndex = {}", target.object().name(), val));
+  log().info(fmt::format("Hint Call, Target is {} callIndex = {}", target.object().name(), val));
   if (hintTextBg) {
-    engine::scaleTo(engine().tweens(), hintTextBg->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
+    engine::scaleTo(tweens(), hintTextBg->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
   }
   startRoutine(hidePopup());
 }

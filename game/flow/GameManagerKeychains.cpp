@@ -4,8 +4,9 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 
 namespace game {
 namespace {
@@ -61,7 +62,7 @@ void GameManager::showChosenKeychain(int k) {
   const auto chosen = static_cast<std::size_t>(k);
   if (chosen < SelectedBtnRingList.size() && SelectedBtnRingList[chosen]) SelectedBtnRingList[chosen]->setActive(true);
   if (chosen < level->KeychainList.size() && level->KeychainList[chosen]) {
-    engine::scaleTo(engine().tweens(), level->KeychainList[chosen]->transform(), kChosenScale, kGrowSeconds)
+    engine::scaleTo(tweens(), level->KeychainList[chosen]->transform(), kChosenScale, kGrowSeconds)
         .ease(engine::Ease::Linear);
   }
 }

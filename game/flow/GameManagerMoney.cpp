@@ -7,14 +7,13 @@
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "game/storage/StoredValues.h"
-#include "platform/engine/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Text.h"
 
 namespace game {
 
 void GameManager::updateMoney(int val) {
-  auto& store = preferences(engine());
+  auto& store = preferences(services());
   store.setInt(keys::TOTALMONEY, boundedSum(store.getInt(keys::TOTALMONEY), val, kMoneyBounds));
   const std::string total = fmt::format("{}", store.getInt(keys::TOTALMONEY));
   if (totalcoinPosePanel) totalcoinPosePanel->setText(total);
@@ -22,7 +21,7 @@ void GameManager::updateMoney(int val) {
 }
 
 void GameManager::updateUpgradeData() {
-  auto& store = preferences(engine());
+  auto& store = preferences(services());
   if (PlayerJoystickControll::me) {
     PlayerJoystickControll::me->moveSpeed = store.getFloat(keys::CURRENTSPEED, static_cast<float>(CURRENTSPEED));
   }

@@ -12,15 +12,18 @@
 #include "game/rooms/CustomerControllar.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/ui/UICoinAnimation.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
-#include "platform/engine/Engine.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Png.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 
@@ -68,9 +71,9 @@ void GameManager::ShowPose() {
   if (KeychainScrallviewpanel) KeychainScrallviewpanel->setActive(false);
   if (SellButton) SellButton->setActive(false);
   if (camera) {
-    engine::moveTo(engine().tweens(), camera->transform(), tunables::kPoseCameraPosition, 1.0f);
+    engine::moveTo(tweens(), camera->transform(), tunables::kPoseCameraPosition, 1.0f);
     // The keychain stays hidden until the camera has arrived and the customer poses.
-    engine::rotateTo(engine().tweens(), camera->transform(), tunables::kPoseCameraAngles, 1.0f)
+    engine::rotateTo(tweens(), camera->transform(), tunables::kPoseCameraAngles, 1.0f)
         .onComplete([customer, held = engine::Ref<engine::SceneObject>(keychain)] {
           if (customer && customer->_customer) customer->_customer->play("Pose");
           if (held) held->setActive(true);
@@ -109,7 +112,7 @@ engine::Routine GameManager::CapturePoseShot() {
   if (CapturePosCanvas) CapturePosCanvas->object().setActive(true);
   if (CapturePosBG) CapturePosBG->setActive(true);
   if (CapturePosImagePopup) {
-    engine::scaleTo(engine().tweens(), CapturePosImagePopup->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
+    engine::scaleTo(tweens(), CapturePosImagePopup->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
   }
   co_await engine::waitSeconds(1.0f);
 
@@ -123,14 +126,14 @@ engine::Routine GameManager::CapturePoseShot() {
   co_await engine::waitSeconds(1.0f);
 
   if (NextButton) {
-    engine::scaleTo(engine().tweens(), NextButton->transform(), 1.0f, 1.0f).ease(engine::Ease::OutBounce);
+    engine::scaleTo(tweens(), NextButton->transform(), 1.0f, 1.0f).ease(engine::Ease::OutBounce);
   }
 }
 
 void GameManager::TakeScreenshot() {
   engine::Camera* camera = CapturePoseCamera.get();
   if (!camera) {
-    engine().log().info("No pose camera: no photo taken");
+    log().info("No pose camera: no photo taken");
     return;
   }
   // The scene's own target serves when it has the photo's size; the camera keeps it afterwards, so
@@ -141,23 +144,23 @@ void GameManager::TakeScreenshot() {
     target = std::make_shared<engine::RenderTexture>(kPhotoWidth, kPhotoHeight, 24);
   }
   camera->target = target;
-  engine().renderer().renderCamera(*camera, *target);
+  renderer().renderCamera(*camera, *target);
   camera->target = kept;
   const std::vector<std::byte> png = engine::encodePng(target->pixels());
 
   const std::string path = ScreenShotName(kPhotoWidth, kPhotoHeight);
   if (path.empty()) {
-    engine().log().info("No data folder: the pose photo is not saved");
+    log().info("No data folder: the pose photo is not saved");
     return;
   }
   // A failed write has logged its own line; the photo panel then keeps its picture.
-  if (!engine::writeFileAtomically(path, png, engine().log())) return;
-  engine().log().info(fmt::format("Took screenshot to: {}", path));
+  if (!engine::writeFileAtomically(path, png, log())) return;
+  log().info(fmt::format("Took screenshot to: {}", path));
   LoadSprite(path, CaptureImg.get());
 }
 
 std::string GameManager::ScreenShotName(int width, int height) {
-  const engine::DataFolder* folder = engine().services().get<engine::AppDataFolder>().folder();
+  const engine::DataFolder* folder = services().get<engine::AppDataFolder>().folder();
   if (!folder) {
     lastScreenshot.clear();
     return lastScreenshot;
@@ -170,12 +173,12 @@ std::string GameManager::ScreenShotName(int width, int height) {
 
 void GameManager::LoadSprite(const std::string& path, engine::RawImage* img) {
   if (path.empty()) {
-    engine().log().info("Not found captured image");
+    log().info("Not found captured image");
     return;
   }
-  const auto bytes = engine::readWholeFile(path, kMaxPhotoBytes, engine().log());
+  const auto bytes = engine::readWholeFile(path, kMaxPhotoBytes, log());
   if (!bytes) return;
-  auto photo = engine::decodePng(*bytes, path, engine().log());
+  auto photo = engine::decodePng(*bytes, path, log());
   if (photo && img) img->setTexture(std::make_shared<const engine::Texture>(std::move(*photo)));
 }
 

@@ -5,9 +5,9 @@
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "game/storage/StoredValues.h"
-#include "platform/engine/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 
 namespace game {
 namespace {
@@ -30,13 +30,13 @@ void GameManager::OpenUpgradePanel() {
   clickSound();
   holdCharacter(true);
   if (UpgradePanel) UpgradePanel->setActive(true);
-  if (UpgradePopup) engine::scaleAxisTo(engine().tweens(), UpgradePopup->transform(), engine::TweenAxis::Y, 1.0f, 0.5f);
+  if (UpgradePopup) engine::scaleAxisTo(tweens(), UpgradePopup->transform(), engine::TweenAxis::Y, 1.0f, 0.5f);
 }
 
 void GameManager::CloseUpgradePanel() {
   clickSound();
   if (UpgradePopup) {
-    engine::scaleAxisTo(engine().tweens(), UpgradePopup->transform(), engine::TweenAxis::Y, 0.0f, 0.3f)
+    engine::scaleAxisTo(tweens(), UpgradePopup->transform(), engine::TweenAxis::Y, 0.0f, 0.3f)
         .onComplete([panel = UpgradePanel] {
           if (panel) panel->setActive(false);
         });
@@ -46,12 +46,12 @@ void GameManager::CloseUpgradePanel() {
 }
 
 void GameManager::growStack() {
-  auto& store = preferences(engine());
+  auto& store = preferences(services());
   store.setInt(keys::CURRENTSTACKSIZE, boundedSum(store.getInt(keys::CURRENTSTACKSIZE), kStackStep, kStackSizeBounds));
 }
 
 void GameManager::growSpeed() {
-  auto& store = preferences(engine());
+  auto& store = preferences(services());
   store.setFloat(keys::CURRENTSPEED, boundedSum(store.getFloat(keys::CURRENTSPEED), kSpeedStep, kSpeedBounds));
 }
 
@@ -59,7 +59,7 @@ void GameManager::growSpeed() {
 // written in.
 void GameManager::buyUpgrade(std::string_view priceKey, Growth grow) {
   clickSound();
-  auto& store = preferences(engine());
+  auto& store = preferences(services());
   const int price = store.getInt(priceKey);
   if (store.getInt(keys::TOTALMONEY) < price) {
     showPopup(NotEnoughMoneyPanel.get(), NotEnoughMoneyPopup.get());
@@ -96,13 +96,13 @@ void GameManager::SpeedWatchVideoClick() { watchVideoFor(&GameManager::growSpeed
 
 void GameManager::showPopup(engine::SceneObject* panel, engine::SceneObject* box) {
   if (panel) panel->setActive(true);
-  if (box) engine::scaleTo(engine().tweens(), box->transform(), 1.0f, 1.0f).ease(engine::Ease::OutBounce);
+  if (box) engine::scaleTo(tweens(), box->transform(), 1.0f, 1.0f).ease(engine::Ease::OutBounce);
   startRoutine(WaitClosePopup());
 }
 
 void GameManager::closePopupIfOpen(engine::SceneObject* panel, engine::SceneObject* box) {
   if (!panel || !panel->activeSelf() || !box) return;
-  engine::scaleTo(engine().tweens(), box->transform(), 0.0f, 0.2f)
+  engine::scaleTo(tweens(), box->transform(), 0.0f, 0.2f)
       .ease(engine::Ease::Linear)
       .onComplete([closing = engine::Ref<engine::SceneObject>(panel)] {
         if (closing) closing->setActive(false);

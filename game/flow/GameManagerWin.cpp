@@ -12,11 +12,14 @@
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/storage/SaveSystem.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/Slider.h"
 
 namespace game {
@@ -96,7 +99,7 @@ void GameManager::AddToStoreButtonClick() {
     follow->setEnabled(true);
     const engine::Camera* camera = engine::Camera::findMain(scene());
     if (camera && level) {
-      follow->frameArtView(tunables::kIroningSpan, *camera, level->CameraFeedViewOnWin, engine().input().screenSize());
+      follow->frameArtView(tunables::kIroningSpan, *camera, level->CameraFeedViewOnWin, screen().size());
     }
   }
   setActive(LevelCompletePanel, false);
@@ -115,7 +118,7 @@ void GameManager::IronActivate() {
   StartingRoomManager* room = StartingRoomManager::Inst.get();
   if (!room || !room->_paper) return;
   room->_paper->setActive(true);
-  auto& tweens = engine().tweens();
+  auto& tweens = this->tweens();
   engine::moveAxisTo(tweens, room->_paper->transform(), engine::TweenAxis::X, kPaperInX, kSlideSeconds)
       .onComplete([&tweens, room = engine::Ref<StartingRoomManager>(room)] {
         if (!room || !room->_Iron) return;
@@ -141,7 +144,7 @@ void GameManager::PressedArt() {
   }
   if (!room->_Iron || !room->_paper || !design) return;
 
-  auto& tweens = engine().tweens();
+  auto& tweens = this->tweens();
   const engine::Ref<GameManager> self = this;
   const engine::Ref<StartingRoomManager> roomRef = room;
   const engine::Ref<DesignManager> art = design;
@@ -177,19 +180,19 @@ void GameManager::showKeychainChoice() {
   if (engine::Camera* camera = engine::Camera::findMain(scene())) {
     const engine::Vec3 angles = camera->transform().eulerAngles();
     const float pitch = level ? level->CameraRotationLast : angles.x;
-    engine::rotateTo(engine().tweens(), camera->transform(), {pitch, angles.y, angles.z}, kCameraTiltSeconds);
+    engine::rotateTo(tweens(), camera->transform(), {pitch, angles.y, angles.z}, kCameraTiltSeconds);
     // Tilted up from the near ironing view the art would drop below the screen; from afar the
     // room shows the art and the keychain on it.
-    if (follow) engine::moveTo(engine().tweens(), camera->transform(), follow->artViewFromAfar(), kCameraTiltSeconds);
+    if (follow) engine::moveTo(tweens(), camera->transform(), follow->artViewFromAfar(), kCameraTiltSeconds);
   }
 }
 
 void GameManager::widenFieldOfViewOnWin() {
   if (engine::Camera* camera = engine::Camera::findMain(scene())) camera->fieldOfView = timer;
-  timer += kWideningDegreesPerSecond * engine().clock().deltaTime;
+  timer += kWideningDegreesPerSecond * clock().deltaTime;
   const LevelManager* level = LevelManager::Inst.get();
   if (level && timer > level->CameraFeedViewOnWin) {
-    SaveSystem::DeleteData(engine());
+    SaveSystem::DeleteData(services());
     setActive(LevelCompletePanel, true);
     playSound(&SoundManager::LevelComplete_Sound);
     stopCamAnim = true;

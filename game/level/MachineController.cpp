@@ -16,11 +16,13 @@
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 
 namespace game {
 namespace {
@@ -102,7 +104,7 @@ engine::Routine MachineController::WaitAndLoadDiamond() {
   }
   if (PlayerController* player = PlayerController::Inst.get()) {
     if (player->CurrentColorFillPopup) {
-      engine::scaleTo(engine().tweens(), *player->CurrentColorFillPopup, 1.0f, 1.0f).ease(engine::Ease::OutBounce);
+      engine::scaleTo(tweens(), *player->CurrentColorFillPopup, 1.0f, 1.0f).ease(engine::Ease::OutBounce);
     }
     if (player->CurrentColorAlphabet) player->CurrentColorAlphabet->setText(DiamondAlphabet);
     if (player->CurrentColorFillAmount && level && knowsLetter(*level, i)) {
@@ -119,7 +121,7 @@ engine::Routine MachineController::WaitAndLoadDiamond() {
 
 void MachineController::onFrame() {
   if (!IsLoading) return;
-  timer += engine().clock().frameTime;
+  timer += clock().frameTime;
   if (totalDiamondOneTime <= 0) {
     stackFull();
     return;
@@ -146,7 +148,7 @@ void MachineController::stackFull() {
   if (MachineAnim) MachineAnim->play(machine_states::Idle);
   if (Loading) Loading->setActive(false);
 
-  if (!inTutorialLevel(engine())) return;
+  if (!inTutorialLevel(services())) return;
   GameManager* game = GameManager::Inst.get();
   LevelManager* level = LevelManager::Inst.get();
   if (!game || !level) return;
@@ -162,8 +164,7 @@ void MachineController::DiamondLoading() {
   engine::SceneObject& diamond = scene().instantiate(DiamondPrefab, player->diamondParent.get());
   diamond.transform().setLocalPosition({0.0f, 0.0f, 0.0f});
   const float height = kStackSpacing * static_cast<float>(player->currentDiamondList.size());
-  engine::moveTo(engine().tweens(), diamond.transform(), {0.0f, height, 0.0f}, game->DimondMoveSpeed,
-                 engine::TweenSpace::Local);
+  engine::moveTo(tweens(), diamond.transform(), {0.0f, height, 0.0f}, game->DimondMoveSpeed, engine::TweenSpace::Local);
   player->currentDiamondList.emplace_back(diamond);
   player->CurrentDiamondAlphabet = DiamondAlphabet;
   --totalDiamondOneTime;
@@ -184,7 +185,7 @@ void MachineController::setTileMaterial(int index, const engine::MaterialHandle&
 }
 
 void MachineController::objectScale(engine::SceneObject& obj, float val) {
-  engine::scaleTo(engine().tweens(), obj.transform(), val, 0.2f);
+  engine::scaleTo(tweens(), obj.transform(), val, 0.2f);
 }
 
 void MachineController::SetPercent(int index) {

@@ -5,7 +5,8 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/PlayerController.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Scene.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ void Money::onFrame() {
   if (!collect || !player) return;
   const engine::Vec3 target = player->transform().position();
   const engine::Vec3 from = transform().position();
-  const float t = std::clamp(kHomingRate * engine().clock().deltaTime, 0.0f, 1.0f);
+  const float t = std::clamp(kHomingRate * clock().deltaTime, 0.0f, 1.0f);
   const engine::Vec3 to = from + (target - from) * t;
   transform().setPosition(to);
   if (glm::distance(to, target) > kCollectDistance) return;

@@ -13,12 +13,14 @@
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -77,9 +79,9 @@ void PlayerController::onContactBegin(engine::Collider& other) {
   const std::string& name = touched.name();
   if (name.find(contact_names::Dustbin) != std::string::npos) enterDustbin(touched.transform().child(1));
   if (name == CurrentDiamondAlphabet && !currentDiamondList.empty()) placeBead(touched);
-  if (name == contact_names::Door) swingDoor(engine().tweens(), touched.transform(), kDoorOpenYaw);
+  if (name == contact_names::Door) swingDoor(tweens(), touched.transform(), kDoorOpenYaw);
   if (name == contact_names::LevelTrigger) {
-    engine().log().info("In collision" + name);
+    log().info("In collision" + name);
     IsLevelLoadCollision = true;
     LoadLevelOnCollision(other);
   }
@@ -88,7 +90,7 @@ void PlayerController::onContactBegin(engine::Collider& other) {
 void PlayerController::onContactEnd(engine::Collider& other) {
   const std::string& name = other.object().name();
   if (name.find(contact_names::Dustbin) != std::string::npos) leaveDustbin();
-  if (name == contact_names::Door) swingDoor(engine().tweens(), other.object().transform(), 0.0f);
+  if (name == contact_names::Door) swingDoor(tweens(), other.object().transform(), 0.0f);
   if (name == contact_names::LevelTrigger) leavePlayDoor(other.object());
 }
 
@@ -129,7 +131,7 @@ void PlayerController::placeBead(engine::SceneObject& tile) {
         game->hintTextView->setText("Get " + std::string(hintColourName(tile.name())) + " color diamond");
       }
     }
-    if (inTutorialLevel(engine()) && level && !level->MachineList.empty() && level->MachineList[0] &&
+    if (inTutorialLevel(services()) && level && !level->MachineList.empty() && level->MachineList[0] &&
         level->MachineList[0]->HintLineImg) {
       level->MachineList[0]->HintLineImg->setActive(true);
     }
@@ -166,7 +168,7 @@ void PlayerController::unlockMachines() {
 
 void PlayerController::hideCurrentColourPanel() {
   if (CurrentColorFillPopup) {
-    engine::scaleTo(engine().tweens(), *CurrentColorFillPopup, 0.0f, 0.5f).ease(engine::Ease::OutBounce);
+    engine::scaleTo(tweens(), *CurrentColorFillPopup, 0.0f, 0.5f).ease(engine::Ease::OutBounce);
   }
 }
 

@@ -4,10 +4,12 @@
 #include "game/level/PlayerController.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/tween/ValueTrack.h"
 
 namespace game {
@@ -47,32 +49,32 @@ struct PendingLoad {
 }  // namespace
 
 void PlayerController::LoadLevelOnCollision(engine::Collider& PlayBtn) {
-  engine().log().info("In collision" + describe(PlayBtn));
+  log().info("In collision" + describe(PlayBtn));
   engine::SceneObject& door = PlayBtn.object();
   engine::Transform* first = door.transform().child(0);
   const int level = levelNamedBy(first);
   engine::Image* fill = fillOf(door);
   if (level < 0 || level >= Lastlevel || !fill) {
-    engine().log().info("Play door " + door.name() + ": first child '" + (first ? first->object().name() : "") +
-                        "' names no level template, or the fill image is missing; nothing is loaded");
+    log().info("Play door " + door.name() + ": first child '" + (first ? first->object().name() : "") +
+               "' names no level template, or the fill image is missing; nothing is loaded");
     return;
   }
 
-  engine::scaleTo(engine().tweens(), door.transform(), kDoorGrownScale, kDoorGrowSeconds);
+  engine::scaleTo(tweens(), door.transform(), kDoorGrownScale, kDoorGrowSeconds);
   fill->setFillAmount(0.0f);
   const PendingLoad pending{this, &PlayBtn};
   engine::tweenValue<float>(
-      engine().tweens(), fill, fill->lifeToken(), [fill] { return fill->fillAmount(); },
+      tweens(), fill, fill->lifeToken(), [fill] { return fill->fillAmount(); },
       [fill](float amount) { fill->setFillAmount(amount); }, 1.0f, kDoorFillSeconds)
       .onComplete([pending, number = level] {
         PlayerController* player = pending.player.get();
         engine::Collider* button = pending.PlayBtn.get();
         if (!player || !button) return;
-        player->engine().log().info("In collision fill complete");
+        player->log().info("In collision fill complete");
         if (!player->IsLevelLoadCollision) return;
         button->setEnabled(false);
-        player->engine().log().info("fill complete = Load " + std::to_string(number));
-        preferences(player->engine()).setInt(keys::CURRENTLEVEL, number);
+        player->log().info("fill complete = Load " + std::to_string(number));
+        preferences(player->services()).setInt(keys::CURRENTLEVEL, number);
         player->scene().requestReload();
       });
 }
@@ -81,7 +83,7 @@ void PlayerController::leavePlayDoor(engine::SceneObject& door) {
   IsLevelLoadCollision = false;
   engine::Image* fill = fillOf(door);
   if (!fill || fill->fillAmount() >= kKeepFillFrom) return;
-  engine().tweens().kill(fill);
+  tweens().kill(fill);
   fill->setFillAmount(0.0f);
 }
 

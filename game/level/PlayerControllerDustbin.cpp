@@ -15,11 +15,14 @@
 #include "game/storage/CustomOrder.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 
 namespace game {
 namespace {
@@ -40,7 +43,7 @@ void PlayerController::scaleDustbinLabel(float scale) {
   const LevelManager* level = LevelManager::Inst.get();
   if (!level || !level->dustBin) return;
   if (engine::Transform* label = level->dustBin->find(contact_names::DustbinLabel)) {
-    engine::scaleTo(engine().tweens(), *label, scale, kLabelSeconds);
+    engine::scaleTo(tweens(), *label, scale, kLabelSeconds);
   }
 }
 
@@ -74,11 +77,11 @@ void PlayerController::leaveDustbin() {
 }
 
 void PlayerController::dustingStep() {
-  timer += engine().clock().frameTime;
+  timer += clock().frameTime;
   if (currentDiamondList.empty()) {
     MachineController::switchLoadingSound(false);
     IsDusting = false;
-    if (inTutorialLevel(engine())) tutorialAfterDusting();
+    if (inTutorialLevel(services())) tutorialAfterDusting();
   }
   // Also in the frame that ended dusting; Dustbin then finds the stack empty.
   if (timer >= kDustInterval) {
@@ -139,7 +142,7 @@ void PlayerController::Dustbin(engine::Transform* /*g*/) {
     if (falling(*bead)) continue;
     bead->transform().setParent(currTriggerd.get());
     const engine::Ref<PlayerController> self(this);
-    engine::moveTo(engine().tweens(), bead->transform(), {0.0f, 0.0f, 0.0f}, kDropSeconds, engine::TweenSpace::Local)
+    engine::moveTo(tweens(), bead->transform(), {0.0f, 0.0f, 0.0f}, kDropSeconds, engine::TweenSpace::Local)
         .onComplete([self, bead] {
           if (PlayerController* player = self.get()) player->finishDusted(bead);
         });
@@ -166,8 +169,8 @@ void PlayerController::completionTest() {
   markComplete(i);
   if (SoundManager::Inst) SoundManager::Inst->completeColor_Sound();
   if (CompleteColorAlphabet) CompleteColorAlphabet->setText("Color <Color=Green>" + letterKey(i) + "</Color> Complete");
-  if (CompleteColorPopup) engine::scaleTo(engine().tweens(), *CompleteColorPopup, 1.0f, kPopupSeconds);
-  if (inTutorialLevel(engine())) {
+  if (CompleteColorPopup) engine::scaleTo(tweens(), *CompleteColorPopup, 1.0f, kPopupSeconds);
+  if (inTutorialLevel(services())) {
     GameManager* game = GameManager::Inst.get();
     if (game && level->dustBin) game->hint(*level->dustBin, 3);
     if (level->dustBin) {
@@ -197,7 +200,7 @@ void PlayerController::closeCompletepopupAfterWait() {
   // A delayed tween rather than a routine on the player: the last colour's win hides the player a
   // second later, which would stop the routine and leave the popup over the win screens.
   if (CompleteColorPopup) {
-    engine::scaleTo(engine().tweens(), *CompleteColorPopup, 0.0f, kPopupSeconds).delay(kPopupShownSeconds);
+    engine::scaleTo(tweens(), *CompleteColorPopup, 0.0f, kPopupSeconds).delay(kPopupShownSeconds);
   }
 }
 
@@ -223,12 +226,12 @@ void PlayerController::CheckWin() {
 
   GameManager* game = GameManager::Inst.get();
   if (game && game->hintTextBg) game->hintTextBg->setActive(false);
-  auto& store = preferences(engine());
+  auto& store = preferences(services());
   const int won = store.getInt(keys::CURRENTLEVEL);
   if (game && game->PlayingCustomOrder()) {
     // The player's own order leaves the campaign where it was: the next load plays that level.
-    if (const engine::DataFolder* folder = engine().services().get<engine::AppDataFolder>().folder()) {
-      customOrderWon(*folder, engine().log());
+    if (const engine::DataFolder* folder = services().get<engine::AppDataFolder>().folder()) {
+      customOrderWon(*folder, log());
     }
   } else if (Lastlevel == won + 1) {
     // After the last level play goes on from level 1; the tutorial is not played again.

@@ -1,9 +1,10 @@
 #include "game/level/UpgradeControllar.h"
 
 #include "game/flow/GameManager.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/FrameClock.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/Image.h"
 
 namespace game {
@@ -20,7 +21,7 @@ constexpr float kScaleSeconds = 0.5f;
 void UpgradeControllar::onContactBegin(engine::Collider& other) {
   isfilled = true;
   if (other.object().name() != "Player") return;
-  engine::scaleTo(engine().tweens(), transform(), engine::Vec3(kSteppedOnScale), kScaleSeconds)
+  engine::scaleTo(tweens(), transform(), engine::Vec3(kSteppedOnScale), kScaleSeconds)
       .onComplete([self = engine::Ref<UpgradeControllar>(this)] {
         if (self) self->isfilled = false;
       });
@@ -28,7 +29,7 @@ void UpgradeControllar::onContactBegin(engine::Collider& other) {
 
 void UpgradeControllar::onFrame() {
   if (!fill) return;
-  if (isfilled) fill->setFillAmount(fill->fillAmount() + kFillRate * engine().clock().deltaTime);
+  if (isfilled) fill->setFillAmount(fill->fillAmount() + kFillRate * clock().deltaTime);
   if (fill->fillAmount() >= kOpenAt && !isopen) {
     isopen = true;
     if (GameManager::Inst) GameManager::Inst->OpenUpgradePanel();
@@ -39,7 +40,7 @@ void UpgradeControllar::onContactEnd(engine::Collider& /*other*/) {
   isfilled = false;
   isopen = false;
   if (fill) fill->setFillAmount(0.0f);
-  engine::scaleTo(engine().tweens(), transform(), engine::Vec3(kRestingScale), kScaleSeconds);
+  engine::scaleTo(tweens(), transform(), engine::Vec3(kRestingScale), kScaleSeconds);
 }
 
 }  // namespace game

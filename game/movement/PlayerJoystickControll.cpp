@@ -7,8 +7,10 @@
 
 #include "game/movement/PlayerAnimation.h"
 #include "game/script/ScriptBinding.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/FloatingJoystick.h"
 
@@ -47,7 +49,7 @@ void PlayerJoystickControll::onFrame() {
     return;
   }
 
-  if (engine().input().keyDown(engine::Key::Space)) Animator->setBool(player_animation::IsDancing, true);
+  if (input().keyDown(engine::Key::Space)) Animator->setBool(player_animation::IsDancing, true);
 
   inputY = joistick->vertical();
   inputX = joistick->horizontal();
@@ -57,8 +59,8 @@ void PlayerJoystickControll::onFrame() {
     const float target = moveSpeed * joistickReplyCurve.evaluate(glm::length(joistick->direction()));
     currentSpeed = (currentSpeed + (target - currentSpeed) * speedSmooth) * static_cast<float>(NumberToChangeSpeed());
   } else {
-    inputY = engine().input().axis("Vertical");
-    inputX = engine().input().axis("Horizontal");
+    inputY = input().axis("Vertical");
+    inputX = input().axis("Horizontal");
     currentSpeed = currentSpeed + (moveSpeed - currentSpeed) * speedSmooth;
   }
 
@@ -75,7 +77,7 @@ void PlayerJoystickControll::onFrame() {
     isMoving = false;
   }
 
-  const float dt = engine().clock().deltaTime;
+  const float dt = clock().deltaTime;
   // velY is already a displacement per frame, not a speed.
   velocity = forward * (inputY * dt * currentSpeed) + right * (inputX * dt * currentSpeed) + up * velY;
 
@@ -87,12 +89,11 @@ void PlayerJoystickControll::onFrame() {
 }
 
 void PlayerJoystickControll::onPhysicsStep() {
-  isGrounded =
-      engine().physics().overlapSphere(transform().position(), kGroundProbeRadius, kGroundLayers, groundHits_) > 0;
+  isGrounded = physics().overlapSphere(transform().position(), kGroundProbeRadius, kGroundLayers, groundHits_) > 0;
   if (isGrounded) {
     velY = kGroundedVelY;
   } else {
-    velY = velY - kGravity * engine().clock().deltaTime;
+    velY = velY - kGravity * clock().deltaTime;
   }
 
   const engine::Vec3 input{inputX, 0.0f, inputY};

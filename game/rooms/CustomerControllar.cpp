@@ -4,9 +4,11 @@
 
 #include "game/rooms/CustomerStates.h"
 #include "game/rooms/StartingRoomManager.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Random.h"
 #include "platform/render/Animator.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -65,7 +67,7 @@ void CustomerControllar::onFrame() {
     arrive();
     return;
   }
-  const engine::Vec3 step = direction * kWalkSpeed * engine().clock().deltaTime;
+  const engine::Vec3 step = direction * kWalkSpeed * clock().deltaTime;
   // A long frame could carry the customer past the point without ever coming within reach of it.
   const float stepLength = glm::length(step);
   if (stepLength > 0.0f && glm::dot(target - self.position(), direction) <= stepLength) {
@@ -79,7 +81,7 @@ void CustomerControllar::onFrame() {
 
 void CustomerControllar::arrive() {
   IsCome = false;
-  engine::rotateTo(engine().tweens(), transform(), kFacePlayer, kTurnSeconds)
+  engine::rotateTo(tweens(), transform(), kFacePlayer, kTurnSeconds)
       .onComplete([self = engine::Ref<CustomerControllar>(this)] {
         CustomerControllar* customer = self.get();
         if (!customer) return;
@@ -92,11 +94,11 @@ void CustomerControllar::AssignTask() {
   StartingRoomManager* room = StartingRoomManager::Inst.get();
   if (!room) return;
   if (engine::SceneObject* box = room->msgboxPanel.get()) {
-    engine::scaleTo(engine().tweens(), box->transform(), 1.0f, kGrowSeconds).ease(engine::Ease::OutBounce);
+    engine::scaleTo(tweens(), box->transform(), 1.0f, kGrowSeconds).ease(engine::Ease::OutBounce);
   }
   engine::Text* text = room->MsgText.get();
   if (text && !room->MsgTextList.empty()) {
-    const int pick = engine().random().below(static_cast<int>(room->MsgTextList.size()));
+    const int pick = random().below(static_cast<int>(room->MsgTextList.size()));
     text->setText(room->MsgTextList[static_cast<std::size_t>(pick)]);
   }
   startRoutine(WaitForreadMsgAndOnOkButton());
@@ -107,7 +109,7 @@ engine::Routine CustomerControllar::WaitForreadMsgAndOnOkButton() {
   StartingRoomManager* room = StartingRoomManager::Inst.get();
   if (!room) co_return;
   if (engine::Transform* ok = room->OkButtonAssignTask.get()) {
-    engine::scaleTo(engine().tweens(), *ok, 1.0f, kGrowSeconds).ease(engine::Ease::OutBounce);
+    engine::scaleTo(tweens(), *ok, 1.0f, kGrowSeconds).ease(engine::Ease::OutBounce);
   }
 }
 

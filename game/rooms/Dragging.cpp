@@ -3,9 +3,11 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/rooms/StartingRoomManager.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/Slider.h"
 
 namespace game {
@@ -33,20 +35,20 @@ constexpr PaperStage kPaperStages[] = {
 }  // namespace
 
 void Dragging::onFrame() {
-  if (engine().input().pointerHeld() && isTap) TapToPlayAnimation();
+  if (input().pointerHeld() && isTap) TapToPlayAnimation();
 }
 
 void Dragging::TapToPlayAnimation() {
   if (SoundManager::Inst) SoundManager::Inst->TronSteam_Sound();
   isTap = false;
-  auto& random = engine().random();
+  auto& random = this->random();
   const float x = random.range(kPaperLeft, kPaperRight);
   const float z = random.range(kPaperNear, kPaperFar);
   const StartingRoomManager* room = StartingRoomManager::Inst.get();
   if (room && room->IronHint) {
     if (engine::Transform* first = room->IronHint->transform().child(0)) first->object().setActive(false);
   }
-  engine::moveTo(engine().tweens(), transform(), {x, transform().position().y, z}, kDashSeconds).onComplete([this] {
+  engine::moveTo(tweens(), transform(), {x, transform().position().y, z}, kDashSeconds).onComplete([this] {
     dashComplete();
   });
 }

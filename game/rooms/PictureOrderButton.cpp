@@ -2,7 +2,6 @@
 
 #include "game/flow/GameManager.h"
 #include "game/script/ScriptBinding.h"
-#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PictureChooser.h"
 #include "platform/ui/RectBox.h"
@@ -12,8 +11,8 @@ namespace game {
 
 void PictureOrderButton::onFirstFrame() {
   const GameManager* manager = GameManager::Inst.get();
-  const bool offered = engine().services().find<engine::PictureChooser>() && manager &&
-                       !manager->PlayingCustomOrder() && manager->PlayedLevel() > 0;
+  const bool offered = services().find<engine::PictureChooser>() && manager && !manager->PlayingCustomOrder() &&
+                       manager->PlayedLevel() > 0;
   if (offered) return;
   object().setActive(false);
   engine::RectBox* shown = picture.get();
@@ -23,7 +22,7 @@ void PictureOrderButton::onFirstFrame() {
 }
 
 void PictureOrderButton::choose() {
-  if (auto* chooser = engine().services().find<engine::PictureChooser>()) chooser->choose();
+  if (auto* chooser = services().find<engine::PictureChooser>()) chooser->choose();
 }
 
 void PictureOrderButton::ordered() {

@@ -7,12 +7,14 @@
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -36,7 +38,7 @@ void StartingRoomManager::onFirstFrame() {
 
   CustomerControllar* controller = nullptr;
   if (!characterList.empty()) {
-    rndChar = engine().random().below(static_cast<int>(characterList.size()));
+    rndChar = random().below(static_cast<int>(characterList.size()));
     engine::SceneObject& customer =
         scene().instantiate(characterList[static_cast<std::size_t>(rndChar)], SpownPoint.get());
     BuyerCharacter = customer.get<engine::Animator>();
@@ -58,18 +60,18 @@ void StartingRoomManager::onFirstFrame() {
 
 void StartingRoomManager::OkButtonClickAssignTask() {
   if (engine::SceneObject* box = msgboxPanel.get()) {
-    engine::scaleTo(engine().tweens(), box->transform(), 0.0f, 0.5f)
+    engine::scaleTo(tweens(), box->transform(), 0.0f, 0.5f)
         .ease(engine::Ease::Linear)
         .onComplete([self = engine::Ref<StartingRoomManager>(this)] {
           if (StartingRoomManager* room = self.get()) room->taskAccepted();
         });
   }
-  if (engine::Transform* ok = OkButtonAssignTask.get()) engine::scaleTo(engine().tweens(), *ok, 0.0f, 1.0f);
+  if (engine::Transform* ok = OkButtonAssignTask.get()) engine::scaleTo(tweens(), *ok, 0.0f, 1.0f);
 }
 
 void StartingRoomManager::taskAccepted() {
   if (engine::Text* text = MsgText.get()) text->setText("");
-  if (engine::Transform* ok = OkButtonAssignTask.get()) engine::scaleTo(engine().tweens(), *ok, 0.0f, 0.0f);
+  if (engine::Transform* ok = OkButtonAssignTask.get()) engine::scaleTo(tweens(), *ok, 0.0f, 0.0f);
   if (engine::SceneObject* room = StartingRoom.get()) room->setActive(false);
   if (GameManager* gm = GameManager::Inst.get()) gm->TapToStart();
 

@@ -5,7 +5,7 @@
 #include "game/flow/GameManager.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -25,7 +25,7 @@ engine::SpriteRenderer* rendererOf(const std::vector<engine::Ref<engine::SceneOb
 }  // namespace
 
 void StoreManager::onFirstFrame() {
-  const auto& store = preferences(engine());
+  const auto& store = preferences(services());
   const bool allCompleted = store.getInt(keys::COMPLETEALLLEVEL) == 1;
   // Once every level is done the last slot shows as the one being played, whatever the list's length.
   const int level = allCompleted ? static_cast<int>(ArtList.size()) - 1 : store.getInt(keys::CURRENTLEVEL) - 1;
@@ -85,7 +85,7 @@ void StoreManager::showGreySlot(int level, bool fromCurrentLevel) {
   engine::SceneObject& placeholder = *ArtListBlack[slot];
   const engine::SpriteHandle& grey = ArtListGrey[slot];
   if (fromCurrentLevel) {
-    engine().log().info("Grey ART : " + placeholder.name() + " == " + (grey ? grey->name : std::string()));
+    log().info("Grey ART : " + placeholder.name() + " == " + (grey ? grey->name : std::string()));
   }
   if (auto* renderer = placeholder.get<engine::SpriteRenderer>()) {
     renderer->sprite = grey;

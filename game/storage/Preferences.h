@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/storage/PreferenceKeys.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Services.h"
 #include "platform/storage/PreferenceStore.h"
 
 // The preference store as the game reads it, and the level number questions many components ask.
@@ -9,10 +9,10 @@ namespace game {
 
 inline constexpr int kTutorialLevel = 0;
 
-inline engine::PreferenceStore& preferences(engine::Engine& engine) {
-  return engine.services().get<engine::PreferenceStore>();
+inline engine::PreferenceStore& preferences(engine::Services& services) {
+  return services.get<engine::PreferenceStore>();
 }
-inline int storedLevel(engine::Engine& engine) { return preferences(engine).getInt(keys::CURRENTLEVEL); }
-inline bool inTutorialLevel(engine::Engine& engine) { return storedLevel(engine) == kTutorialLevel; }
+inline int storedLevel(engine::Services& services) { return preferences(services).getInt(keys::CURRENTLEVEL); }
+inline bool inTutorialLevel(engine::Services& services) { return storedLevel(services) == kTutorialLevel; }
 
 }  // namespace game

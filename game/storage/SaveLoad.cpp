@@ -11,7 +11,8 @@
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "game/storage/SaveSystem.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -59,7 +60,7 @@ GameData::Design SaveLoad::designOf(const DesignManager& design) const {
   // A custom order keeps the stored level of the campaign it interrupts, so the stored number
   // alone would let the two levels' saves pass for each other.
   const GameManager* manager = GameManager::Inst.get();
-  const int level = manager ? manager->PlayedLevel() : preferences(engine()).getInt(keys::CURRENTLEVEL);
+  const int level = manager ? manager->PlayedLevel() : preferences(services()).getInt(keys::CURRENTLEVEL);
   return game::designOf(design, level);
 }
 
@@ -83,15 +84,15 @@ std::optional<std::string> SaveLoad::whyNotThisLevels(const GameData& record) co
 
 void SaveLoad::onFirstFrame() {
   _levelManager = LevelManager::Inst.get();
-  if (SaveSystem::HasData(engine())) LoadData();
+  if (SaveSystem::HasData(services())) LoadData();
 }
 
 void SaveLoad::onApplicationPause(bool p) {
   if (!p) return;
-  engine().log().info("OnApplicationPause...");
+  log().info("OnApplicationPause...");
   const PlayerController* player = PlayerController::Inst.get();
   const bool won = player && player->_IsWin;
-  if (!won && !inTutorialLevel(engine())) {
+  if (!won && !inTutorialLevel(services())) {
     SaveData();
   }
 }
@@ -112,22 +113,22 @@ void SaveLoad::SaveData() {
     }
   }
   Data = record;
-  engine().log().info("saving...  " + record.ToString());
-  SaveSystem::SaveData(engine(), record);
+  log().info("saving...  " + record.ToString());
+  SaveSystem::SaveData(services(), record);
 }
 
 void SaveLoad::LoadData() {
-  std::optional<GameData> record = SaveSystem::GetData(engine());
+  std::optional<GameData> record = SaveSystem::GetData(services());
   if (!record) {
-    engine().log().info("loading...  ");
+    log().info("loading...  ");
     return;
   }
   if (const std::optional<std::string> foreign = whyNotThisLevels(*record)) {
-    engine().log().info(fmt::format("Data.dat: {}; not applied", *foreign));
+    log().info(fmt::format("Data.dat: {}; not applied", *foreign));
     return;
   }
   for (std::size_t i = 0; i < record->Colors.size(); ++i) restoreColour(i, record->Colors[i]);
-  engine().log().info("loading...  " + record->ToString());
+  log().info("loading...  " + record->ToString());
   Data = std::move(*record);
 }
 

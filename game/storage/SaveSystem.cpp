@@ -6,7 +6,8 @@
 #include <system_error>
 
 #include "game/storage/GameDataFormat.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -17,14 +18,15 @@ constexpr std::string_view kFileName = "Data.dat";
 // Far above any design's worth of tiles; a larger file is not ours and is refused unread.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 
-const engine::DataFolder* dataFolder(engine::Engine& engine) {
-  const engine::DataFolder* folder = engine.services().get<engine::AppDataFolder>().folder();
-  if (!folder) engine.log().info(fmt::format("{}: no data folder, nothing is saved or loaded", kFileName));
+const engine::DataFolder* dataFolder(engine::Services& services) {
+  const engine::DataFolder* folder = services.get<engine::AppDataFolder>().folder();
+  if (!folder)
+    services.lent<engine::Log>().info(fmt::format("{}: no data folder, nothing is saved or loaded", kFileName));
   return folder;
 }
 
-std::optional<std::filesystem::path> saveFile(engine::Engine& engine) {
-  const engine::DataFolder* folder = dataFolder(engine);
+std::optional<std::filesystem::path> saveFile(engine::Services& services) {
+  const engine::DataFolder* folder = dataFolder(services);
   if (!folder) return std::nullopt;
   return folder->file(kFileName);
 }
@@ -36,43 +38,44 @@ bool fileExists(const std::filesystem::path& file) {
 
 }  // namespace
 
-void SaveSystem::SaveData(engine::Engine& engine, const GameData& data) {
-  const std::optional<std::filesystem::path> file = saveFile(engine);
+void SaveSystem::SaveData(engine::Services& services, const GameData& data) {
+  const std::optional<std::filesystem::path> file = saveFile(services);
   if (!file) return;
   // The painted art of a player who deleted the folder mid-level still has a place to go.
-  dataFolder(engine)->remakeIfRemoved(engine.log());
-  engine::writeFileAtomically(*file, game_data_format::encode(data), engine.log());
+  dataFolder(services)->remakeIfRemoved(services.lent<engine::Log>());
+  engine::writeFileAtomically(*file, game_data_format::encode(data), services.lent<engine::Log>());
 }
 
-std::optional<GameData> SaveSystem::GetData(engine::Engine& engine) {
-  const std::optional<std::filesystem::path> file = saveFile(engine);
+std::optional<GameData> SaveSystem::GetData(engine::Services& services) {
+  const std::optional<std::filesystem::path> file = saveFile(services);
   if (!file) return std::nullopt;
   if (!fileExists(*file)) {
-    engine.log().error("File missing");
+    services.lent<engine::Log>().error("File missing");
     return std::nullopt;
   }
-  const std::optional<std::vector<std::byte>> bytes = engine::readWholeFile(*file, kMaxFileBytes, engine.log());
+  const std::optional<std::vector<std::byte>> bytes =
+      engine::readWholeFile(*file, kMaxFileBytes, services.lent<engine::Log>());
   if (!bytes) return std::nullopt;
   game_data_format::Decoded decoded = game_data_format::decode(*bytes);
   if (!decoded.record) {
-    engine.log().info(fmt::format("{}: not a saved design, {}", file->string(), decoded.fault));
+    services.lent<engine::Log>().info(fmt::format("{}: not a saved design, {}", file->string(), decoded.fault));
   }
   return std::move(decoded.record);
 }
 
-bool SaveSystem::HasData(engine::Engine& engine) {
-  const engine::DataFolder* folder = dataFolder(engine);
+bool SaveSystem::HasData(engine::Services& services) {
+  const engine::DataFolder* folder = dataFolder(services);
   if (!folder) return false;
-  engine.log().info(folder->path().string());
+  services.lent<engine::Log>().info(folder->path().string());
   return fileExists(*folder->file(kFileName));
 }
 
-void SaveSystem::DeleteData(engine::Engine& engine) {
-  if (!HasData(engine)) return;
-  const std::optional<std::filesystem::path> file = saveFile(engine);  // there is a folder, HasData found it
+void SaveSystem::DeleteData(engine::Services& services) {
+  if (!HasData(services)) return;
+  const std::optional<std::filesystem::path> file = saveFile(services);  // there is a folder, HasData found it
   std::error_code error;
   if (file && !std::filesystem::remove(*file, error) && error) {
-    engine.log().info(fmt::format("{}: cannot be deleted ({})", file->string(), error.message()));
+    services.lent<engine::Log>().info(fmt::format("{}: cannot be deleted ({})", file->string(), error.message()));
   }
 }
 

@@ -5,7 +5,7 @@
 #include "game/storage/GameData.h"
 
 namespace engine {
-class Engine;
+class Services;
 }
 
 namespace game {
@@ -17,13 +17,13 @@ class SaveSystem {
   SaveSystem() = delete;
 
   // Replaces the file with `data`.
-  static void SaveData(engine::Engine& engine, const GameData& data);
+  static void SaveData(engine::Services& services, const GameData& data);
   // The record in the file; nothing when the file is missing ("File missing", as an error) or is
   // not one whole, valid record (one line naming the file and the fault).
-  static std::optional<GameData> GetData(engine::Engine& engine);
+  static std::optional<GameData> GetData(engine::Services& services);
   // Logs the data folder's path and tells whether the file exists.
-  static bool HasData(engine::Engine& engine);
-  static void DeleteData(engine::Engine& engine);
+  static bool HasData(engine::Services& services);
+  static void DeleteData(engine::Services& services);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/storage/Preferences.h"
+#include "platform/core/Log.h"
 
 namespace game {
 namespace {
@@ -13,8 +14,8 @@ template <typename T>
 constexpr std::string_view kTypeName = std::is_same_v<T, int> ? "an int" : "a float";
 
 template <typename T, typename Bounds>
-T keepStored(engine::Engine& engine, std::string_view key, T fallback, Bounds bounds) {
-  engine::PreferenceStore& store = preferences(engine);
+T keepStored(engine::Services& services, std::string_view key, T fallback, Bounds bounds) {
+  engine::PreferenceStore& store = preferences(services);
   const std::optional<engine::PreferenceValue> stored = store.value(key);
   if (!stored) {
     store.set(key, fallback);
@@ -28,19 +29,19 @@ T keepStored(engine::Engine& engine, std::string_view key, T fallback, Bounds bo
   } else {
     why = std::visit([](auto other) { return fmt::format("{} is not {}", other, kTypeName<T>); }, *stored);
   }
-  engine.log().info(fmt::format("Stored {} {}; using {}", key, why, fallback));
+  services.lent<engine::Log>().info(fmt::format("Stored {} {}; using {}", key, why, fallback));
   store.set(key, fallback);
   return fallback;
 }
 
 }  // namespace
 
-int keepStoredInt(engine::Engine& engine, std::string_view key, int fallback, IntBounds bounds) {
-  return keepStored(engine, key, fallback, bounds);
+int keepStoredInt(engine::Services& services, std::string_view key, int fallback, IntBounds bounds) {
+  return keepStored(services, key, fallback, bounds);
 }
 
-float keepStoredFloat(engine::Engine& engine, std::string_view key, float fallback, FloatBounds bounds) {
-  return keepStored(engine, key, fallback, bounds);
+float keepStoredFloat(engine::Services& services, std::string_view key, float fallback, FloatBounds bounds) {
+  return keepStored(services, key, fallback, bounds);
 }
 
 int boundedSum(int value, long long step, IntBounds bounds) {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string_view>
 
-#include "platform/engine/Engine.h"
+#include "platform/core/Services.h"
 
 // Stored values are outside input: another program, an old build or a damaged disk may have put
 // anything there. Each one the game relies on is checked once per scene load against these bounds,
@@ -30,9 +30,9 @@ inline constexpr FloatBounds kColliderRadiusBounds{0.01f, 10.0f};
 
 // The int stored under `key`. A missing key gets `fallback` stored; a float in its place or an int
 // outside `bounds` is replaced by `fallback`, with one log line.
-int keepStoredInt(engine::Engine& engine, std::string_view key, int fallback, IntBounds bounds = {});
+int keepStoredInt(engine::Services& services, std::string_view key, int fallback, IntBounds bounds = {});
 // The same for a float key; NaN and infinities are out of any bounds.
-float keepStoredFloat(engine::Engine& engine, std::string_view key, float fallback, FloatBounds bounds);
+float keepStoredFloat(engine::Services& services, std::string_view key, float fallback, FloatBounds bounds);
 
 // `value` + `step`, held within `bounds`.
 int boundedSum(int value, long long step, IntBounds bounds);

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/FrameClock.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
-#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 
 namespace game {
 
 void PageSwiper::onFirstFrame() { panelLocation = transform().position(); }
 
-float PageSwiper::screenHeight() const { return engine().input().screenSize().y; }
+float PageSwiper::screenHeight() const { return screen().size().y; }
 
 void PageSwiper::OnDrag(const engine::DragEvent& data) {
   const float travelled = data.pressPosition.y - data.position.y;
@@ -33,7 +34,7 @@ void PageSwiper::OnEndDrag(const engine::DragEvent& data) {
 engine::Routine PageSwiper::SmothMove(engine::Vec3 startpos, engine::Vec3 endpos, float seconds) {
   float t = 0.0f;
   while (t <= 1.0f) {
-    t += engine().clock().deltaTime / seconds;
+    t += clock().deltaTime / seconds;
     const float u = std::clamp(t, 0.0f, 1.0f);
     const float s = u * u * (3.0f - 2.0f * u);
     // The last step writes the target itself, free of rounding.

@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/engine/Engine.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/tween/ValueTrack.h"
 #include "platform/ui/Image.h"
 
@@ -55,8 +57,8 @@ void UICoinAnimation::resizeCoins(engine::Vec2 size) {
 
 engine::Routine UICoinAnimation::CoinAnim(bool destroy, engine::Vec3 spawnPos, engine::Vec3 destPos,
                                           engine::Vec2 endSize) {
-  engine::TweenRunner& tweens = engine().tweens();
-  engine::Random& random = engine().random();
+  engine::TweenRunner& tweens = this->tweens();
+  engine::Random& random = this->random();
   transform().setPosition(spawnPos);
   const engine::Vec3 destination = transform().inverseTransformPoint(destPos);
 

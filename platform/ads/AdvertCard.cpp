@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ads/AdLayout.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/FrameClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -59,7 +59,7 @@ AdvertCard& AdvertCard::build(Scene& scene, std::string_view title, float second
 
 void AdvertCard::onFrame() {
   if (finished_) return;
-  remaining_ -= engine().clock().frameTime;
+  remaining_ -= clock().frameTime;
   showRemaining();
   if (remaining_ > 0.0f) return;
   finished_ = true;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace engine {
 namespace {
@@ -24,21 +24,20 @@ auto* findIn(List& list, AdFormat format, std::string_view adUnitId) {
 
 }  // namespace
 
-LocalAdNetwork::LocalAdNetwork(Engine& engine, LocalAdNetworkSettings settings)
-    : engine_(engine), settings_(settings) {}
+LocalAdNetwork::LocalAdNetwork(Scene& scene, LocalAdNetworkSettings settings) : scene_(scene), settings_(settings) {}
 
 // The network's objects go with it; their handles read as gone when the scene went first.
 LocalAdNetwork::~LocalAdNetwork() {
-  if (AdvertCard* card = card_.get()) engine_.scene().destroy(card->object());
+  if (AdvertCard* card = card_.get()) scene_.destroy(card->object());
   for (const View& entry : views_) {
-    if (AdBannerView* widget = entry.widget.get()) engine_.scene().destroy(widget->object());
+    if (AdBannerView* widget = entry.widget.get()) scene_.destroy(widget->object());
   }
-  if (Component* host = host_.get()) engine_.scene().destroy(host->object());
+  if (Component* host = host_.get()) scene_.destroy(host->object());
 }
 
 Component& LocalAdNetwork::host() {
   if (Component* host = host_.get()) return *host;
-  SceneObject& object = engine_.scene().create("LocalAdNetwork");
+  SceneObject& object = scene_.create("LocalAdNetwork");
   object.keepAcrossReloads();
   // A bare component: it only carries the delayed answers.
   Component& host = object.add<Component>();
@@ -106,7 +105,7 @@ void LocalAdNetwork::show(AdFormat format, std::string_view adUnitId) {
   }
   shown.ready = false;
   showing_ = Showing{format, shown.id};
-  card_ = AdvertCard::build(engine_.scene(), titleOf(format), settings_.advertSeconds,
+  card_ = AdvertCard::build(scene_, titleOf(format), settings_.advertSeconds,
                             {.clicked = [this] { handlers_.clicked(showing_->format, infoOf(showing_->id)); },
                              .closed = [this] { closeAdvert(); },
                              .finished = [this] { advertFinished(); }});
@@ -130,7 +129,7 @@ void LocalAdNetwork::closeAdvert() {
   if (!showing_) return;
   const Showing closed = *showing_;
   showing_.reset();
-  if (AdvertCard* card = card_.get()) engine_.scene().destroy(card->object());
+  if (AdvertCard* card = card_.get()) scene_.destroy(card->object());
   card_ = nullptr;
   handlers_.hidden(closed.format, infoOf(closed.id));
 }
@@ -147,8 +146,8 @@ AdBannerView* LocalAdNetwork::view(AdFormat format, std::string_view adUnitId) c
 
 void LocalAdNetwork::createView(AdFormat format, std::string_view adUnitId, AdViewPosition position) {
   View& entry = viewEntry(format, adUnitId);
-  if (AdBannerView* old = entry.widget.get()) engine_.scene().destroy(old->object());
-  AdBannerView& widget = AdBannerView::build(engine_.scene(), format, position,
+  if (AdBannerView* old = entry.widget.get()) scene_.destroy(old->object());
+  AdBannerView& widget = AdBannerView::build(scene_, format, position,
                                              [this, format, id = entry.id] { handlers_.clicked(format, infoOf(id)); });
   entry.widget = widget;
   entry.creation = ++viewCreations_;
@@ -188,7 +187,7 @@ void LocalAdNetwork::hideView(AdFormat format, std::string_view adUnitId) {
 void LocalAdNetwork::destroyView(AdFormat format, std::string_view adUnitId) {
   View* found = findIn(views_, format, adUnitId);
   if (!found) return;
-  if (AdBannerView* widget = found->widget.get()) engine_.scene().destroy(widget->object());
+  if (AdBannerView* widget = found->widget.get()) scene_.destroy(widget->object());
   views_.erase(views_.begin() + (found - views_.data()));
 }
 

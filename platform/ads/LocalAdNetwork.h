@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class Engine;
+class Scene;
 
 // How the local network answers loads: with an ad, with no fill, or with an error code.
 enum class LocalAdFill { Ready, None, Fail };
@@ -39,7 +39,7 @@ struct LocalAdNetworkSettings {
 // causes any other event.
 class LocalAdNetwork : public AdNetwork {
  public:
-  explicit LocalAdNetwork(Engine& engine, LocalAdNetworkSettings settings = {});
+  explicit LocalAdNetwork(Scene& scene, LocalAdNetworkSettings settings = {});
   ~LocalAdNetwork() override;
   LocalAdNetwork(const LocalAdNetwork&) = delete;
   LocalAdNetwork& operator=(const LocalAdNetwork&) = delete;
@@ -112,7 +112,7 @@ class LocalAdNetwork : public AdNetwork {
   void closeAdvert();
   AdInfo infoOf(const std::string& adUnitId) const { return {adUnitId, settings_.revenuePerAd}; }
 
-  Engine& engine_;
+  Scene& scene_;
   LocalAdNetworkSettings settings_;
   AdHandlerRegistry handlers_;
   std::function<void()> initialized_;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
+#include "platform/core/FrameClock.h"
 
 namespace engine {
 
-AudioDevice& AudioSource::device() const { return engine().services().get<AudioDevice>(); }
+AudioDevice& AudioSource::device() const { return services().get<AudioDevice>(); }
 
 void AudioSource::setVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -17,7 +17,7 @@ void AudioSource::play() {
   if (!isActiveAndEnabled() || !clip) return;
   stop();
   voice_ = device().play(clip, volume_, loop);
-  startedAt_ = engine().clock().time;
+  startedAt_ = clock().time;
   playingDuration_ = clip->duration;
   playingLoop_ = loop;
 }
@@ -30,7 +30,7 @@ void AudioSource::stop() {
 
 bool AudioSource::isPlaying() const {
   if (voice_ == kNoVoice) return false;
-  return playingLoop_ || engine().clock().time - startedAt_ < playingDuration_;
+  return playingLoop_ || clock().time - startedAt_ < playingDuration_;
 }
 
 void AudioSource::playOneShot(const AudioClipHandle& oneShot, float volumeScale) {

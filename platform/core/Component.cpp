@@ -11,7 +11,7 @@ Transform& Component::transform() const { return object_->transform(); }
 
 Scene& Component::scene() const { return object_->scene(); }
 
-Engine& Component::engine() const { return object_->scene().engine(); }
+Services& Component::services() const { return object_->scene().services(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
 

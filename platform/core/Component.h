@@ -6,16 +6,26 @@
 #include <string_view>
 
 #include "platform/core/Liveness.h"
+#include "platform/core/Services.h"
 
 namespace engine {
 
+class Application;
 class Collider;
-class Engine;
+class Input;
+class Log;
+class PhysicsWorld;
+class Random;
+class Renderer;
 class Routine;
 class RoutineHandle;
+class RoutineScheduler;
 class Scene;
 class SceneObject;
+class Screen;
 class Transform;
+class TweenRunner;
+struct FrameClock;
 
 namespace Phase {
 enum : std::uint16_t {
@@ -39,7 +49,19 @@ class Component {
   SceneObject& object() const { return *object_; }
   Transform& transform() const;
   Scene& scene() const;
-  Engine& engine() const;
+  // The engine's subsystems and services, through the scene; a component includes the header of
+  // the one it uses.
+  Services& services() const;
+  Log& log() const { return services().lent<Log>(); }
+  Random& random() const { return services().lent<Random>(); }
+  const FrameClock& clock() const { return services().lent<FrameClock>(); }
+  PhysicsWorld& physics() const { return services().lent<PhysicsWorld>(); }
+  TweenRunner& tweens() const { return services().lent<TweenRunner>(); }
+  RoutineScheduler& routines() const { return services().lent<RoutineScheduler>(); }
+  Input& input() const { return services().lent<Input>(); }
+  Renderer& renderer() const { return services().lent<Renderer>(); }
+  Screen& screen() const { return services().lent<Screen>(); }
+  Application& application() const { return services().lent<Application>(); }
   LifeToken lifeToken() const { return token_; }
   bool destroyed() const { return destroyed_; }
   // Creation order of the object, then the index on it: the order of every phase.

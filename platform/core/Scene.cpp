@@ -21,7 +21,7 @@ class Scene::Batch {
   Scene& scene_;
 };
 
-Scene::Scene(Engine& engine) : engine_(&engine) {}
+Scene::Scene(Services& services) : services_(&services) {}
 
 Scene::~Scene() {
   // Tear down without running hooks: the engine and its services are going away.

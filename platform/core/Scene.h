@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/Services.h"
 #include "platform/core/Template.h"
 
 namespace engine {
-
-class Engine;
 
 // Told when an object that holds contact volumes changes its world placement.
 class PlacementListener {
@@ -27,12 +26,13 @@ class Scene {
  public:
   using Builder = std::function<void(Scene&)>;
 
-  explicit Scene(Engine& engine);
+  // `services` is the registry its components ask; it outlives the scene.
+  explicit Scene(Services& services);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  Engine& engine() const { return *engine_; }
+  Services& services() const { return *services_; }
 
   SceneObject& create(std::string name, Transform* parent = nullptr);
   // Builds a clone of `source` under `parent` (local values as the template sets them); the
@@ -96,7 +96,7 @@ class Scene {
   template <typename Hook>
   void runPhase(std::vector<Entry>& list, Hook hook);
 
-  Engine* engine_;
+  Services* services_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // unordered; each object knows its slot
   std::vector<Transform*> roots_;
   std::uint64_t nextCreationOrder_ = 1;

@@ -6,9 +6,11 @@
 
 namespace engine {
 
-// Engine services by type (audio device, haptics, analytics, ...). A service type T names its
-// headless backend with `static std::unique_ptr<T> createDefault()`; the first lookup of a service
-// that nobody provided creates that one, so tests and headless runs need no set-up.
+// Engine services by type: the one registry every floor asks. The engine lends it the subsystems
+// it owns (clock, log, tweens, physics, ...), reached with lent<T>() by a floor that knows only
+// their names. Other services (audio device, haptics, analytics, ...) name their headless backend
+// with `static std::unique_ptr<T> createDefault()`; the first get<T>() of a service that nobody
+// provided creates that one, so tests and headless runs need no set-up.
 class Services {
  public:
   Services() = default;
@@ -33,14 +35,20 @@ class Services {
   template <typename T>
   T& provide(std::unique_ptr<T> service) {
     T& provided = *service;
-    for (auto& entry : entries_) {
-      if (entry.key == key<T>()) {
-        entry.service = Holder(service.release(), &destroy<T>);
-        return provided;
-      }
-    }
-    entries_.push_back({key<T>(), Holder(service.release(), &destroy<T>)});
+    put(key<T>(), Holder(service.release(), &destroy<T>));
     return provided;
+  }
+
+  // A service owned elsewhere, which outlives this registry.
+  template <typename T>
+  void lend(T& service) {
+    put(key<T>(), Holder(&service, &keep));
+  }
+  // A lent service. T may be only declared here, so floors below its own can ask for it; the
+  // engine lends every subsystem before anything can ask.
+  template <typename T>
+  T& lent() const {
+    return *find<T>();
   }
 
  private:
@@ -58,6 +66,17 @@ class Services {
   template <typename T>
   static void destroy(void* service) {
     delete static_cast<T*>(service);
+  }
+  static void keep(void* /*service*/) {}
+
+  void put(const void* serviceKey, Holder service) {
+    for (auto& entry : entries_) {
+      if (entry.key == serviceKey) {
+        entry.service = std::move(service);
+        return;
+      }
+    }
+    entries_.push_back({serviceKey, std::move(service)});
   }
 
   std::vector<Entry> entries_;

@@ -14,9 +14,30 @@ Engine::Engine(EngineOptions options)
     : random_(options.seed),
       input_(std::make_unique<Input>()),
       renderer_(std::make_unique<NullRenderer>()),
-      scene_(*this) {
+      scene_(services_) {
+  services_.lend(log_);
+  services_.lend(random_);
+  services_.lend(clock_);
+  services_.lend(physics_);
+  services_.lend(tweens_);
+  services_.lend(routines_);
+  services_.lend(screen_);
+  services_.lend(application_);
+  services_.lend(*input_);
+  services_.lend(*renderer_);
   scene_.setPlacementListener(&physics_);
   pendingPauses_.reserve(4);
+}
+
+void Engine::setInput(std::unique_ptr<Input> input) {
+  input_ = std::move(input);
+  services_.lend(*input_);
+}
+
+std::unique_ptr<Renderer> Engine::setRenderer(std::unique_ptr<Renderer> renderer) {
+  std::swap(renderer_, renderer);
+  services_.lend(*renderer_);
+  return renderer;
 }
 
 Engine::~Engine() = default;
@@ -35,7 +56,7 @@ void Engine::runFrame(float frameTime) {
     stoppedBySignal_ = true;
     log_.info(fmt::format("Signal {} received; saving as on a pause and quitting", stopSignal()));
     pendingPauses_.push_back(true);
-    quitRequested_ = true;
+    application_.requestQuit();
   }
   for (const bool paused : pendingPauses_) scene_.sendApplicationPause(paused);
   pendingPauses_.clear();

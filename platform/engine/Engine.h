@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Application.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Services.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -22,7 +24,8 @@ struct EngineOptions {
   std::uint64_t seed = 1;
 };
 
-// Owns the scene and the engine services and runs one frame at a time in a fixed order:
+// Owns the scene and the engine's subsystems, lends each to the services that every floor asks, and
+// runs one frame at a time in a fixed order:
 // input and application events, first frames, physics steps with their trigger pass, every-frame
 // steps, due routines and delayed calls, tweens, late steps, destroys and reload, render; then a
 // preference store whose writes failed may try them again. A stop signal (catchStopSignals)
@@ -43,16 +46,16 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
   Input& input() { return *input_; }
   Renderer& renderer() { return *renderer_; }
-  // Audio, haptics, analytics and the other services, by type.
+  // Written by the host's surface alone.
+  Screen& screen() { return screen_; }
+  Application& application() { return application_; }
+  // The subsystems above, lent, with audio, haptics, analytics and the other services, by type.
   Services& services() { return services_; }
   Scene& scene() { return scene_; }
 
-  void setInput(std::unique_ptr<Input> input) { input_ = std::move(input); }
+  void setInput(std::unique_ptr<Input> input);
   // Returns the renderer it replaces, which may be put back later.
-  std::unique_ptr<Renderer> setRenderer(std::unique_ptr<Renderer> renderer) {
-    std::swap(renderer_, renderer);
-    return renderer;
-  }
+  std::unique_ptr<Renderer> setRenderer(std::unique_ptr<Renderer> renderer);
 
   void loadScene(Scene::Builder builder) { scene_.load(std::move(builder)); }
   // A frame of `frameTime` seconds, taken as given: a real-time loop clamps its stalls itself
@@ -61,13 +64,6 @@ class Engine {
 
   // Delivered at the start of the next frame, in the order posted.
   void postApplicationPause(bool paused) { pendingPauses_.push_back(paused); }
-  void requestQuit() { quitRequested_ = true; }
-  bool quitRequested() const { return quitRequested_; }
-  // Target frame rate and screen dimming are settings the window backend reads.
-  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-  int targetFrameRate() const { return targetFrameRate_; }
-  void setScreenNeverSleeps(bool never) { screenNeverSleeps_ = never; }
-  bool screenNeverSleeps() const { return screenNeverSleeps_; }
 
  private:
   Log log_;
@@ -76,14 +72,13 @@ class Engine {
   PhysicsWorld physics_;
   TweenRunner tweens_;
   RoutineScheduler routines_;
+  Screen screen_;
+  Application application_;
   Services services_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Renderer> renderer_;
   float physicsAccumulator_ = 0.0f;
   std::vector<bool> pendingPauses_;
-  int targetFrameRate_ = -1;
-  bool screenNeverSleeps_ = false;
-  bool quitRequested_ = false;
   bool stoppedBySignal_ = false;
   Scene scene_;
 };

@@ -22,20 +22,8 @@ namespace engine {
 // Each frame sees at most one pointer transition and at most one press of each key: a press and a
 // release queued before the same frame take two frames, so nothing a producer queues is lost and
 // every press is held for at least one frame. Events behind a deferred one wait with it, in order.
-// Screen pixels kept clear at each edge (a notch, rounded corners, a home bar), as the platform
-// reports them.
-struct ScreenInsets {
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
-  bool operator==(const ScreenInsets&) const = default;
-};
-
 class Input {
  public:
-  static constexpr Vec2 kHeadlessScreenSize{1080.0f, 1920.0f};
-
   Input();
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
@@ -47,10 +35,6 @@ class Input {
   void pointerUp();
   // Raw axes ("Horizontal", "Vertical"), clamped to [-1, 1]; the value read from the next frame.
   void setAxis(std::string_view name, float value);
-  // Takes effect at once; the UI refits its canvases in the next input phase.
-  void setScreenSize(Vec2 pixels) { screenSize_ = pixels; }
-  // Like the screen size, refitted in the next input phase.
-  void setSafeInsets(ScreenInsets insets) { safeInsets_ = insets; }
   // Runs `action` in the next frame's input phase, after the listeners: work done on behalf of a
   // finger, such as a scripted button press.
   void post(std::function<void()> action);
@@ -71,8 +55,6 @@ class Input {
   Vec2 pointerPressPosition() const { return pointerPressPosition_; }
   // 0 for an axis nobody has set.
   float axis(std::string_view name) const;
-  Vec2 screenSize() const { return screenSize_; }
-  ScreenInsets safeInsets() const { return safeInsets_; }
 
  private:
   enum class EventKind { Key, Down, Move, Up };
@@ -105,8 +87,6 @@ class Input {
   bool pointerWentUp_ = false;
   Vec2 pointerPosition_{0.0f};
   Vec2 pointerPressPosition_{0.0f};
-  Vec2 screenSize_ = kHeadlessScreenSize;
-  ScreenInsets safeInsets_;
 };
 
 }  // namespace engine

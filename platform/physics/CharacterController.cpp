@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Separation.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ CharacterController::Touched CharacterController::move(Vec3 displacement) {
   const Capsule start = worldCapsule();
   const Aabb swept = merged(boundsOf(start), boundsOf(moved(start, displacement)));
   // Pushes can carry the capsule a little outside the swept box.
-  engine().physics().solidShapesNear(inflated(swept, start.radius + skinWidth_), transform(), nearby_);
+  physics().solidShapesNear(inflated(swept, start.radius + skinWidth_), transform(), nearby_);
 
   const float stepLength = kStepPerRadius * start.radius;
   const float reach = glm::length(displacement);

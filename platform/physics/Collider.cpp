@@ -1,6 +1,6 @@
 #include "platform/physics/Collider.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ void Collider::setCenter(Vec3 center) {
 
 int Collider::layer() const { return object().layer(); }
 
-void Collider::onEnable() { engine().physics().add(*this); }
+void Collider::onEnable() { physics().add(*this); }
 
 void Collider::onDisable() {
   if (world_) world_->remove(*this);

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/LayoutScale.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SceneWalk.h"
-#include "platform/ui/Canvas.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ Mat4 Camera::viewProjection(float aspect) const {
 
 int Camera::reservedPixels(Vec2 screen) const {
   if (!(reservedBottom > 0.0f)) return 0;
-  const int pixels = static_cast<int>(std::lround(reservedBottom * Canvas::scaleFor(screen)));
+  const int pixels = static_cast<int>(std::lround(reservedBottom * layoutScaleFor(screen)));
   return std::clamp(pixels, 0, std::max(static_cast<int>(screen.y) - 1, 0));
 }
 
@@ -54,10 +55,10 @@ Camera* Camera::findMain(const Scene& scene) {
 
 bool Camera::renderOnce() {
   if (!target) {
-    engine().log().error(fmt::format("Camera {}: nothing rendered, it has no render target", object().name()));
+    log().error(fmt::format("Camera {}: nothing rendered, it has no render target", object().name()));
     return false;
   }
-  engine().renderer().renderCamera(*this, *target);
+  renderer().renderCamera(*this, *target);
   return true;
 }
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
 #include "platform/render/VirtualCameraRegistry.h"
 
 namespace engine {
 
 void CameraBrain::onLateFrame() {
-  VirtualCamera* best = engine().services().get<VirtualCameraRegistry>().best();
+  VirtualCamera* best = services().get<VirtualCameraRegistry>().best();
   active_ = best;
   if (!best) return;
   Transform& camera = transform();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/FrameClock.h"
 #include "platform/core/SceneObject.h"
-#include "platform/engine/Engine.h"
 #include "platform/render/Animator.h"
 
 namespace engine {
@@ -56,7 +56,7 @@ void ProceduralMotion::onLateFrame() {
   const Motion rest{};
   const Motion& now = motion ? *motion : rest;
 
-  const float phase = static_cast<float>(std::fmod(engine().clock().time * now.frequency, 1.0)) * kTwoPi;
+  const float phase = static_cast<float>(std::fmod(clock().time * now.frequency, 1.0)) * kTwoPi;
   const float wave = std::sin(phase);
   Vec3 body{0.0f};
   Vec3 bodyTurn{0.0f};

@@ -1,6 +1,5 @@
 #include "platform/render/VirtualCamera.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/render/VirtualCameraRegistry.h"
 
 namespace engine {
@@ -15,8 +14,8 @@ Quat VirtualCamera::wantedRotation(Vec3 cameraPosition) const {
   return transform().rotation();
 }
 
-void VirtualCamera::onEnable() { engine().services().get<VirtualCameraRegistry>().add(*this); }
+void VirtualCamera::onEnable() { services().get<VirtualCameraRegistry>().add(*this); }
 
-void VirtualCamera::onDisable() { engine().services().get<VirtualCameraRegistry>().remove(*this); }
+void VirtualCamera::onDisable() { services().get<VirtualCameraRegistry>().remove(*this); }
 
 }  // namespace engine

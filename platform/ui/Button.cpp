@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/Ref.h"
-#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ bool Button::click() {
 }
 
 void Button::press() {
-  engine().input().post([button = Ref<Button>(this)] {
+  input().post([button = Ref<Button>(this)] {
     if (Button* live = button.get()) live->click();
   });
 }

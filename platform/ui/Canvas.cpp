@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/render/LayoutScale.h"
 #include "platform/ui/UiRegistry.h"
 
 namespace engine {
-
-float Canvas::scaleFor(Vec2 area) { return std::min(area.x / kReferenceResolution.x, area.y / kLeastHeight); }
 
 void Canvas::keepToSafeArea(float reservedBottom) {
   safeArea_ = true;
@@ -16,12 +16,12 @@ void Canvas::keepToSafeArea(float reservedBottom) {
 }
 
 Canvas::Area Canvas::area() const {
-  const Vec2 screen = engine().input().screenSize();
-  if (!safeArea_) return {Vec2(0.0f), screen};
-  const ScreenInsets insets = engine().input().safeInsets();
-  const float reserved = reservedBottom_ * scaleFor(screen);
+  const Vec2 pixels = screen().size();
+  if (!safeArea_) return {Vec2(0.0f), pixels};
+  const ScreenInsets insets = screen().safeInsets();
+  const float reserved = reservedBottom_ * layoutScaleFor(pixels);
   const Vec2 low{insets.left, insets.bottom + reserved};
-  const Vec2 high{screen.x - insets.right, screen.y - insets.top};
+  const Vec2 high{pixels.x - insets.right, pixels.y - insets.top};
   return {low, glm::max(high - low, Vec2(1.0f))};
 }
 
@@ -29,16 +29,16 @@ Vec2 Canvas::sizeWithin(Vec2 /*parentSize*/) const {
   if (space_ == CanvasSpace::World) return size();
   if (fitted_) return fittedSize_;
   const Vec2 size = area().size;
-  return size / scaleFor(size);
+  return size / layoutScaleFor(size);
 }
 
 void Canvas::fitScreen() {
   if (space_ == CanvasSpace::World) return;
-  const Vec2 screen = engine().input().screenSize();
-  if (!(screen.x > 0.0f && screen.y > 0.0f)) return;  // a minimised window keeps the last layout
+  const Vec2 pixels = screen().size();
+  if (!(pixels.x > 0.0f && pixels.y > 0.0f)) return;  // a minimised window keeps the last layout
   const Vec2 oldSize = rectSize();
   const Area fit = area();
-  scale_ = scaleFor(fit.size);
+  scale_ = layoutScaleFor(fit.size);
   fittedSize_ = fit.size / scale_;
   fitted_ = true;
   Transform& placement = transform();
@@ -50,9 +50,9 @@ void Canvas::fitScreen() {
 
 void Canvas::onEnable() {
   fitScreen();
-  engine().services().get<UiRegistry>().add(*this);
+  services().get<UiRegistry>().add(*this);
 }
 
-void Canvas::onDisable() { engine().services().get<UiRegistry>().remove(*this); }
+void Canvas::onDisable() { services().get<UiRegistry>().remove(*this); }
 
 }  // namespace engine

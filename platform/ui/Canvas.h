@@ -13,8 +13,8 @@ enum class CanvasSpace {
 };
 
 // The root rect of a UI tree. A screen-space canvas lays its content out in canvas units and scales
-// them to the screen so that at least the reference width and kLeastHeight fit its area: a phone
-// of the reference shape shows the reference layout at any size, a taller one shows more height, a
+// them to the screen so that at least the reference width and kLeastLayoutHeight (platform/render/LayoutScale.h) fit
+// its area: a phone of the reference shape shows the reference layout at any size, a taller one shows more height, a
 // wider one more width. It places itself so that world positions of its content are screen
 // pixels, which keep it a root object or under parents without offset, rotation or scale. A
 // world-space canvas is `size` canvas units wide and high, scaled by its transform like any object.
@@ -27,17 +27,11 @@ enum class CanvasSpace {
 // within a canvas later siblings and children lie on top.
 class Canvas : public RectBox {
  public:
-  static constexpr Vec2 kReferenceResolution{1080.0f, 1920.0f};
-  // The least height in canvas units that a canvas shows, however wide its area.
-  static constexpr float kLeastHeight = 1600.0f;
-
   explicit Canvas(CanvasSpace space = CanvasSpace::Screen) : space_(space) {}
 
   CanvasSpace space() const { return space_; }
   // Screen pixels per canvas unit; 1 for a world-space canvas.
   float scaleFactor() const { return scale_; }
-  // Screen pixels per canvas unit of a canvas that lays out in `area` pixels.
-  static float scaleFor(Vec2 area);
   // Keeps the content out of the screen's insets and off `reservedBottom` canvas units (of a
   // whole-screen canvas) along the bottom.
   void keepToSafeArea(float reservedBottom);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Engine.h"
 #include "platform/ui/UiRegistry.h"
 
 namespace engine {
@@ -52,11 +51,11 @@ void FloatingJoystick::deflect(Vec2 deflection) {
   deflection_ = length > 1.0f ? deflection / length : deflection;
 }
 
-void FloatingJoystick::onEnable() { engine().services().get<UiRegistry>().add(*this); }
+void FloatingJoystick::onEnable() { services().get<UiRegistry>().add(*this); }
 
 void FloatingJoystick::onDisable() {
   release();
-  engine().services().get<UiRegistry>().remove(*this);
+  services().get<UiRegistry>().remove(*this);
 }
 
 }  // namespace engine

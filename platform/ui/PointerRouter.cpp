@@ -1,6 +1,9 @@
 #include "platform/ui/PointerRouter.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DragHandler.h"
@@ -34,7 +37,7 @@ PointerRouter::~PointerRouter() {
 }
 
 void PointerRouter::onEnable() {
-  listeningTo_ = &engine().input();
+  listeningTo_ = &input();
   listeningTo_->addListener(*this);
 }
 
@@ -45,10 +48,11 @@ void PointerRouter::onDisable() {
 }
 
 void PointerRouter::inputFrame(const Input& input) {
-  UiRegistry& ui = engine().services().get<UiRegistry>();
-  if (input.screenSize() != fittedScreen_ || !(input.safeInsets() == fittedInsets_)) {
-    fittedScreen_ = input.screenSize();
-    fittedInsets_ = input.safeInsets();
+  UiRegistry& ui = services().get<UiRegistry>();
+  const Screen& pixels = screen();
+  if (pixels.size() != fittedScreen_ || !(pixels.safeInsets() == fittedInsets_)) {
+    fittedScreen_ = pixels.size();
+    fittedInsets_ = pixels.safeInsets();
     for (Canvas* canvas : ui.canvases()) canvas->fitScreen();
   }
   if (input.pointerWentDown()) begin(input.pointerPressPosition());
@@ -73,7 +77,7 @@ void PointerRouter::steerByKeys(const Input& input, UiRegistry& ui) {
 }
 
 SceneObject* PointerRouter::targetAt(Vec2 point) {
-  for (Canvas* canvas : engine().services().get<UiRegistry>().canvasesTopFirst()) {
+  for (Canvas* canvas : services().get<UiRegistry>().canvasesTopFirst()) {
     if (canvas->space() != CanvasSpace::Screen) continue;
     if (SceneObject* hit = targetIn(canvas->transform(), point)) return hit;
   }
@@ -105,7 +109,7 @@ void PointerRouter::begin(Vec2 position) {
     dragHandler_ = dragHandlerAtOrAbove(*target);
     return;
   }
-  if (FloatingJoystick* joystick = engine().services().get<UiRegistry>().joystick()) {
+  if (FloatingJoystick* joystick = services().get<UiRegistry>().joystick()) {
     joystick->fingerDown(position);
     joystick_ = joystick;
   }

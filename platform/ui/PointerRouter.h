@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputListener.h"
 

@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 
 bool VideoPlayer::prepare() {
   if (url.empty()) {
-    engine().log().error(fmt::format("VideoPlayer {}: no address to prepare", object().name()));
+    log().error(fmt::format("VideoPlayer {}: no address to prepare", object().name()));
     return false;
   }
   preparedUrl_ = url;

@@ -29,7 +29,7 @@ TEST(RealTimeLoop, OnA144HzDisplayTheGameRunsAtItsTargetOfSixtyFramesASecond) {
     return now < 2.0;
   });
 
-  EXPECT_EQ(game.engine().targetFrameRate(), 60);
+  EXPECT_EQ(game.engine().application().targetFrameRate(), 60);
   EXPECT_NEAR(static_cast<double>(game.engine().clock().frame), 120.0, 2.0);
   EXPECT_NEAR(gameSeconds, 2.0, 0.02) << "the game's clock keeps real time";
 }

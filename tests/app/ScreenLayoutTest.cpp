@@ -146,7 +146,7 @@ class TutorialRun {
     const engine::Camera* camera = engine::Camera::findMain(game_.engine().scene());
     ASSERT_TRUE(camera);
     stages_.back().keychain = onScreen(*camera, game::LevelManager::Inst->KeychainList[1]->transform().position(),
-                                       game_.engine().input().screenSize());
+                                       game_.engine().screen().size());
     // Drawn throughout, as the photo is a picture of the pose.
     runDrawn("click GameManager.SellButton\nwait 1.5\n");
     look("pose");
@@ -188,7 +188,7 @@ class TutorialRun {
   // The outer edges of the art's tiles as the main camera draws them.
   engine::Vec2 artAcross() {
     const engine::Camera* camera = engine::Camera::findMain(game_.engine().scene());
-    const engine::Vec2 screen = game_.engine().input().screenSize();
+    const engine::Vec2 screen = game_.engine().screen().size();
     const float halfTile = game::tunables::kTilePitch / 2 * game::LevelManager::Inst->ArtScale.x;
     engine::Vec2 across{screen.x, 0.0f};
     for (const game::TotalColor& colour : game::DesignManager::Inst->colorTile) {

@@ -138,7 +138,7 @@ TEST_F(WindowModeOnSunny, ClosingTheWindowMidLevelSavesThePaintedArtAsAPauseDoes
   quit.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
   play("frames 5\n");
-  EXPECT_TRUE(game.engine().quitRequested());
+  EXPECT_TRUE(game.engine().application().quitRequested());
   EXPECT_TRUE(std::filesystem::exists(game.dataFolder() / "Data.dat")) << "closing the window lost the painted art";
 }
 

@@ -22,9 +22,7 @@ class Recorder : public engine::Component {
   void onDestroy() override { note("destroy"); }
   void onApplicationPause(bool paused) override { note(paused ? "pause" : "resume"); }
 
-  void note(const std::string& what) {
-    journal_->push_back(tag_ + ":" + what + "@" + std::to_string(engine().clock().frame));
-  }
+  void note(const std::string& what) { journal_->push_back(tag_ + ":" + what + "@" + std::to_string(clock().frame)); }
 
  private:
   std::vector<std::string>* journal_;

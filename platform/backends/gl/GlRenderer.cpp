@@ -9,7 +9,10 @@
 #include "platform/backends/gl/GlAttributes.h"
 #include "platform/backends/gl/GlFireworks.h"
 #include "platform/backends/gl/GlShaderSources.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
@@ -103,12 +106,6 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::setViewport(int width, int height) {
   viewportWidth_ = std::max(width, 1);
   viewportHeight_ = std::max(height, 1);
-  setUiLayoutSize(width, height);
-}
-
-void GlRenderer::setUiLayoutSize(int width, int height) {
-  uiLayoutWidth_ = std::max(width, 1);
-  uiLayoutHeight_ = std::max(height, 1);
 }
 
 void GlRenderer::render(Scene& scene) {
@@ -142,8 +139,8 @@ void GlRenderer::render(Scene& scene) {
   glViewport(0, 0, viewportWidth_, viewportHeight_);
 
   glDisable(GL_DEPTH_TEST);
-  drawUi(ui_.screenRuns(), glm::ortho(0.0f, static_cast<float>(uiLayoutWidth_), 0.0f,
-                                      static_cast<float>(uiLayoutHeight_), -1000.0f, 1000.0f));
+  const Vec2 layout = glm::max(scene.services().lent<Screen>().size(), Vec2(1.0f));
+  drawUi(ui_.screenRuns(), glm::ortho(0.0f, layout.x, 0.0f, layout.y, -1000.0f, 1000.0f));
   glBindVertexArray(0);
 
   textures_.endFrame();
@@ -196,7 +193,7 @@ void GlRenderer::prepare(Scene& scene) {
   drawList_.collect(scene);
   collectDiscs();
   discInstances_.upload(std::span<const GlDisc>(discs_));
-  ui_.build(scene.engine().services().get<UiRegistry>(), font_);
+  ui_.build(scene.services().get<UiRegistry>(), font_);
   uiVertices_.upload(ui_.vertices());
 }
 

@@ -52,11 +52,9 @@ class GlRenderer : public Renderer {
   void renderCamera(Camera& camera, RenderTexture& target) override;
 
   // The drawable size in pixels; it starts as the context's viewport. The screen-space UI is laid
-  // out in the same size until setUiLayoutSize says otherwise.
+  // out on the scene's Screen, which a drawing at reduced resolution holds more pixels of than the
+  // drawable: the UI is scaled to the viewport with everything else.
   void setViewport(int width, int height);
-  // The size the screen-space UI was laid out in (the input's screen size), when the drawable holds
-  // fewer pixels than that: the UI is scaled down to the viewport with everything else.
-  void setUiLayoutSize(int width, int height);
   int viewportHeight() const { return viewportHeight_; }
 
   // The last frame drawn on the screen (call before the swap), rows top to bottom, into `out`
@@ -117,8 +115,6 @@ class GlRenderer : public Renderer {
   std::vector<Camera*> cameras_;
   int viewportWidth_ = 1;
   int viewportHeight_ = 1;
-  int uiLayoutWidth_ = 1;
-  int uiLayoutHeight_ = 1;
   int drawCalls_ = 0;
   std::uint64_t triangles_ = 0;
   int drawCallsLastFrame_ = 0;

@@ -107,7 +107,16 @@ void SdlWindow::readDrawableSize() {
   width_ = width;
   height_ = height;
   resized_ = true;
-  inputSizeStale_ = true;
+  screenStale_ = true;
+}
+
+void SdlWindow::writeScreen(Screen& screen) {
+  screen.resize({static_cast<float>(width_), static_cast<float>(height_)});
+  int pointsWide = 0;
+  int pointsHigh = 0;
+  SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+  if (pointsWide > 0) screen.setDensity(static_cast<float>(width_) / static_cast<float>(pointsWide));
+  screenStale_ = false;
 }
 
 Vec2 SdlWindow::fromWindow(int x, int y) const {
@@ -125,8 +134,8 @@ Vec2 SdlWindow::fromTouch(float x, float y) const {
 }
 
 bool SdlWindow::pumpEvents(Engine& engine) {
-  if (engine.screenNeverSleeps() != screenSaverOff_) {
-    screenSaverOff_ = engine.screenNeverSleeps();
+  if (engine.application().screenNeverSleeps() != screenSaverOff_) {
+    screenSaverOff_ = engine.application().screenNeverSleeps();
     if (screenSaverOff_) {
       SDL_DisableScreenSaver();
     } else {
@@ -135,10 +144,7 @@ bool SdlWindow::pumpEvents(Engine& engine) {
   }
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event, engine);
-  if (inputSizeStale_) {
-    engine.input().setScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
-    inputSizeStale_ = false;
-  }
+  if (screenStale_) writeScreen(engine.screen());
   return !quit_;
 }
 
@@ -226,7 +232,7 @@ void SdlWindow::handleWindowEvent(const SDL_Event& event, Engine& engine) {
     case SDL_WINDOWEVENT_RESIZED:
       readDrawableSize();
       resized_ = true;
-      inputSizeStale_ = true;
+      screenStale_ = true;
       break;
     case SDL_WINDOWEVENT_CLOSE:
       close(engine);
@@ -240,7 +246,7 @@ void SdlWindow::close(Engine& engine) {
   // Closing is leaving the application: paused first, so the game saves as it does then.
   setPaused(true, engine);
   quit_ = true;
-  engine.requestQuit();
+  engine.application().requestQuit();
 }
 
 void SdlWindow::setPaused(bool paused, Engine& engine) {

@@ -17,8 +17,8 @@ namespace engine {
 
 struct WindowOptions {
   std::string title = "beadshop";
-  int width = 540;
-  int height = 960;
+  int width = static_cast<int>(Screen::kDefaultSize.x);
+  int height = static_cast<int>(Screen::kDefaultSize.y);
   bool resizable = true;
   // Accept SDL's offscreen driver when there is no display (tests, captures on a server).
   bool allowOffscreen = false;
@@ -54,10 +54,12 @@ class SdlWindow {
   // Moves the pending SDL events into the engine: the left button or first finger as the pointer
   // (pixels, origin bottom-left), Escape/back and Space as keys, arrows and WASD as the
   // "Horizontal" and "Vertical" axes, minimising or hiding and showing again as one pause or
-  // resume each (a focus change only lets go of the keys), size changes as the input's screen
-  // size. A quit (the window closed) posts a pause first, as
+  // resume each (a focus change only lets go of the keys), size changes as the engine's Screen.
+  // A quit (the window closed) posts a pause first, as
   // leaving the application does. Returns false once a quit arrived.
   bool pumpEvents(Engine& engine);
+  // The drawable's size and density, as the screen the game lays out on.
+  void writeScreen(Screen& screen);
   void swap();
   // Whether the pixel size changed since the last call; true on the first call, so the first
   // viewport is set like any later one.
@@ -86,7 +88,7 @@ class SdlWindow {
   int height_ = 0;
   bool resized_ = true;
   std::vector<std::string> dropped_;
-  bool inputSizeStale_ = true;
+  bool screenStale_ = true;
   bool quit_ = false;
   bool paused_ = false;
   bool screenSaverOff_ = true;

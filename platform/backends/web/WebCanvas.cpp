@@ -93,7 +93,16 @@ void WebCanvas::listen(Engine& engine) {
   emscripten_set_webglcontextrestored_callback(element, this, EM_TRUE, &WebCanvas::onContext);
   void (*handler)(void*, int) = &WebCanvas::onPageEvent;
   listenToPageEvents(reinterpret_cast<void*>(handler), this);
-  engine.input().setScreenSize({static_cast<float>(layoutWidth_), static_cast<float>(layoutHeight_)});
+  writeScreen(engine.screen());
+}
+
+void WebCanvas::writeScreen(Screen& screen) const {
+  screen.resize({static_cast<float>(layoutWidth_), static_cast<float>(layoutHeight_)});
+  screen.setDensity(static_cast<float>(pixelRatio_));
+}
+
+void WebCanvas::setSafeInsets(ScreenInsets insets) {
+  if (engine_) engine_->screen().setSafeInsets(insets);
 }
 
 double WebCanvas::minDrawingScale() const { return std::min(1.0, kMinDrawnPixelRatio / pixelRatio_); }
@@ -120,7 +129,7 @@ bool WebCanvas::fitToPage() {
   if (layoutChanged) {
     layoutWidth_ = layoutWidth;
     layoutHeight_ = layoutHeight;
-    if (engine_) engine_->input().setScreenSize({static_cast<float>(layoutWidth_), static_cast<float>(layoutHeight_)});
+    if (engine_) writeScreen(engine_->screen());
   }
   return true;
 }

@@ -52,8 +52,13 @@ class WebCanvas {
 
   // From now on the browser's events go to `engine`, which must outlive this canvas.
   void listen(Engine& engine);
+  // The layout size and the pixel ratio, as the screen the game lays out on.
+  void writeScreen(Screen& screen) const;
+  // The page's safe-area insets in layout pixels, for the screen of the engine listened to.
+  void setSafeInsets(ScreenInsets insets);
   // Sizes the layout to the element's size on screen and the drawing buffer to its share of it,
-  // and gives the input the layout size; true when either changed, so the caller moves its viewport.
+  // and describes the layout as the engine's screen; true when either changed, so the caller moves
+  // its viewport.
   bool fitToPage();
   // Runs `action` once, inside the first touch, click or key press: browsers let sound start only
   // there.

@@ -20,7 +20,7 @@ using ::testing::ElementsAre;
 class ScenarioRunnerAdTest : public ::testing::Test {
  protected:
   ScenarioRunnerAdTest() {
-    auto owned = std::make_unique<engine::LocalAdNetwork>(engine);
+    auto owned = std::make_unique<engine::LocalAdNetwork>(engine.scene());
     network = owned.get();
     engine.services().provide<engine::AdNetwork>(std::move(owned));
     for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {

@@ -12,6 +12,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Animator.h"
+#include "platform/render/LayoutScale.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -36,12 +37,12 @@ struct InputProbe : engine::Component {
   };
 
   void onFrame() override {
-    const engine::Input& input = engine().input();
+    const engine::Input& input = this->input();
     seen.push_back({input.keyDown(engine::Key::Space), input.keyDown(engine::Key::Escape), input.pointerHeld(),
                     joystick ? joystick->direction() : Vec2(0.0f)});
-    if (atFrame) atFrame(engine().clock().frame);
+    if (atFrame) atFrame(clock().frame);
   }
-  void onApplicationPause(bool paused) override { pauses.push_back({engine().clock().frame, paused}); }
+  void onApplicationPause(bool paused) override { pauses.push_back({clock().frame, paused}); }
 
   engine::FloatingJoystick* joystick = nullptr;
   std::function<void(std::uint64_t)> atFrame;
@@ -54,6 +55,7 @@ struct InputProbe : engine::Component {
 class ScenarioRunnerTest : public ::testing::Test {
  protected:
   ScenarioRunnerTest() {
+    engine.screen().resize(engine::kReferenceResolution);  // canvas units are pixels
     engine::Canvas& canvas = engine.scene().create("Canvas").add<engine::Canvas>();
     engine.scene().create("PointerRouter").add<engine::PointerRouter>();
     okObject = &engine.scene().create("Ok", &canvas.transform());
@@ -214,7 +216,7 @@ TEST_F(ScenarioRunnerTest, QuitOrTheGameQuittingEndsTheRunWithoutError) {
   EXPECT_EQ(frames(), 2u);
 
   probe->atFrame = [this](std::uint64_t frame) {
-    if (frame == 4) engine.requestQuit();
+    if (frame == 4) engine.application().requestQuit();
   };
   EXPECT_EQ(run("frames 10\nclick Nowhere"), 0);
   EXPECT_EQ(frames(), 4u);

@@ -25,7 +25,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The ad manager on the local network with the build's settings, as the game runs here.
 struct LocalAdsGame {
   LocalAdsGame() {
-    auto owned = std::make_unique<engine::LocalAdNetwork>(engine, content::kLocalAdNetwork);
+    auto owned = std::make_unique<engine::LocalAdNetwork>(engine.scene(), content::kLocalAdNetwork);
     network = owned.get();
     engine.services().provide<engine::AdNetwork>(std::move(owned));
     AdsManager::onVideoSuccessReward = nullptr;

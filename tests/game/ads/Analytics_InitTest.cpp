@@ -39,8 +39,8 @@ TEST(Analytics_InitTest, TheFirstFrameSetsTheFrameRateAndScreenAndAsksForTrackin
 
     engine.runFrame(1.0f / 60);
     engine.runFrame(1.0f / 60);
-    EXPECT_EQ(engine.targetFrameRate(), 60);
-    EXPECT_TRUE(engine.screenNeverSleeps());
+    EXPECT_EQ(engine.application().targetFrameRate(), 60);
+    EXPECT_TRUE(engine.application().screenNeverSleeps());
     EXPECT_EQ(analytics.trackingRequests(), c.trackingRequests);
     EXPECT_EQ(analytics.initializeCalls(), 1) << "whatever the answer";
     EXPECT_TRUE(analytics.events().empty()) << "the game sends no events of its own";

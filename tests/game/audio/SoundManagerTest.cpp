@@ -95,7 +95,7 @@ TEST(SoundManagerTest, OnlyStoredOneLetsBothSourcesSound) {
     SCOPED_TRACE(c.name);
     SoundScene scene(c.stored);
     scene.engine.runFrame(kFrame);
-    EXPECT_TRUE(scene.engine.screenNeverSleeps());
+    EXPECT_TRUE(scene.engine.application().screenNeverSleeps());
 
     scene.manager().BtnClick_Sound();
     scene.manager().loadDiamondSound->play();

@@ -55,10 +55,10 @@ TEST_F(Dialogs, TheExitDialogsButtonsCloseItOrQuitWithoutAClick) {
   const long clicks = buttonClicks();
   play("click Canvas/ExitPanel/ExitPopup/No\nwait 0.3\n");
   EXPECT_FALSE(manager().ExitPanel->activeSelf());
-  EXPECT_FALSE(game.engine().quitRequested());
+  EXPECT_FALSE(game.engine().application().quitRequested());
 
   play("key Escape\nwait 0.6\nclick Canvas/ExitPanel/ExitPopup/Yes\nframes 2\n");
-  EXPECT_TRUE(game.engine().quitRequested());
+  EXPECT_TRUE(game.engine().application().quitRequested());
   EXPECT_EQ(buttonClicks(), clicks);
 }
 

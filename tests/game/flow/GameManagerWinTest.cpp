@@ -29,7 +29,7 @@ class WinSequence : public ::testing::Test {
   GameManager& manager() { return *GameManager::Inst; }
   LevelManager& level() { return *LevelManager::Inst; }
   float fieldOfView() { return engine::Camera::findMain(game.engine().scene())->fieldOfView; }
-  bool saveFileExists() { return game::SaveSystem::HasData(game.engine()); }
+  bool saveFileExists() { return game::SaveSystem::HasData(game.engine().services()); }
   void win() { test::winLevel(game); }
 
   test::ScriptedGame game;
@@ -49,7 +49,7 @@ TEST_F(WinSequence, TheWideningEndsOnTheFrameItsLengthNamesAndOnlyThenDeletesThe
     game.engine().scene().requestReload();
     play("frames 1\n");
     level().CameraFeedViewOnWin = c.feedView;
-    game::SaveSystem::SaveData(game.engine(), game::GameData{});
+    game::SaveSystem::SaveData(game.engine().services(), game::GameData{});
     win();
 
     play("frames 60\n");

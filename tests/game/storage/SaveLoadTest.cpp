@@ -101,7 +101,7 @@ class SaveLoadTest : public ::testing::Test {
   void relaunchWithSave(int levelNumber, MakeRecord makeRecord) {
     launch(levelNumber);
     play("frames 1\n");
-    SaveSystem::SaveData(engine(), makeRecord());
+    SaveSystem::SaveData(engine().services(), makeRecord());
     launch();
     play("frames 1\n");
   }
@@ -119,7 +119,7 @@ TEST_F(SaveLoadTest, PausingStoresThePaintedTilesAndARestartPutsThemBack) {
   ASSERT_LT(static_cast<int>(first.Colors[0].PaintedIndex.size()), needed(0)) << "the colour is to stay unfinished";
   EXPECT_TRUE(logged("OnApplicationPause..."));
   EXPECT_TRUE(logged("saving...  " + first.ToString()));
-  const std::optional<GameData> saved = SaveSystem::GetData(engine());
+  const std::optional<GameData> saved = SaveSystem::GetData(engine().services());
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Colors, first.Colors);
   EXPECT_EQ(saved->savedFor, (GameData::Design{1, tileCounts()})) << "the file tells which level it is for";
@@ -127,7 +127,7 @@ TEST_F(SaveLoadTest, PausingStoresThePaintedTilesAndARestartPutsThemBack) {
   play(loadAt(1, 1.1f) + walkOverTiles(1, 0, needed(1)) + "pause\nframes 1\n");
   const GameData later = paintedTiles();
   ASSERT_FALSE(later.Colors[1].PaintedIndex.empty());
-  EXPECT_EQ(SaveSystem::GetData(engine())->Colors, later.Colors) << "the second pause replaces the file";
+  EXPECT_EQ(SaveSystem::GetData(engine().services())->Colors, later.Colors) << "the second pause replaces the file";
 
   launch();
   play("frames 1\n");
@@ -164,7 +164,7 @@ TEST_F(SaveLoadTest, TilesAreStoredAscendingWithUnpaintedColoursKeepingTheirPlac
     engine().scene().destroy(*tile(letter, j).get<engine::BoxCollider>());
   }
   play("frames 1\npause\nframes 1\n");
-  EXPECT_EQ(SaveSystem::GetData(engine())->Colors, (GameData{{{{3}}, {{}}, {{2, 5, 9}}}}.Colors));
+  EXPECT_EQ(SaveSystem::GetData(engine().services())->Colors, (GameData{{{{3}}, {{}}, {{2, 5, 9}}}}.Colors));
   EXPECT_TRUE(logged("saving...  1  0"));
 }
 

@@ -58,27 +58,27 @@ class SaveSystemTest : public ::testing::Test {
 };
 
 TEST_F(SaveSystemTest, ARecordComesBackEqualWithEmptyColoursKeepingTheirPlace) {
-  EXPECT_FALSE(SaveSystem::HasData(engine));
-  SaveSystem::SaveData(engine, kRecord);
-  EXPECT_TRUE(SaveSystem::HasData(engine));
+  EXPECT_FALSE(SaveSystem::HasData(engine.services()));
+  SaveSystem::SaveData(engine.services(), kRecord);
+  EXPECT_TRUE(SaveSystem::HasData(engine.services()));
   EXPECT_TRUE(engine.log().contains(folder.path().string())) << "HasData names the data folder";
-  EXPECT_EQ(SaveSystem::GetData(engine), kRecord);
+  EXPECT_EQ(SaveSystem::GetData(engine.services()), kRecord);
 
-  SaveSystem::SaveData(engine, GameData{{{{7}}}});
-  EXPECT_EQ(SaveSystem::GetData(engine), (GameData{{{{7}}}})) << "a later save replaces the whole file";
-  EXPECT_EQ(SaveSystem::GetData(engine)->Colors.size(), 1u);
+  SaveSystem::SaveData(engine.services(), GameData{{{{7}}}});
+  EXPECT_EQ(SaveSystem::GetData(engine.services()), (GameData{{{{7}}}})) << "a later save replaces the whole file";
+  EXPECT_EQ(SaveSystem::GetData(engine.services())->Colors.size(), 1u);
 
-  SaveSystem::SaveData(engine, kRecordOfLevel3);
-  EXPECT_EQ(SaveSystem::GetData(engine), kRecordOfLevel3) << "with the level and design it was saved for";
+  SaveSystem::SaveData(engine.services(), kRecordOfLevel3);
+  EXPECT_EQ(SaveSystem::GetData(engine.services()), kRecordOfLevel3) << "with the level and design it was saved for";
 
-  SaveSystem::DeleteData(engine);
+  SaveSystem::DeleteData(engine.services());
   EXPECT_FALSE(std::filesystem::exists(file()));
-  SaveSystem::DeleteData(engine);  // no file: nothing happens
+  SaveSystem::DeleteData(engine.services());  // no file: nothing happens
   EXPECT_FALSE(logged(engine::LogLevel::Error, ""));
 }
 
 TEST_F(SaveSystemTest, AMissingFileIsLoggedAsAnErrorAndGivesNoRecord) {
-  EXPECT_EQ(SaveSystem::GetData(engine), std::nullopt);
+  EXPECT_EQ(SaveSystem::GetData(engine.services()), std::nullopt);
   EXPECT_TRUE(logged(engine::LogLevel::Error, "File missing"));
 }
 
@@ -93,7 +93,7 @@ TEST_F(SaveSystemTest, EveryCutOfAValidFileIsNoRecord) {
     for (std::size_t size = 0; size < whole.size(); ++size) {
       SCOPED_TRACE(size);
       engine::test::writeText(file(), whole.substr(0, size));
-      EXPECT_EQ(SaveSystem::GetData(engine), std::nullopt);
+      EXPECT_EQ(SaveSystem::GetData(engine.services()), std::nullopt);
     }
   }
 }
@@ -108,7 +108,7 @@ class BadSaveFile : public SaveSystemTest, public ::testing::WithParamInterface<
 
 TEST_P(BadSaveFile, IsNoRecordWithOneLineNamingTheFileAndTheFault) {
   engine::test::writeText(file(), GetParam().bytes);
-  EXPECT_EQ(SaveSystem::GetData(engine), std::nullopt);
+  EXPECT_EQ(SaveSystem::GetData(engine.services()), std::nullopt);
   EXPECT_TRUE(logged(engine::LogLevel::Info, file().string())) << "the line names the file";
   EXPECT_TRUE(logged(engine::LogLevel::Info, GetParam().fault));
   EXPECT_FALSE(logged(engine::LogLevel::Error, "")) << "only \"File missing\" is an error";
@@ -149,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SaveSystemWithoutFolder, DoesNothingAndSaysSoInOneLine) {
   engine::Engine engine;
-  EXPECT_FALSE(SaveSystem::HasData(engine));
-  SaveSystem::SaveData(engine, kRecord);
-  EXPECT_EQ(SaveSystem::GetData(engine), std::nullopt);
-  SaveSystem::DeleteData(engine);
+  EXPECT_FALSE(SaveSystem::HasData(engine.services()));
+  SaveSystem::SaveData(engine.services(), kRecord);
+  EXPECT_EQ(SaveSystem::GetData(engine.services()), std::nullopt);
+  SaveSystem::DeleteData(engine.services());
   ASSERT_EQ(engine.log().lines().size(), 4u) << "one line for each of the four calls";
   EXPECT_EQ(engine.log().lines().front().text, "Data.dat: no data folder, nothing is saved or loaded");
 }

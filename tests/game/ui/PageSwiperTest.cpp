@@ -17,7 +17,7 @@ class PageSwiperTest : public ::testing::Test {
     engine.runFrame(kFrame);
   }
 
-  float height() { return engine.input().screenSize().y; }
+  float height() { return engine.screen().size().y; }
   // A vertical drag of `fraction` of the screen height, finger moving down for a positive one.
   void swipe(float fraction) {
     const engine::Vec2 press{500.0f, 1500.0f};

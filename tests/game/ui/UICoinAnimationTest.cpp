@@ -6,6 +6,7 @@
 
 #include "game/ui/UICoinAnimation.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/LayoutScale.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -25,6 +26,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A screen canvas holding the burst's container and its coin images, at rest with size 50.
 struct Burst {
   explicit Burst(int coinCount = 5) {
+    engine.screen().resize(engine::kReferenceResolution);  // canvas units are pixels
     engine.scene().build([&] {
       engine::SceneObject& canvas = engine.scene().create("Canvas");
       canvas.add<engine::Canvas>(engine::CanvasSpace::Screen);

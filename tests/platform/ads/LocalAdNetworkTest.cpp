@@ -8,6 +8,7 @@
 
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/LayoutScale.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -30,7 +31,8 @@ const char* nameOf(AdFormat format) {
 // The local network on a fresh engine, with every event of every format written down as a line.
 struct LocalNetworkScene {
   explicit LocalNetworkScene(LocalAdNetworkSettings settings = {}) {
-    auto owned = std::make_unique<LocalAdNetwork>(engine, settings);
+    engine.screen().resize(kReferenceResolution);  // canvas units are pixels
+    auto owned = std::make_unique<LocalAdNetwork>(engine.scene(), settings);
     network = owned.get();
     engine.services().provide<AdNetwork>(std::move(owned));
     for (std::size_t i = 0; i < kAdFormatCount; ++i) {

@@ -63,7 +63,7 @@ TEST_F(SceneLifecycle, FirstFrameRunsBeforeFirstEveryFrameStepAndObjectsMadeMidF
   struct Spawner : engine::Component {
     std::vector<std::string>* journal = nullptr;
     void onFrame() override {
-      if (engine().clock().frame == 1) scene().create("Late").add<Recorder>(*journal, "late");
+      if (clock().frame == 1) scene().create("Late").add<Recorder>(*journal, "late");
     }
   };
   scene.build([&] {
@@ -203,7 +203,7 @@ TEST_F(SceneLifecycle, PhysicsStepsFollowAFixedStepAccumulator) {
     float seenDelta = 0.0f;
     void onPhysicsStep() override {
       ++steps;
-      seenDelta = engine().clock().deltaTime;
+      seenDelta = clock().deltaTime;
     }
   };
   auto& counter = scene.create("C").add<Counter>();
@@ -258,7 +258,7 @@ TEST(SceneLifecycleDestroy, AComponentMadeAndDestroyedInOneFrameNeverRunsItsFirs
   struct MakesAndDestroys : engine::Component {
     std::vector<std::string>* journal = nullptr;
     void onFrame() override {
-      if (engine().clock().frame != 2) return;
+      if (clock().frame != 2) return;
       auto& doomed = scene().create("Doomed");
       doomed.add<Recorder>(*journal, "doomed");
       scene().destroy(doomed);

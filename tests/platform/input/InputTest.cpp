@@ -90,11 +90,6 @@ TEST(Input, AxesTakeTheirValueInTheNextFrameClamped) {
   EXPECT_EQ(input.axis("Vertical"), -0.5f) << "an axis keeps its value until set again";
 }
 
-TEST(Input, HeadlessScreenIsPortraitFullHd) {
-  Input input;
-  EXPECT_EQ(input.screenSize(), Vec2(1080.0f, 1920.0f));
-}
-
 class RecordingListener : public InputListener {
  public:
   explicit RecordingListener(std::vector<std::string>& events, std::string name)

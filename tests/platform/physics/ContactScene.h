@@ -27,8 +27,7 @@ class ContactJournal : public engine::Component {
 
  private:
   void note(const char* what, const engine::Collider& other) {
-    lines_->push_back(object().name() + " " + what + " " + other.object().name() + "@" +
-                      std::to_string(engine().clock().frame));
+    lines_->push_back(object().name() + " " + what + " " + other.object().name() + "@" + std::to_string(clock().frame));
   }
 
   std::vector<std::string>* lines_;

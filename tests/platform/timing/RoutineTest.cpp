@@ -15,7 +15,7 @@ class Waiter : public engine::Component {
   std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
   const std::vector<std::string>& steps() const { return *journal; }
 
-  void note(const std::string& what) { journal->push_back(what + "@" + std::to_string(engine().clock().frame)); }
+  void note(const std::string& what) { journal->push_back(what + "@" + std::to_string(clock().frame)); }
 
   engine::Routine waitOneSecond() {
     note("begin");

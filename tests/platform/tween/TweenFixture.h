@@ -27,7 +27,7 @@ class FrameStep : public engine::Component {
  public:
   FrameStep(std::uint64_t frame, std::function<void()> step) : frame_(frame), step_(std::move(step)) {}
   void onFrame() override {
-    if (engine().clock().frame == frame_) step_();
+    if (clock().frame == frame_) step_();
   }
 
  private:

@@ -78,7 +78,7 @@ TEST(Canvas, ScreensOfOtherShapesShowTheReferenceWidthAndTheLeastHeight) {
 // A reserved strip of 100 units at a scale of 0.5 is 50 pixels; the insets come on top of it.
 TEST(Canvas, ACanvasThatKeepsToTheSafeAreaLaysOutInsideTheInsetsAndAboveTheReservedStrip) {
   test::UiTestScene scene({540.0f, 960.0f});
-  scene.engine.input().setSafeInsets({.left = 10, .top = 40, .right = 10, .bottom = 20});
+  scene.engine.screen().setSafeInsets({.left = 10, .top = 40, .right = 10, .bottom = 20});
   scene.canvas->keepToSafeArea(100.0f);
   const Layout stretched = kLayouts[3];
   const auto corners = place(scene, stretched, &scene.canvas->transform()).worldCorners();
@@ -89,7 +89,7 @@ TEST(Canvas, ACanvasThatKeepsToTheSafeAreaLaysOutInsideTheInsetsAndAboveTheReser
   // 520 x 850 pixels: the reference width fits at 520 / 1080.
   EXPECT_FLOAT_EQ(scene.canvas->scaleFactor(), 520.0f / 1080.0f);
 
-  scene.engine.input().setSafeInsets({});
+  scene.engine.screen().setSafeInsets({});
   scene.frame();
   EXPECT_NEAR(scene.canvas->worldCorners()[0].y, 50.0f, 1e-3f) << "refitted when the insets change";
 }
@@ -103,7 +103,7 @@ TEST(Canvas, ContentKeepsItsAnchorsWhenTheScreenChangesShape) {
   RectBox& nested = place(scene, kLayouts[1], &panel.transform());
   scene.frame();
 
-  scene.engine.input().setScreenSize({540.0f, 960.0f});
+  scene.engine.screen().resize({540.0f, 960.0f});
   scene.frame();
   EXPECT_FLOAT_EQ(scene.canvas->scaleFactor(), 0.5f);
   for (std::size_t i = 0; i < kLayouts.size(); ++i) expectLandsAt(*placed[i], kLayouts[i]);
@@ -118,7 +118,7 @@ TEST(Canvas, WorldSpaceCanvasIsPlacedByItsTransform) {
   canvas.setSize({200.0f, 100.0f});
   label.transform().setLocalPosition({3.0f, 2.0f, 1.0f});
   label.transform().setLocalScale(Vec3(0.02f));
-  engine.input().setScreenSize({540.0f, 960.0f});
+  engine.screen().resize({540.0f, 960.0f});
   engine.runFrame(1.0f / 60.0f);
 
   EXPECT_EQ(canvas.scaleFactor(), 1.0f);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/LayoutScale.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FloatingJoystick.h"
@@ -12,11 +13,11 @@
 namespace engine::test {
 
 // An engine with a screen-space canvas, a pointer router and a floating joystick, driven frame by
-// frame at 60 frames a second. On the default 1080 x 1920 screen canvas units are pixels and the
-// canvas centre is at (540, 960).
+// frame at 60 frames a second. On the reference screen, the default here, canvas units are pixels
+// and the canvas centre is at (540, 960).
 struct UiTestScene {
-  explicit UiTestScene(Vec2 screen = Input::kHeadlessScreenSize) {
-    engine.input().setScreenSize(screen);
+  explicit UiTestScene(Vec2 screen = kReferenceResolution) {
+    engine.screen().resize(screen);
     canvas = &engine.scene().create("Canvas").add<Canvas>();
     router = &engine.scene().create("PointerRouter").add<PointerRouter>();
     joystick = &engine.scene().create("Joystick").add<FloatingJoystick>();

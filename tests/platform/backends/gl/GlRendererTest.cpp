@@ -42,7 +42,7 @@ class GlRendererTest : public ::testing::Test {
     renderer_ = renderer.get();
     renderer_->setViewport(kWidth, kHeight);
     engine_->setRenderer(std::move(renderer));
-    engine_->input().setScreenSize(Vec2(kWidth, kHeight));
+    engine_->screen().resize(Vec2(kWidth, kHeight));
     SceneObject& eye = scene().create("Main Camera");
     eye.setTag(std::string(Camera::kMainCameraTag));
     camera_ = &eye.add<Camera>();

@@ -96,6 +96,7 @@ class SdlWindowTest : public ::testing::Test {
   std::unique_ptr<SdlWindow> window_;
   Engine engine_;
   Input& input_ = engine_.input();
+  Screen& screen_ = engine_.screen();
 };
 
 TEST_F(SdlWindowTest, OpensOffscreenAtTheRequestedSizeWithACurrentContext) {
@@ -110,7 +111,7 @@ TEST_F(SdlWindowTest, OpensOffscreenAtTheRequestedSizeWithACurrentContext) {
   EXPECT_FALSE(window_->takeResized());
 
   EXPECT_TRUE(frame());
-  EXPECT_EQ(input_.screenSize(), Vec2(540, 960));
+  EXPECT_EQ(screen_.size(), Vec2(540, 960));
   window_->swap();
 }
 
@@ -214,12 +215,12 @@ TEST_F(SdlWindowTest, HidingAndShowingPauseAndResumeOnceAndQuitEndsThePump) {
   frame();
   EXPECT_EQ(pauses.pauses, (std::vector<bool>{true, false}));
 
-  EXPECT_FALSE(engine_.quitRequested());
+  EXPECT_FALSE(engine_.application().quitRequested());
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   push(quit);
   EXPECT_FALSE(frame());
-  EXPECT_TRUE(engine_.quitRequested());
+  EXPECT_TRUE(engine_.application().quitRequested());
   EXPECT_FALSE(window_->pumpEvents(engine_)) << "a quit stays a quit";
 }
 
@@ -227,10 +228,10 @@ TEST_F(SdlWindowTest, ASizeChangeReachesTheInputAndTheRenderer) {
   window_->takeResized();
   frame();
   pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED);
-  input_.setScreenSize({1, 1});
+  screen_.resize({1, 1});
   frame();
   EXPECT_TRUE(window_->takeResized());
-  EXPECT_EQ(input_.screenSize(), Vec2(window_->width(), window_->height()));
+  EXPECT_EQ(screen_.size(), Vec2(window_->width(), window_->height()));
 }
 
 TEST_F(SdlWindowTest, FilesDroppedOnTheWindowAreHandedOverOnceInOrder) {
