@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/Autoplay.h"
-#include "app/GameSession.h"
+#include "app/desktop/FileStores.h"
+#include "app/scenario/Autoplay.h"
+#include "app/session/GameSession.h"
 #include "game/levelfiles/LevelLibrary.h"
 
 namespace {
@@ -20,7 +21,7 @@ void AutoplayEveryLevel(benchmark::State& state) {
     std::filesystem::remove_all(folder);
     options.dataDir = folder.string();
     state.ResumeTiming();
-    app::GameSession game(options);
+    app::GameSession game(options, app::openFileStores);
     std::ostringstream out;
     std::ostringstream err;
     if (app::runAutoplay(game, levels, out, err) != 0) state.SkipWithError(err.str().c_str());

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "game/audio/SoundClips.h"
+#include "game/assets/SoundClips.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/WindowGame.h"
+#include "app/desktop/WindowGame.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/ScenarioScript.h"
 #include "bench/BenchFolder.h"

@@ -1,9 +1,9 @@
-# The browser program: the game, the session and the web entry point, with the font in the
-# module's file system at the path the desktop reads it from.
-file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS app/web/*.cpp)
-add_executable(beadshop_web ${WEB_APP_SOURCES} app/GameSession.cpp app/LevelSource.cpp app/PictureDrop.cpp app/ScreenDrawing.cpp app/WalkSteering.cpp)
+# The browser program: the page's host on the session, with the font in the module's file system at
+# the path the desktop reads it from.
+beadshop_sources(WEB_SOURCES FOLDERS app/web EXCLUDE_REGEX "/app/web/icons/" ENTRY_POINTS app/web/WebMain.cpp)
+add_executable(beadshop_web app/web/WebMain.cpp ${WEB_SOURCES})
 set_target_properties(beadshop_web PROPERTIES OUTPUT_NAME beadshop SUFFIX .js)
-target_link_libraries(beadshop_web PRIVATE beadshop_game beadshop_backends)
+target_link_libraries(beadshop_web PRIVATE beadshop_session)
 beadshop_warnings(beadshop_web)
 
 # The linker's own outputs go to module/; the site step turns them into the served site/.

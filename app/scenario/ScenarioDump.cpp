@@ -8,7 +8,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
-#include "game/script/ScriptAccess.h"
+#include "game/scripting/ScriptAccess.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/storage/PreferenceStore.h"

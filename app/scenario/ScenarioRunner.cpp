@@ -7,13 +7,13 @@
 #include <ostream>
 #include <string>
 
-#include "app/PictureDrop.h"
-#include "app/WalkSteering.h"
 #include "app/scenario/ScenarioDump.h"
+#include "app/session/PictureDrop.h"
+#include "app/session/WalkSteering.h"
 #include "game/flow/GameManager.h"
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"
-#include "game/script/ScriptAccess.h"
+#include "game/scripting/ScriptAccess.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <type_traits>
 
-#include "game/script/ScriptAccess.h"
+#include "game/scripting/ScriptAccess.h"
 
 namespace app {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/web/WebGame.h"
 
-#include "app/AppName.h"
-#include "app/ScreenDrawing.h"
+#include "app/session/AppName.h"
+#include "app/session/ScreenDrawing.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/web/BrowserLocalStorage.h"
 #include "platform/backends/web/WebHaptics.h"
@@ -26,8 +26,7 @@ void openBrowserStores(engine::Engine& engine, const AppOptions&) {
 
 WebGame::WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> canvas)
     : canvas_(std::move(canvas)),
-      session_(
-          options, [this](engine::Engine& engine) { installBackends(engine); }, &openBrowserStores) {
+      session_(options, &openBrowserStores, [this](engine::Engine& engine) { installBackends(engine); }) {
   canvas_->listen(session_.engine());
   // The game saves on pausing, and a hidden page runs no more frames: the pause runs at once.
   canvas_->onPauseChange([this](bool paused) {

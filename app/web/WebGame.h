@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/CommandLine.h"
-#include "app/GameSession.h"
+#include "app/session/AppOptions.h"
+#include "app/session/GameSession.h"
 #include "platform/backends/web/OpenAlAudioDevice.h"
 #include "platform/backends/web/WebCanvas.h"
 #include "platform/render/DynamicResolution.h"

@@ -13,8 +13,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/PictureDrop.h"
-#include "app/WalkSteering.h"
+#include "app/session/PictureDrop.h"
+#include "app/session/WalkSteering.h"
 #include "app/web/FrameStats.h"
 #include "app/web/WebGame.h"
 #include "game/flow/GameManager.h"

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace game {
 
 // The ad SDK's key for this app and its ad units, fixed for a build; the values are in
-// content/AdSettings.h.
+// content/AdSettings.h, which the session provides as a service. A run given none has no ad
+// units, so it shows no advert.
 struct AdSettings {
+  static std::unique_ptr<AdSettings> createDefault() { return std::make_unique<AdSettings>(); }
+
   std::string_view SdkKey;                        // 86 letters, digits and underscores
   std::string_view InterstitialAdUnitId;          // a unit is 16 lower-case hexadecimal digits, placeholders aside
   std::string_view RewardedAdUnitId;              // the rewarded video

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/AdSettings.h"
+#include "game/ads/AdSettings.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -12,7 +12,6 @@ namespace game {
 namespace {
 
 using engine::AdFormat;
-constexpr const AdSettings& kSettings = content::kAdSettings;
 constexpr engine::Vec4 kBannerBackground{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr int kLongestRetryExponent = 6;
 
@@ -26,6 +25,8 @@ std::function<void(Args...)> AdsManager::handler(void (AdsManager::*operation)(A
 }
 
 engine::AdNetwork& AdsManager::network() { return services().get<engine::AdNetwork>(); }
+
+const AdSettings& AdsManager::settings() { return services().get<AdSettings>(); }
 
 void AdsManager::log(std::string_view line) { engine::Component::log().info(line); }
 
@@ -46,7 +47,7 @@ void AdsManager::onFirstFrame() {
   ads.setInitializedHandler([self = engine::Ref<AdsManager>(this)] {
     if (AdsManager* live = self.get()) live->OnSdkInitialized();
   });
-  ads.setSdkKey(kSettings.SdkKey);
+  ads.setSdkKey(settings().SdkKey);
   ads.initialize();
   // Asked for before the network reports that it is ready.
   ShowBanner(engine::AdViewPosition::BottomCentre);
@@ -77,12 +78,12 @@ void AdsManager::ShowInterstitial() {
     LoadInterstitial();
     return;
   }
-  network().show(AdFormat::Interstitial, kSettings.InterstitialAdUnitId);
+  network().show(AdFormat::Interstitial, settings().InterstitialAdUnitId);
   timer = adsSpawnInterval;
 }
 
 bool AdsManager::IsInterstitialReady() {
-  return network().isReady(AdFormat::Interstitial, kSettings.InterstitialAdUnitId);
+  return network().isReady(AdFormat::Interstitial, settings().InterstitialAdUnitId);
 }
 
 void AdsManager::ShowRewardedAd(OnVideoSuccessReward reward) {
@@ -91,49 +92,49 @@ void AdsManager::ShowRewardedAd(OnVideoSuccessReward reward) {
     return;
   }
   onVideoSuccessReward = std::move(reward);
-  network().show(AdFormat::Rewarded, kSettings.RewardedAdUnitId);
+  network().show(AdFormat::Rewarded, settings().RewardedAdUnitId);
 }
 
-bool AdsManager::IsRewardedAdsReady() { return network().isReady(AdFormat::Rewarded, kSettings.RewardedAdUnitId); }
+bool AdsManager::IsRewardedAdsReady() { return network().isReady(AdFormat::Rewarded, settings().RewardedAdUnitId); }
 
 void AdsManager::ShowBanner(engine::AdViewPosition bannerPosition) {
   InitializeBannerAds();
   engine::AdNetwork& ads = network();
-  ads.showView(AdFormat::Banner, kSettings.BannerAdUnitId);
-  ads.createView(AdFormat::Banner, kSettings.BannerAdUnitId, bannerPosition);
+  ads.showView(AdFormat::Banner, settings().BannerAdUnitId);
+  ads.createView(AdFormat::Banner, settings().BannerAdUnitId, bannerPosition);
 }
 
-void AdsManager::HideBanner() { network().destroyView(AdFormat::Banner, kSettings.BannerAdUnitId); }
+void AdsManager::HideBanner() { network().destroyView(AdFormat::Banner, settings().BannerAdUnitId); }
 
 void AdsManager::ShowAppOpen() {
-  if (network().isReady(AdFormat::AppOpen, kSettings.AppOpenAdUnitId)) {
-    network().show(AdFormat::AppOpen, kSettings.AppOpenAdUnitId);
+  if (network().isReady(AdFormat::AppOpen, settings().AppOpenAdUnitId)) {
+    network().show(AdFormat::AppOpen, settings().AppOpenAdUnitId);
     return;
   }
   LoadAppOpen();
 }
 
 void AdsManager::ShowRewardedInterstitialAd() {
-  if (network().isReady(AdFormat::RewardedInterstitial, kSettings.RewardedInterstitialAdUnitId)) {
-    network().show(AdFormat::RewardedInterstitial, kSettings.RewardedInterstitialAdUnitId);
+  if (network().isReady(AdFormat::RewardedInterstitial, settings().RewardedInterstitialAdUnitId)) {
+    network().show(AdFormat::RewardedInterstitial, settings().RewardedInterstitialAdUnitId);
   }
 }
 
 void AdsManager::ToggleMRecVisibility() {
   if (isMRecShowing) {
-    network().hideView(AdFormat::MRec, kSettings.MRecAdUnitId);
+    network().hideView(AdFormat::MRec, settings().MRecAdUnitId);
   } else {
-    network().showView(AdFormat::MRec, kSettings.MRecAdUnitId);
+    network().showView(AdFormat::MRec, settings().MRecAdUnitId);
   }
   isMRecShowing = !isMRecShowing;
 }
 
-void AdsManager::LoadInterstitial() { network().load(AdFormat::Interstitial, kSettings.InterstitialAdUnitId); }
-void AdsManager::LoadRewardedAd() { network().load(AdFormat::Rewarded, kSettings.RewardedAdUnitId); }
+void AdsManager::LoadInterstitial() { network().load(AdFormat::Interstitial, settings().InterstitialAdUnitId); }
+void AdsManager::LoadRewardedAd() { network().load(AdFormat::Rewarded, settings().RewardedAdUnitId); }
 void AdsManager::LoadRewardedInterstitialAd() {
-  network().load(AdFormat::RewardedInterstitial, kSettings.RewardedInterstitialAdUnitId);
+  network().load(AdFormat::RewardedInterstitial, settings().RewardedInterstitialAdUnitId);
 }
-void AdsManager::LoadAppOpen() { network().load(AdFormat::AppOpen, kSettings.AppOpenAdUnitId); }
+void AdsManager::LoadAppOpen() { network().load(AdFormat::AppOpen, settings().AppOpenAdUnitId); }
 
 void AdsManager::InitializeInterstitialAds() {
   network().addHandlers(AdFormat::Interstitial,
@@ -184,7 +185,7 @@ void AdsManager::InitializeBannerAds() {
                                         .clicked = handler(&AdsManager::OnBannerAdClickedEvent),
                                         .revenuePaid = handler(&AdsManager::OnBannerAdRevenuePaidEvent),
                                     });
-  ads.setViewBackground(AdFormat::Banner, kSettings.BannerAdUnitId, kBannerBackground);
+  ads.setViewBackground(AdFormat::Banner, settings().BannerAdUnitId, kBannerBackground);
 }
 
 void AdsManager::InitializeMRecAds() {
@@ -195,7 +196,7 @@ void AdsManager::InitializeMRecAds() {
                                       .clicked = handler(&AdsManager::OnMRecAdClickedEvent),
                                       .revenuePaid = handler(&AdsManager::OnMRecAdRevenuePaidEvent),
                                   });
-  ads.createView(AdFormat::MRec, kSettings.MRecAdUnitId, engine::AdViewPosition::BottomCentre);
+  ads.createView(AdFormat::MRec, settings().MRecAdUnitId, engine::AdViewPosition::BottomCentre);
 }
 
 void AdsManager::InitializeAppOpenAds() {

@@ -10,6 +10,8 @@
 
 namespace game {
 
+struct AdSettings;
+
 // What a caller hands over with a rewarded video: run once for each reward the video earns.
 using OnVideoSuccessReward = std::function<void()>;
 
@@ -58,6 +60,7 @@ class AdsManager : public engine::Component {
 
  private:
   engine::AdNetwork& network();
+  const AdSettings& settings();
   void log(std::string_view line);
   // A handler that runs `operation` on this component while it lives.
   template <typename... Args>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/builders/Tunables.h"
+#include "game/Tunables.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/assets/SceneAssets.h"
 
+#include "game/Tunables.h"
 #include "game/assets/ArtPicture.h"
 #include "game/assets/GreyPicture.h"
 #include "game/assets/Icons.h"
 #include "game/assets/LookAssets.h"
-#include "game/audio/SoundClips.h"
-#include "game/builders/Tunables.h"
+#include "game/assets/SoundClips.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/builders/CameraBuilder.h"
 
+#include "game/Tunables.h"
 #include "game/builders/Build.h"
-#include "game/builders/Tunables.h"
 #include "game/movement/Camera_Follow.h"
 #include "platform/ads/AdBannerView.h"
 #include "platform/render/Camera.h"

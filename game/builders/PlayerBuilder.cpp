@@ -1,10 +1,10 @@
 #include "game/builders/PlayerBuilder.h"
 
+#include "game/Tunables.h"
 #include "game/builders/Build.h"
 #include "game/builders/CharacterRig.h"
 #include "game/builders/CoinTemplate.h"
 #include "game/builders/ScreenWidgets.h"
-#include "game/builders/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"

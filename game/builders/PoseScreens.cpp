@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "game/Tunables.h"
 #include "game/builders/Build.h"
 #include "game/builders/ScreenWidgets.h"
-#include "game/builders/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/UICoinAnimation.h"
 #include "platform/ads/AdBannerView.h"

@@ -1,7 +1,7 @@
 #include "game/builders/ScreenWidgets.h"
 
+#include "game/Tunables.h"
 #include "game/builders/Build.h"
-#include "game/builders/Tunables.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

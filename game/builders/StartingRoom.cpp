@@ -1,10 +1,10 @@
 #include "game/builders/StartingRoom.h"
 
+#include "game/Tunables.h"
 #include "game/builders/Build.h"
 #include "game/builders/CharacterRig.h"
 #include "game/builders/Decor.h"
 #include "game/builders/RequestCard.h"
-#include "game/builders/Tunables.h"
 #include "game/rooms/CustomerControllar.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "platform/render/Animator.h"

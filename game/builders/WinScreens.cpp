@@ -1,6 +1,6 @@
 #include "game/builders/WinScreens.h"
 
-#include "game/builders/Tunables.h"
+#include "game/Tunables.h"
 
 #include <fmt/format.h>
 

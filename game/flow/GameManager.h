@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/builders/Tunables.h"
+#include "game/Tunables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "game/Tunables.h"
 #include "game/audio/SoundManager.h"
-#include "game/builders/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/movement/Camera_Follow.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "game/Tunables.h"
 #include "game/audio/SoundManager.h"
-#include "game/builders/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "game/script/ScriptBinding.h"
 #include "platform/ui/Button.h"
@@ -30,13 +29,5 @@ engine::Button& bindButton(engine::Button& button, int argument) {
   button.setOnClick(ButtonCall{&script::runOn<Method>, argument});
   return button;
 }
-
-// The operation `button` runs ("Class.Operation") with its argument; nullopt when its handler is
-// not bound through bindButton, or runs a method that no class binds as an operation.
-struct ButtonOperation {
-  std::string name;
-  std::optional<int> argument;
-};
-std::optional<ButtonOperation> buttonOperation(const engine::Button& button);
 
 }  // namespace game

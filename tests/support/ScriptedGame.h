@@ -6,9 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/GameSession.h"
+#include "app/desktop/FileStores.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/ScenarioScript.h"
+#include "app/session/GameSession.h"
 #include "support/TemporaryFolder.h"
 
 namespace test {
@@ -45,7 +46,7 @@ class ScriptedGame {
   void start(const std::filesystem::path& dataFolder, app::AppOptions options) {
     options.headless = true;
     options.dataDir = dataFolder.string();
-    game_ = std::make_unique<app::GameSession>(options);
+    game_ = std::make_unique<app::GameSession>(options, app::openFileStores);
   }
 
   std::optional<engine::test::TemporaryFolder> ownFolder_;

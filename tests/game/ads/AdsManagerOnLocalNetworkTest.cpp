@@ -29,6 +29,7 @@ struct LocalAdsGame {
     network = owned.get();
     engine.services().provide<engine::AdNetwork>(std::move(owned));
     AdsManager::onVideoSuccessReward = nullptr;
+    engine.services().provide(std::make_unique<game::AdSettings>(content::kAdSettings));
     engine.loadScene([](engine::Scene& scene) { scene.create("AdsManager").add<AdsManager>(); });
   }
   ~LocalAdsGame() { AdsManager::onVideoSuccessReward = nullptr; }

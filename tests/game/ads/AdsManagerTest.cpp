@@ -47,6 +47,7 @@ std::string loadOf(AdFormat format) { return fmt::format("load {} {}", test::nam
 struct AdsScene {
   AdsScene() : network(provide(engine)) {
     AdsManager::onVideoSuccessReward = nullptr;
+    engine.services().provide(std::make_unique<game::AdSettings>(content::kAdSettings));
     engine.loadScene([](engine::Scene& scene) { scene.create("AdsManager").add<AdsManager>(); });
   }
   ~AdsScene() { AdsManager::onVideoSuccessReward = nullptr; }

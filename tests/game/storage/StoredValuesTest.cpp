@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/builders/Tunables.h"
+#include "game/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"

@@ -1,9 +1,0 @@
-#include "app/LevelSource.h"
-
-namespace app {
-
-game::LevelLibrary loadLevels(const AppOptions& options) {
-  return options.levelsDir ? game::loadLevelFolder(*options.levelsDir) : game::loadBuiltInLevels();
-}
-
-}  // namespace app

@@ -1,0 +1,68 @@
+#include "app/desktop/ImportArt.h"
+
+#include <filesystem>
+
+#include "game/art/ArtImport.h"
+#include "game/levelfiles/LevelFileWriter.h"
+#include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace app {
+namespace {
+
+// The last line the storage helpers logged, which already names the file and the fault.
+std::string lastLine(const engine::Log& log, const std::string& fallback) {
+  return log.lines().empty() ? fallback : log.lines().back().text;
+}
+
+// "night_owl" reads as "Night owl": file names stand in for the spaces a title has.
+std::string titleFrom(const std::filesystem::path& picture) {
+  std::string title = picture.stem().string();
+  for (char& c : title) {
+    if (c == '_' || c == '-') c = ' ';
+  }
+  if (!title.empty() && title[0] >= 'a' && title[0] <= 'z') title[0] = static_cast<char>(title[0] - 'a' + 'A');
+  return title;
+}
+
+}  // namespace
+
+int importArtFile(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  const std::filesystem::path picture = *options.importArt;
+  const std::filesystem::path target =
+      options.out ? std::filesystem::path(*options.out) : std::filesystem::path(picture).replace_extension(".toml");
+  engine::Log log;
+  std::optional<std::vector<std::byte>> bytes = engine::readWholeFile(picture, game::kMaxPictureBytes, log);
+  if (!bytes) {
+    err << "beadshop: " << lastLine(log, picture.string() + ": no such file") << '\n';
+    return 1;
+  }
+  game::ArtImportOptions import;
+  import.colours = options.colours.value_or(0);
+  if (options.size) {
+    import.maxWidth = options.size->first;
+    import.maxHeight = options.size->second;
+    import.fillBox = true;
+  }
+  import.title = titleFrom(picture);
+  const game::ArtImportResult result = game::importArt(*bytes, import);
+  if (!result.level) {
+    err << "beadshop: " << picture.string() << ": " << result.fault << '\n';
+    return 1;
+  }
+  const std::string text = game::writeLevelFile(*result.level);
+  if (!engine::writeFileAtomically(target, std::as_bytes(std::span(text)), log)) {
+    err << "beadshop: " << lastLine(log, target.string() + ": cannot be written") << '\n';
+    return 1;
+  }
+  std::size_t width = 0;
+  for (const auto& row : result.level->grid) width = std::max(width, row.size());
+  out << "wrote " << target.string() << ": " << width << " x " << result.level->grid.size() << ", "
+      << result.level->colours.size() << " colours (";
+  for (std::size_t i = 0; i < result.level->colours.size(); ++i)
+    out << (i ? ", " : "") << result.level->colours[i].name;
+  out << "), read as " << (result.pixelArt ? "pixel art" : "a photo") << '\n';
+  return 0;
+}
+
+}  // namespace app

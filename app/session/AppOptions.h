@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/core/Screen.h"
+
+namespace app {
+
+// The screen in pixels, in both modes.
+struct ScreenSize {
+  int width = static_cast<int>(engine::Screen::kDefaultSize.x);
+  int height = static_cast<int>(engine::Screen::kDefaultSize.y);
+  bool operator==(const ScreenSize&) const = default;
+};
+
+struct AppOptions {
+  bool headless = false;
+  std::string dataDir;  // empty: the per-user data folder
+  std::optional<int> level;
+  std::uint64_t seed = 1;
+  float fps = 60.0f;
+  bool log = false;
+  std::optional<long long> frames;
+  std::optional<std::string> script;        // a scenario script to run
+  bool checkLevels = false;                 // check the level files and exit
+  bool autoplay = false;                    // let the bot play
+  int levels = 1;                           // how many levels the bot plays in a row
+  std::optional<std::string> screenshot;    // window mode: a PNG of the last frame, written on exit
+  std::optional<std::string> levelsDir;     // play the levelNN.toml files of this folder instead
+  std::optional<std::string> importArt;     // turn this picture into a level file and exit
+  std::optional<int> colours;               // the imported design's colour count
+  std::optional<std::pair<int, int>> size;  // the box the imported design fits in, in cells
+  std::optional<std::string> out;           // where the imported level file goes
+  ScreenSize screen;
+};
+
+}  // namespace app

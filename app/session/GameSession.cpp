@@ -1,0 +1,58 @@
+#include "app/session/GameSession.h"
+
+#include "app/session/LevelSource.h"
+#include "content/AdSettings.h"
+#include "game/builders/GameScene.h"
+#include "game/levelfiles/LevelFileWriter.h"
+#include "game/storage/CustomOrder.h"
+#include "game/storage/PreferenceKeys.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "platform/storage/AppDataFolder.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace app {
+
+GameSession::GameSession(const AppOptions& options, const OpenStores& openStores,
+                         const InstallBackends& installBackends)
+    : engine_({.seed = options.seed}), frameTime_(1.0f / options.fps) {
+  engine_.log().setEcho(options.log);
+  if (openStores) openStores(engine_, options);
+  // A host's surface describes the screen when it installs its backends; without one the run is
+  // headless, on the screen the options name.
+  if (installBackends) {
+    installBackends(engine_);
+  } else {
+    engine_.screen().resize({static_cast<float>(options.screen.width), static_cast<float>(options.screen.height)});
+  }
+  engine_.services().provide<engine::AdNetwork>(
+      std::make_unique<engine::LocalAdNetwork>(engine_.scene(), content::kLocalAdNetwork));
+  engine_.services().provide(std::make_unique<game::AdSettings>(content::kAdSettings));
+  if (options.level) {
+    engine_.services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, *options.level);
+  }
+  game::LevelLibrary levels = loadLevels(options);
+  for (const auto& fault : levels.faults) engine_.log().error(fault);
+  campaign_ = std::move(levels.levels);
+  engine_.loadScene([this](engine::Scene& scene) { buildScene(scene); });
+}
+
+void GameSession::buildScene(engine::Scene& scene) {
+  // Read at every load, so that an order placed meanwhile is the next customer's; the assets are
+  // built again only when it changed.
+  const engine::DataFolder* folder = engine_.services().get<engine::AppDataFolder>().folder();
+  const std::optional<game::CustomOrder> order = folder ? game::readCustomOrder(*folder, engine_.log()) : std::nullopt;
+  const std::string key = order ? (order->pending ? "waiting\n" : "won\n") + game::writeLevelFile(order->level) : "";
+  if (key != customOrder_) {
+    customOrder_ = key;
+    std::vector<game::LevelDefinition> levels = campaign_;
+    if (order) levels.push_back(order->level);
+    assets_ = game::SceneAssets::build(std::move(levels));
+    if (order) {
+      assets_.customOrderLevel = static_cast<int>(campaign_.size());
+      assets_.customOrderPending = order->pending;
+    }
+  }
+  game::buildGameScene(scene, assets_);
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#include "app/session/ScreenDrawing.h"
+
+#include "platform/backends/gl/GlRenderer.h"
+
+namespace app {
+namespace {
+
+constexpr float kUiFontPixels = 48.0f;
+
+}  // namespace
+
+engine::GlRenderer* installScreenDrawing(engine::Engine& engine, std::optional<engine::Font>& font, int width,
+                                         int height) {
+  font = engine::Font::load(engine::kDefaultFontFile, kUiFontPixels, engine.log());
+  engine.application().setScreenNeverSleeps(true);
+  return installRenderer(engine, font ? &*font : nullptr, width, height);
+}
+
+engine::GlRenderer* installRenderer(engine::Engine& engine, const engine::Font* font, int width, int height) {
+  auto renderer = engine::GlRenderer::create(engine.clock(), engine.log(), font);
+  if (!renderer) return nullptr;
+  renderer->setViewport(width, height);
+  engine::GlRenderer* drawing = renderer.get();
+  engine.setRenderer(std::move(renderer));
+  return drawing;
+}
+
+}  // namespace app

@@ -1,0 +1,350 @@
+// The tutorial played to the next level's request on phones and a tablet of several shapes, with
+// what the player sees checked at every stage: from the scenario's list of screen elements (the
+// same list `dump` prints) and from the drawn picture.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/scenario/ScreenElements.h"
+#include "game/Tunables.h"
+#include "game/flow/GameManager.h"
+#include "game/level/DesignManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/MachineController.h"
+#include "game/rooms/StartingRoomManager.h"
+#include "game/scripting/ScriptAccess.h"
+#include "platform/render/Camera.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/ui/Text.h"
+#include "support/CountingPictureChooser.h"
+#include "support/TextContrast.h"
+#include "support/WindowedGame.h"
+
+namespace {
+
+using app::ScreenElement;
+
+struct Phone {
+  const char* name;
+  int width;
+  int height;
+  // Device pixels per CSS pixel, as the phone's browser has them.
+  float density;
+};
+
+constexpr Phone kPhones[] = {
+    {"1080x1920", 1080, 1920, 3.0f},
+    {"1170x2532", 1170, 2532, 3.0f},
+    {"720x1280", 720, 1280, 2.0f},
+    {"1536x2048", 1536, 2048, 2.0f},
+    // The tallest shape a phone has, 9 : 21.
+    {"1080x2520", 1080, 2520, 3.0f},
+};
+
+// The smallest button a finger hits reliably, in CSS pixels.
+constexpr float kLeastButtonHeight = 44.0f;
+
+struct Box {
+  float left, top, right, bottom;
+};
+
+Box boxOf(const ScreenElement& e) { return {e.rect.x, e.rect.y, e.rect.x + e.rect.z, e.rect.y + e.rect.w}; }
+
+// Touching edges do not overlap; half a pixel of rounding is allowed.
+bool overlap(const Box& a, const Box& b) {
+  constexpr float kSlack = 0.5f;
+  return a.left + kSlack < b.right && b.left + kSlack < a.right && a.top + kSlack < b.bottom &&
+         b.top + kSlack < a.bottom;
+}
+
+// The colours a text is written in: its own, and those of its colour tags.
+std::vector<engine::Vec3> inksOf(engine::Scene& scene, const std::string& path) {
+  const game::ScriptTarget target = game::resolveScriptPath(scene, path);
+  const engine::Text* text = target.object ? target.object->get<engine::Text>() : nullptr;
+  if (!text) return {};
+  std::vector<engine::Vec3> inks;
+  for (const engine::TextRun& run : text->richText().runs()) {
+    const engine::Vec3 ink(run.color.value_or(text->color()));
+    if (std::find(inks.begin(), inks.end(), ink) == inks.end()) inks.push_back(ink);
+  }
+  return inks;
+}
+
+struct Ink {
+  std::string path;
+  std::vector<engine::Vec3> colours;
+};
+
+// Where a world point shows on the screen, in pixels from the top left, as the main camera draws it.
+engine::Vec2 onScreen(const engine::Camera& camera, engine::Vec3 point, engine::Vec2 screen) {
+  const float height = screen.y - static_cast<float>(camera.reservedPixels(screen));
+  const engine::Vec4 clip = camera.viewProjection(camera.viewAspect(screen)) * engine::Vec4(point, 1.0f);
+  const engine::Vec2 ndc = engine::Vec2(clip) / clip.w;
+  return {(ndc.x + 1.0f) / 2.0f * screen.x, (1.0f - ndc.y) / 2.0f * height};
+}
+
+bool contains(const Box& box, engine::Vec2 p) {
+  return p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom;
+}
+
+struct Stage {
+  std::string name;
+  std::vector<ScreenElement> elements;
+  std::vector<Ink> inks;
+  engine::Texture picture;
+  // Where the chosen keychain shows, at the keychain stage.
+  std::optional<engine::Vec2> keychain;
+  // From the art's left edge to its right on the screen, in pixels, at the ironing stage.
+  std::optional<engine::Vec2> art;
+};
+
+// The tutorial played once on a phone, with what the screen showed at each stage.
+class TutorialRun {
+ public:
+  // With a picture chooser, as the page has, so that the request card shows all it can.
+  explicit TutorialRun(const Phone& phone) : phone_(phone), game_(options(phone)) {
+    test::CountingPictureChooser::provideTo(game_.engine());
+  }
+
+  bool ready() const { return game_.ready(); }
+  const Phone& phone() const { return phone_; }
+  const std::string& whyNot() const { return game_.whyNot(); }
+  const std::vector<Stage>& stages() const { return stages_; }
+
+  // From the request through colour B, then the rest of the win, the keychain, the pose and the
+  // photo, to the next level's request.
+  void play() {
+    run("wait 5\n");
+    look("request");
+    run("click StartingRoomManager.OkButtonAssignTask\nwait 1.5\nwalkto LevelManager.MachineList[1]\nwait 4.5\n");
+    look("play");
+    game::MachineController& b = *game::LevelManager::Inst->MachineList[1];
+    for (int j = 0; j < game::LevelManager::Inst->ColorCount[1] && !b.Isfull; ++j) {
+      run(fmt::format("walkto DesignManager.colorTile[1].alphabetList[{}]\nframes 1\n", j));
+    }
+    run("frames 20\n");
+    look("colour-complete");
+    for (const auto& machine : game::LevelManager::Inst->MachineList) machine->Isfull = true;
+    run("call PlayerController.CheckWin\n");
+    const auto& room = *game::StartingRoomManager::Inst;
+    waitFor([&] { return shown(room.IronHint); });
+    look("ironing");
+    stages_.back().art = artAcross();
+    run("hold\n");
+    const auto& manager = *game::GameManager::Inst;
+    waitFor([&] { return shown(manager.KeychainScrallviewpanel); });
+    run("unhold\nclick GameManager.keychainButtonList[1]\nwait 1\n");
+    look("keychain");
+    const engine::Camera* camera = engine::Camera::findMain(game_.engine().scene());
+    ASSERT_TRUE(camera);
+    stages_.back().keychain = onScreen(*camera, game::LevelManager::Inst->KeychainList[1]->transform().position(),
+                                       game_.engine().screen().size());
+    // Drawn throughout, as the photo is a picture of the pose.
+    runDrawn("click GameManager.SellButton\nwait 1.5\n");
+    look("pose");
+    for (int i = 0; i < 40 && !(shown(manager.NextButton) && manager.NextButton->transform().localScale().x > 0.99f);
+         ++i) {
+      runDrawn("wait 0.25\n");
+    }
+    runDrawn("wait 1\n");
+    look("photo");
+    run("click GameManager.NextButton\nwait 5\n");
+    look("next-level");
+  }
+
+ private:
+  static app::AppOptions options(const Phone& phone) {
+    app::AppOptions o;
+    o.screen = {phone.width, phone.height};
+    // Fewer frames to draw on a software renderer; the stages look the same.
+    o.fps = 20.0f;
+    return o;
+  }
+
+  void runDrawn(const std::string& script) { ASSERT_EQ(game_.run(script), 0) << game_.errors(); }
+  // Between the looks nothing is drawn, which keeps the run short on a software renderer.
+  void run(const std::string& script) {
+    struct Undrawn {
+      engine::Engine& engine;
+      std::unique_ptr<engine::Renderer> drawing = engine.setRenderer(std::make_unique<engine::NullRenderer>());
+      ~Undrawn() { engine.setRenderer(std::move(drawing)); }
+    } undrawn{game_.engine()};
+    ASSERT_EQ(game_.run(script), 0) << game_.errors();
+  }
+  void waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 120 && !done(); ++i) run("wait 0.25\n");
+    ASSERT_TRUE(done());
+  }
+  static bool shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeInHierarchy(); }
+
+  // The outer edges of the art's tiles as the main camera draws them.
+  engine::Vec2 artAcross() {
+    const engine::Camera* camera = engine::Camera::findMain(game_.engine().scene());
+    const engine::Vec2 screen = game_.engine().screen().size();
+    const float halfTile = game::tunables::kTilePitch / 2 * game::LevelManager::Inst->ArtScale.x;
+    engine::Vec2 across{screen.x, 0.0f};
+    for (const game::TotalColor& colour : game::DesignManager::Inst->colorTile) {
+      for (const auto& tile : colour.alphabetList) {
+        const engine::Vec3 at = tile->transform().position();
+        across.x = std::min(across.x, onScreen(*camera, at - engine::Vec3(halfTile, 0, 0), screen).x);
+        across.y = std::max(across.y, onScreen(*camera, at + engine::Vec3(halfTile, 0, 0), screen).x);
+      }
+    }
+    return across;
+  }
+
+  // What the screen shows now, its picture kept under the phone's and the stage's name.
+  void look(const std::string& stage) {
+    Stage seen{stage, app::screenElements(game_.engine()), {}, {}, std::nullopt, std::nullopt};
+    for (const ScreenElement& e : seen.elements) {
+      if (e.kind == "text") seen.inks.push_back({e.path, inksOf(game_.engine().scene(), e.path)});
+    }
+    seen.picture = game_.picture(fmt::format("layout-{}-{}", phone_.name, stage));
+    stages_.push_back(std::move(seen));
+  }
+
+  Phone phone_;
+  test::WindowedGame game_;
+  std::vector<Stage> stages_;
+};
+
+// A phone's play-through is made once and looked at by every test of it that follows; one game at
+// a time, as one window at a time is what the offscreen driver holds.
+class ScreenLayout : public ::testing::TestWithParam<Phone> {
+ protected:
+  static void TearDownTestSuite() { played().reset(); }
+
+  void SetUp() override {
+    std::unique_ptr<TutorialRun>& made = played();
+    if (!made || made->phone().name != std::string(GetParam().name)) {
+      made.reset();
+      made = std::make_unique<TutorialRun>(GetParam());
+      if (made->ready()) made->play();
+    }
+    if (!made->ready()) GTEST_SKIP() << "no OpenGL context through the offscreen driver: " << made->whyNot();
+    run = made.get();
+  }
+
+  const TutorialRun* run = nullptr;
+
+ private:
+  static std::unique_ptr<TutorialRun>& played() {
+    static std::unique_ptr<TutorialRun> last;
+    return last;
+  }
+};
+
+class ScreenLayoutOnOnePhone : public ScreenLayout {};
+
+TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
+  const Phone phone = GetParam();
+  for (const Stage& stage : run->stages()) {
+    SCOPED_TRACE(stage.name);
+    std::optional<Box> banner;
+    for (const ScreenElement& e : stage.elements) {
+      if (e.kind == "banner") banner = boxOf(e);
+    }
+    ASSERT_TRUE(banner) << "the banner shows at every stage";
+    // The tutorial's customer asks for their own design; later ones take the player's picture too.
+    const bool offered = std::any_of(stage.elements.begin(), stage.elements.end(),
+                                     [](const ScreenElement& e) { return e.path == "Canvas/MessageBox/YourPicture"; });
+    if (stage.name == "request" || stage.name == "next-level") {
+      EXPECT_EQ(offered, stage.name == "next-level");
+    }
+    std::vector<const ScreenElement*> buttons;
+    for (const ScreenElement& e : stage.elements) {
+      if (e.kind != "button" && e.kind != "slider") continue;
+      SCOPED_TRACE(e.path);
+      const Box box = boxOf(e);
+      EXPECT_GE(box.left, 0.0f);
+      EXPECT_GE(box.top, 0.0f);
+      EXPECT_LE(box.right, static_cast<float>(phone.width));
+      EXPECT_LE(box.bottom, banner->top) << "above the banner";
+      EXPECT_FALSE(overlap(box, *banner));
+      if (e.kind == "button") {
+        EXPECT_GE(e.rect.w / phone.density, kLeastButtonHeight);
+        buttons.push_back(&e);
+      }
+    }
+    if (stage.keychain) {
+      EXPECT_TRUE(contains({0, 0, static_cast<float>(phone.width), banner->top}, *stage.keychain))
+          << "the chosen keychain shows above the banner, at " << stage.keychain->x << ", " << stage.keychain->y;
+      for (const ScreenElement& e : stage.elements) {
+        if (e.kind == "button" || e.path == "Canvas/KeychainScrollView") {
+          EXPECT_FALSE(contains(boxOf(e), *stage.keychain)) << e.path << " covers the chosen keychain";
+        }
+      }
+    }
+    if (stage.art) {
+      // Most of the width, and all of the art on the screen.
+      const float width = static_cast<float>(phone.width);
+      EXPECT_GE(stage.art->y - stage.art->x, 0.6f * width)
+          << "the art spans " << stage.art->x << " to " << stage.art->y;
+      EXPECT_GE(stage.art->x, 0.0f);
+      EXPECT_LE(stage.art->y, width);
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        EXPECT_FALSE(overlap(boxOf(*buttons[i]), boxOf(*buttons[j])))
+            << buttons[i]->path << " and " << buttons[j]->path;
+      }
+    }
+    for (const ScreenElement& e : stage.elements) {
+      if (e.kind != "text") continue;
+      const auto ink =
+          std::find_if(stage.inks.begin(), stage.inks.end(), [&](const Ink& i) { return i.path == e.path; });
+      ASSERT_NE(ink, stage.inks.end());
+      const std::optional<float> contrast = test::textContrast(stage.picture, e.rect, ink->colours);
+      if (contrast) {
+        EXPECT_GE(*contrast, 4.5f) << e.path << " \"" << e.text << "\"";
+      }
+    }
+  }
+}
+
+// What belongs to a stage leaves the screen with it: by each stage, the elements of earlier stages
+// that must be gone.
+TEST_P(ScreenLayoutOnOnePhone, NoPopupOfAnEarlierStageRemains) {
+  const std::vector<std::string> afterRequest = {"Canvas/MessageBox", "Canvas/OkButton"};
+  std::vector<std::string> afterPlay = afterRequest;
+  afterPlay.insert(afterPlay.end(), {"Canvas/CompleteColorPopup", "Canvas/CurrentColorPanel", "Canvas/HintBubble"});
+  std::vector<std::string> afterIroning = afterPlay;
+  afterIroning.insert(afterIroning.end(), {"Canvas/IronHint", "Canvas/IronProgress"});
+  std::vector<std::string> afterChoice = afterIroning;
+  afterChoice.insert(afterChoice.end(), {"Canvas/KeychainScrollView", "Canvas/SellButton"});
+  // The next level asks afresh, with nothing of the last one's ending.
+  const std::vector<std::string> afterPhoto = {"CapturePosCanvas", "Canvas/LevelCompletePanel", "Canvas/IronHint",
+                                               "Canvas/KeychainScrollView", "Canvas/SellButton"};
+  const std::map<std::string, const std::vector<std::string>*> gone = {
+      {"play", &afterRequest},     {"colour-complete", &afterRequest},
+      {"ironing", &afterPlay},     {"keychain", &afterIroning},
+      {"pose", &afterChoice},      {"photo", &afterChoice},
+      {"next-level", &afterPhoto},
+  };
+  for (const Stage& stage : run->stages()) {
+    SCOPED_TRACE(stage.name);
+    const auto leftovers = gone.find(stage.name);
+    const std::vector<std::string>& paths = leftovers == gone.end() ? std::vector<std::string>{} : *leftovers->second;
+    for (const ScreenElement& e : stage.elements) {
+      for (const std::string& path : paths) {
+        EXPECT_NE(e.path.rfind(path, 0), 0u) << e.path << " \"" << e.text << "\" is still on the screen";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenLayout, ::testing::ValuesIn(kPhones),
+                         [](const auto& info) { return std::string("at") + info.param.name; });
+// What stays on the screen does not hang on its shape: one phone does.
+INSTANTIATE_TEST_SUITE_P(Phone, ScreenLayoutOnOnePhone, ::testing::Values(kPhones[2]),
+                         [](const auto& info) { return std::string("at") + info.param.name; });
+
+}  // namespace

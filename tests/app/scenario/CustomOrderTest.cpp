@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "app/scenario/Autoplay.h"
+#include "app/scenario/ScreenElements.h"
+#include "game/flow/GameManager.h"
+#include "game/level/LevelManager.h"
+#include "game/rooms/PictureOrderButton.h"
+#include "game/rooms/StartingRoomManager.h"
+#include "game/rooms/StoreManager.h"
+#include "game/storage/CustomOrder.h"
+#include "game/storage/PreferenceKeys.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Png.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "support/CountingPictureChooser.h"
+#include "support/ScriptedGame.h"
+
+namespace {
+
+using engine::test::TemporaryFolder;
+
+// A player's photo of a sunflower: bigger than a phone's design, in more colours than it takes.
+void writeSunflower(const std::filesystem::path& file) {
+  engine::Texture image(96, 96);
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x) {
+      const float d = std::hypot(static_cast<float>(x) - 47.5f, static_cast<float>(y) - 47.5f);
+      const auto shade = static_cast<std::uint8_t>(x % 7);
+      image.setPixel(x, y,
+                     d < 14.0f   ? engine::Rgba8{110, static_cast<std::uint8_t>(60 + shade), 20, 255}
+                     : d < 34.0f ? engine::Rgba8{250, static_cast<std::uint8_t>(200 + shade), 40, 255}
+                     : d < 46.0f ? engine::Rgba8{60, static_cast<std::uint8_t>(160 + shade), 70, 255}
+                                 : engine::Rgba8{});
+    }
+  }
+  engine::Log log;
+  ASSERT_TRUE(engine::writeFileAtomically(file, engine::encodePng(image), log));
+}
+
+// A data folder, and a folder holding the player's sunflower photo; play at campaign level 3.
+class CustomOrder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeSunflower(pictures / "sunflower.png");
+    options.level = 3;
+  }
+
+  TemporaryFolder data;
+  TemporaryFolder pictures;
+  app::AppOptions options;
+};
+
+int storedLevel(test::ScriptedGame& game) {
+  return game.engine().services().get<engine::PreferenceStore>().getInt(game::keys::CURRENTLEVEL);
+}
+
+TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheCampaignGoesOn) {
+  engine::test::writeText(pictures / "note.png", "not a picture");
+  {
+    test::ScriptedGame game(data.path(), options);
+    ASSERT_EQ(game.run("frames 2\ndrop " + (pictures / "note.png").string() + "\nframes 1\n"), 0) << game.errors();
+    EXPECT_TRUE(game.engine().log().contains((pictures / "note.png").string() + ": not a PNG picture"));
+    EXPECT_FALSE(std::filesystem::exists(data / game::kCustomOrderFile)) << "a bad picture places no order";
+
+    ASSERT_EQ(game.run("drop " + (pictures / "sunflower.png").string() + "\nframes 1\n"), 0) << game.errors();
+    EXPECT_TRUE(game.engine().log().contains("Custom order placed: " + (pictures / "sunflower.png").string()));
+    EXPECT_TRUE(std::filesystem::exists(data / game::kCustomOrderFile));
+    EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder()) << "the level in play goes on";
+  }
+
+  // Closed and opened again, the order is still the one the customer brings.
+  test::ScriptedGame game(data.path(), options);
+  ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  game::GameManager& manager = *game::GameManager::Inst;
+  ASSERT_TRUE(manager.PlayingCustomOrder());
+  EXPECT_EQ(manager.CurrentLevelText->text(), "Your picture");
+  const game::LevelManager& level = *game::LevelManager::Inst;
+  EXPECT_LE(level.MachineList.size(), static_cast<std::size_t>(game::kCustomOrderColours));
+  EXPECT_GE(level.MachineList.size(), 2u);
+  const auto custom = static_cast<std::size_t>(manager.CustomOrderLevel);
+  EXPECT_EQ(game::StartingRoomManager::Inst->RequredKeychainImage->sprite(), manager.LevelSpriteList[custom])
+      << "the request card shows the player's picture";
+
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(app::runAutoplay(game.app(), 1, out, err), 0) << err.str();
+  EXPECT_EQ(storedLevel(game), 3) << "the campaign stays where it was";
+  EXPECT_FALSE(std::filesystem::exists(data / game::kCustomOrderFile));
+  EXPECT_TRUE(std::filesystem::exists(data / game::kWonCustomOrderFile));
+
+  // The next customer brings campaign level 3 again; the won picture hangs in the gallery.
+  ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder());
+  EXPECT_EQ(game::LevelManager::Inst->object().name(), "Level 4");
+  const auto* gallery = game::LevelManager::Inst->object().getInChildren<game::StoreManager>();
+  ASSERT_NE(gallery, nullptr);
+  ASSERT_TRUE(gallery->CustomOrderArt);
+  EXPECT_TRUE(gallery->CustomOrderArt->activeInHierarchy());
+  EXPECT_FALSE(gallery->CustomOrderPlaceholder->activeInHierarchy());
+  EXPECT_EQ(gallery->ArtList.size(), 29u) << "the campaign's slots are as they were";
+}
+
+TEST_F(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {
+  {
+    test::ScriptedGame game(data.path(), options);
+    ASSERT_EQ(game.run("wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"
+                       "walkto LevelManager.MachineList[0]\nwait 4\nwalkto LevelManager.Shape\n"
+                       "drop " +
+                       (pictures / "sunflower.png").string() + "\npause\nframes 1\n"),
+              0)
+        << game.errors();
+    ASSERT_TRUE(std::filesystem::exists(data / "Data.dat"));
+  }
+  test::ScriptedGame game(data.path(), options);
+  ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  const game::GameManager& manager = *game::GameManager::Inst;
+  ASSERT_TRUE(manager.PlayingCustomOrder());
+  EXPECT_TRUE(game.engine().log().contains(
+      fmt::format("Data.dat: saved for level 3, this is level {}; not applied", manager.CustomOrderLevel)));
+  for (const int placed : game::LevelManager::Inst->fillDiamondCounter) EXPECT_EQ(placed, 0);
+}
+
+TEST_F(CustomOrder, AnOrderWaitsWhileTheTutorialIsPlayed) {
+  test::ScriptedGame game(data.path());
+  ASSERT_EQ(game.run("frames 2\ndrop " + (pictures / "sunflower.png").string() + "\nframes 1\n"), 0) << game.errors();
+  game.engine().scene().requestReload();
+  ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder());
+  EXPECT_EQ(game::LevelManager::Inst->object().name(), "Level 1");
+  EXPECT_TRUE(std::filesystem::exists(data / game::kCustomOrderFile)) << "kept for the first order after it";
+}
+
+// The request card's "Your picture" button, as the screen shows it; none when it is not shown.
+std::optional<app::ScreenElement> pictureButton(test::ScriptedGame& game) {
+  for (const app::ScreenElement& e : app::screenElements(game.engine())) {
+    if (e.path == "Canvas/MessageBox/YourPicture") return e;
+  }
+  return std::nullopt;
+}
+
+std::string tapOn(const app::ScreenElement& e) {
+  return fmt::format("tap {} {}\nframes 2\n", e.rect.x + e.rect.z / 2, e.rect.y + e.rect.w / 2);
+}
+
+TEST_F(CustomOrder, TheRequestCardOffersTheHostsPictureChooserOnceTheTutorialIsDone) {
+  struct Case {
+    const char* name;
+    int level;
+    bool chooser;
+    bool offered;
+  };
+  for (const Case c : {Case{"a host with a chooser", 3, true, true}, Case{"a host without one", 3, false, false},
+                       Case{"the tutorial", 0, true, false}}) {
+    SCOPED_TRACE(c.name);
+    // A fresh data folder for each case.
+    TemporaryFolder folder;
+    app::AppOptions at;
+    at.level = c.level;
+    test::ScriptedGame game(folder.path(), at);
+    if (c.chooser) test::CountingPictureChooser::provideTo(game.engine());
+    ASSERT_EQ(game.run("wait 4\n"), 0) << game.errors();
+    EXPECT_EQ(pictureButton(game).has_value(), c.offered);
+  }
+}
+
+TEST_F(CustomOrder, ThePictureButtonOpensTheChooserAndSaysWhenThePictureIsNext) {
+  test::ScriptedGame game(data.path(), options);
+  test::CountingPictureChooser& chooser = test::CountingPictureChooser::provideTo(game.engine());
+  ASSERT_EQ(game.run("wait 4\n"), 0) << game.errors();
+  const std::optional<app::ScreenElement> button = pictureButton(game);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->text, game::PictureOrderButton::kLabel);
+  ASSERT_EQ(game.run(tapOn(*button)), 0) << game.errors();
+  EXPECT_EQ(chooser.opened, 1);
+
+  ASSERT_EQ(game.run("drop " + (pictures / "sunflower.png").string() + "\nframes 1\n" + tapOn(*button)), 0)
+      << game.errors();
+  EXPECT_EQ(pictureButton(game)->text, game::PictureOrderButton::kOrderedLabel);
+  EXPECT_EQ(chooser.opened, 1) << "once the picture is the next order the button is done";
+  EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder()) << "this customer's order stands";
+
+  // While the player's own order is made the card offers no other.
+  game.engine().scene().requestReload();
+  ASSERT_EQ(game.run("wait 4\n"), 0) << game.errors();
+  ASSERT_TRUE(game::GameManager::Inst->PlayingCustomOrder());
+  EXPECT_FALSE(pictureButton(game));
+}
+
+}  // namespace
