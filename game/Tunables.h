@@ -36,6 +36,9 @@ inline constexpr int kStartingStackSize = 20;
 inline constexpr int kStartingStackPrice = 50;
 inline constexpr int kStartingSpeed = 3;
 inline constexpr int kStartingSpeedPrice = 50;
+// Each upgrade adds the same step, however often it is bought.
+inline constexpr int kStackStep = 10;
+inline constexpr float kSpeedStep = 0.5f;
 inline constexpr float kStartingPlayerRadius = 0.3f;
 inline constexpr float kDiamondMoveSpeed = 0.1f;
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
@@ -25,7 +26,11 @@ void GameManager::updateUpgradeData() {
   if (PlayerJoystickControll::me) {
     PlayerJoystickControll::me->moveSpeed = store.getFloat(keys::CURRENTSPEED, static_cast<float>(CURRENTSPEED));
   }
-  if (StackSize) StackSize->setText(fmt::format("{}", store.getInt(keys::CURRENTSTACKSIZE) + 10));
+  // The size the next upgrade gives.
+  if (StackSize) {
+    StackSize->setText(
+        fmt::format("{}", boundedSum(store.getInt(keys::CURRENTSTACKSIZE), tunables::kStackStep, kStackSizeBounds)));
+  }
   if (StackPrize) StackPrize->setText(fmt::format("{}", store.getInt(keys::CURRENTSTACKPRIIZE)));
   if (SpeedSize) SpeedSize->setText(fmt::format("{}", store.getFloat(keys::CURRENTSPEED)));
   if (SpeedPrize) SpeedPrize->setText(fmt::format("{}", store.getInt(keys::CURRENTSPEEDPRIIZE)));

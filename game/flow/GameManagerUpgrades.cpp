@@ -1,3 +1,4 @@
+#include "game/Tunables.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
@@ -11,10 +12,6 @@
 
 namespace game {
 namespace {
-
-// Each upgrade adds the same step, however often it is bought.
-constexpr int kStackStep = 10;
-constexpr float kSpeedStep = 0.5f;
 
 void clickSound() {
   if (SoundManager::Inst) SoundManager::Inst->BtnClick_Sound();
@@ -47,12 +44,14 @@ void GameManager::CloseUpgradePanel() {
 
 void GameManager::growStack() {
   auto& store = preferences(services());
-  store.setInt(keys::CURRENTSTACKSIZE, boundedSum(store.getInt(keys::CURRENTSTACKSIZE), kStackStep, kStackSizeBounds));
+  store.setInt(keys::CURRENTSTACKSIZE,
+               boundedSum(store.getInt(keys::CURRENTSTACKSIZE), tunables::kStackStep, kStackSizeBounds));
 }
 
 void GameManager::growSpeed() {
   auto& store = preferences(services());
-  store.setFloat(keys::CURRENTSPEED, boundedSum(store.getFloat(keys::CURRENTSPEED), kSpeedStep, kSpeedBounds));
+  store.setFloat(keys::CURRENTSPEED,
+                 boundedSum(store.getFloat(keys::CURRENTSPEED), tunables::kSpeedStep, kSpeedBounds));
 }
 
 // The upgrade first, then the payment, then the doubled price: the order the stored values are

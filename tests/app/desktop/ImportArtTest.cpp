@@ -136,7 +136,7 @@ TEST(ImportArt, ALevelFolderWithAGapChecksAsFaultyAndPlaysTheLevelsBeforeIt) {
   EXPECT_EQ(app::checkLevels(packOptions, report), 1);
   EXPECT_EQ(report.str(),
             (pack / "level01.toml").string() +
-                ":1: is missing; level files are numbered from 00 without gaps\n2 level files, 1 faults\n");
+                ":1: is missing; level files are numbered from 00 without gaps\n2 level files, 1 fault\n");
 }
 
 TEST(ImportArt, TheProgramImportsAPictureAndRefusesALevelFolderWithNothingToPlay) {

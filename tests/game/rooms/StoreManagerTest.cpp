@@ -99,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "Grey ART : Placeholder == Gem grey"},
         Progress{29, 0, std::string(28, 'A') + "g", std::string(29, 'P'), "Grey ART : Placeholder == Peacock grey"},
         // Every level done: the stored level no longer matters; the last slot is grey, unlogged.
-        Progress{4, 1, std::string(28, 'A') + "g", std::string(29, 'P'), ""}));
+        Progress{4, 1, std::string(28, 'A') + "g", std::string(29, 'P'), ""}),
+    [](const ::testing::TestParamInfo<Progress>& info) {
+      return info.param.completeAllLevel ? std::string("AllDone") : "AtLevel" + std::to_string(info.param.currentLevel);
+    });
 
 }  // namespace
