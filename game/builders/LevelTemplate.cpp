@@ -5,6 +5,7 @@
 #include "game/builders/CoinTemplate.h"
 #include "game/builders/Decor.h"
 #include "game/builders/GalleryBuilder.h"
+#include "game/builders/KeychainModels.h"
 #include "game/builders/ScreenWidgets.h"
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"
@@ -229,7 +230,7 @@ void buildKeychains(engine::SceneObject& level, LevelManager& manager, const Sce
     const float across = (static_cast<float>(i) - 1.0f) * 0.3f;
     engine::SceneObject& model =
         build::child(holder, "Keychain " + definition.keychains[i], {across, 0.05f, 0.6f}, Vec3(0.0f));
-    build::addMesh(model, assets.mesh("keychain"), assets.material("keychain"));
+    dressKeychainModel(model, definition.keychains[i], assets);
     manager.KeychainList.emplace_back(model);
   }
 }
