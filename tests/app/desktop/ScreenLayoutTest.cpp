@@ -62,6 +62,9 @@ constexpr float kPhotoWidth = 880.0f;
 constexpr float kPhotoHeight = 1000.0f;
 constexpr float kLeastKeychainInPhoto = 90.0f;
 
+// The most of the view that may show the floor below the level's near border during play.
+constexpr float kMostFloorBelowLevel = 0.1f;
+
 // The smallest button a finger hits reliably, in CSS pixels.
 constexpr float kLeastButtonHeight = 44.0f;
 
@@ -149,6 +152,10 @@ struct Stage {
   // From the art's left edge to its right on the screen, in pixels, at the ironing stage.
   std::optional<engine::Vec2> art;
   std::vector<LetterSeen> letters;
+  // At play: what the player needs whole on the screen (the machines, their letters, the dustbin's
+  // label), each as its bounds in pixels; and the rows of floor below the level's near border.
+  std::vector<std::pair<std::string, Box>> needed;
+  float bandBelowLevel = 0.0f;
 };
 
 // The tutorial played once on a phone, with what the screen showed at each stage.
@@ -174,12 +181,14 @@ class TutorialRun {
     look("request");
     run("click StartingRoomManager.OkButtonAssignTask\nwait 1.5\nwalkto LevelManager.MachineList[1]\nwait 4.5\n");
     look("play");
+    lookAtPlay();
     game::MachineController& b = *game::LevelManager::Inst->MachineList[1];
     for (int j = 0; j < game::LevelManager::Inst->ColorCount[1] && !b.Isfull; ++j) {
       run(fmt::format("walkto DesignManager.colorTile[1].alphabetList[{}]\nframes 1\n", j));
     }
     run("frames 20\n");
     look("colour-complete");
+    lookAtPlay();
     for (const auto& machine : game::LevelManager::Inst->MachineList) machine->Isfull = true;
     run("call PlayerController.CheckWin\n");
     room_ = roomBoxOf(game_.engine().scene());
@@ -295,6 +304,45 @@ class TutorialRun {
 
   static bool shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeInHierarchy(); }
 
+  // The bounds on the screen of what play needs whole, and the floor shown below the level.
+  void lookAtPlay() {
+    const engine::Camera& camera = *engine::Camera::findMain(game_.engine().scene());
+    const engine::Vec2 screen = game_.engine().screen().size();
+    const game::LevelManager& level = *game::LevelManager::Inst;
+    const auto boundsOf = [&](std::initializer_list<engine::Vec3> corners) {
+      Box box{screen.x, screen.y, -screen.x, -screen.y};
+      for (const engine::Vec3& corner : corners) {
+        const engine::Vec2 at = onScreen(camera, corner, screen);
+        box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
+               std::max(box.bottom, at.y)};
+      }
+      return box;
+    };
+    Stage& stage = stages_.back();
+    const std::function<void(const engine::Transform&)> labels = [&](const engine::Transform& node) {
+      if (!node.object().activeInHierarchy()) return;
+      const auto* text = node.object().get<engine::Text>();
+      if (text && !text->plainText().empty()) {
+        const auto c = text->worldCorners();
+        stage.needed.emplace_back("\"" + text->plainText() + "\"", boundsOf({c[0], c[1], c[2], c[3]}));
+      }
+      for (const engine::Transform* child : node.children()) labels(*child);
+    };
+    for (const auto& machine : level.MachineList) {
+      // The body is 0.9 x 1.1 x 0.7 m about its origin, its hopper on top.
+      const engine::Vec3 at = machine->transform().position();
+      stage.needed.emplace_back(
+          machine->object().name(),
+          boundsOf({at + engine::Vec3(-0.45f, -0.55f, -0.35f), at + engine::Vec3(0.45f, -0.55f, -0.35f),
+                    at + engine::Vec3(-0.45f, 0.9f, 0.35f), at + engine::Vec3(0.45f, 0.9f, 0.35f)}));
+    }
+    if (level.dustBin) labels(*level.dustBin);
+    const float viewHeight = screen.y - static_cast<float>(camera.reservedPixels(screen));
+    const float border =
+        onScreen(camera, {(level.BorderXLeft + level.BorderXRight) / 2, 0.0f, level.BorderZBack}, screen).y;
+    stage.bandBelowLevel = std::max(viewHeight - border, 0.0f) / viewHeight;
+  }
+
   // How wide `model` shows through `camera` on a view of `size` pixels: the bounds of its meshes,
   // each at its object's place, turn and scale.
   static float widthOn(const engine::Camera& camera, const engine::SceneObject& model, engine::Vec2 size) {
@@ -336,7 +384,7 @@ class TutorialRun {
 
   // What the screen shows now, its picture kept under the phone's and the stage's name.
   void look(const std::string& stage) {
-    Stage seen{stage, app::screenElements(game_.engine()), {}, {}, std::nullopt, 0.0f, std::nullopt, {}};
+    Stage seen{stage, app::screenElements(game_.engine()), {}, {}, std::nullopt, 0.0f, std::nullopt, {}, {}, 0.0f};
     for (const ScreenElement& e : seen.elements) {
       if (e.kind == "text") seen.inks.push_back({e.path, inksOf(game_.engine().scene(), e.path)});
     }
@@ -408,6 +456,14 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
         EXPECT_GE(e.rect.w / phone.density, kLeastButtonHeight);
         buttons.push_back(&e);
       }
+    }
+    for (const auto& [what, box] : stage.needed) {
+      EXPECT_TRUE(box.left >= 0.0f && box.right <= static_cast<float>(phone.width) && box.top >= 0.0f &&
+                  box.bottom <= banner->top)
+          << what << " is cut: " << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom;
+    }
+    if (stage.name == "play") {
+      EXPECT_LE(stage.bandBelowLevel, kMostFloorBelowLevel) << "of the view is floor below the level";
     }
     if (stage.name == "photo") {
       EXPECT_GE(stage.keychainWidth, kLeastKeychainInPhoto) << "the keychain in the customer's hand";
