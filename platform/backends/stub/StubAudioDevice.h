@@ -38,7 +38,7 @@ class StubAudioDevice final : public AudioDevice {
   static constexpr int kSliceFrames = 512;
 
   AudioMixer mixer_{kOutputRate};
-  std::array<float, kSliceFrames * AudioMixer::kOutputChannels> unheard_{};
+  std::array<float, std::size_t{kSliceFrames} * AudioMixer::kOutputChannels> unheard_{};
   // The part of an output frame a short frame left over, played with the next.
   double owedFrames_ = 0.0;
 };

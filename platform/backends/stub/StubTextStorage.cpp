@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "platform/storage/AtomicFile.h"
@@ -56,7 +57,7 @@ void StubTextStorage::load() {
 
 bool StubTextStorage::save(const Values& values) {
   std::string text;
-  for (const auto& [key, value] : values) text += key + '\t' + value + '\n';
+  for (const auto& [key, value] : values) fmt::format_to(std::back_inserter(text), "{}\t{}\n", key, value);
   Log faults;
   const bool saved = writeFileAtomically(file_, std::as_bytes(std::span(text.data(), text.size())), faults);
   // The game may set a preference every frame, so a storage that cannot save says why once.
