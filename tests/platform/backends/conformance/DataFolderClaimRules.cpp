@@ -26,7 +26,7 @@ std::optional<FileLock::State> DataFolderClaimRules::claimInAnotherProcess() {
 
 namespace {
 
-TEST_P(DataFolderClaimRules, TheFirstClaimHoldsAMissingFolderOnceMade) {
+TEST_P(DataFolderClaimRules, TheFirstClaimMakesTheFolderAndHoldsIt) {
   const ClaimOutcome first = claim();
   EXPECT_EQ(first.state, FileLock::State::Held);
   EXPECT_TRUE(std::filesystem::is_directory(folder_));
