@@ -27,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/CountingPictureChooser.h"
 #include "support/TextContrast.h"
@@ -111,6 +112,9 @@ bool contains(const Box& box, engine::Vec2 p) {
   return p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom;
 }
 
+// The most of the view that may show nothing from the win to the photo: the room fills it.
+constexpr float kMostEmptyView = 0.01f;
+
 // Where the starting room's walls, floor and wall tops stand; its front is open.
 struct RoomBox {
   engine::Vec3 low;
@@ -156,6 +160,9 @@ struct Stage {
   // label), each as its bounds in pixels; and the rows of floor below the level's near border.
   std::vector<std::pair<std::string, Box>> needed;
   float bandBelowLevel = 0.0f;
+  // The share of the view above the banner that shows nothing: the camera's bare background, as
+  // drawn or under a backdrop.
+  float emptyShare = 0.0f;
 };
 
 // The tutorial played once on a phone, with what the screen showed at each stage.
@@ -382,6 +389,37 @@ class TutorialRun {
     return across;
   }
 
+  // How much of the view above the banner shows the main camera's background, bare or darkened by
+  // a backdrop of the canvas.
+  float emptyShareOf(const engine::Texture& picture) {
+    const engine::Camera* camera = engine::Camera::findMain(game_.engine().scene());
+    if (!camera || picture.empty()) return 0.0f;
+    const engine::Vec2 screen = game_.engine().screen().size();
+    const int height = static_cast<int>(screen.y) - camera->reservedPixels(screen);
+    const engine::Vec3 background(camera->backgroundColor);
+    std::vector<engine::Vec3> empty = {background};
+    for (const ScreenElement& e : app::screenElements(game_.engine())) {
+      const game::ScriptTarget target = game::resolveScriptPath(game_.engine().scene(), e.path);
+      const auto* image = target.object ? target.object->get<engine::Image>() : nullptr;
+      if (!image || e.rect.z < 0.9f * screen.x || e.rect.w < 0.9f * static_cast<float>(height)) continue;
+      const engine::Vec4 over = image->color();
+      empty.push_back(background * (1.0f - over.w) + engine::Vec3(over) * over.w);
+    }
+    const auto isEmpty = [&](engine::Rgba8 p) {
+      const engine::Vec3 seen(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f);
+      return std::any_of(empty.begin(), empty.end(), [&](engine::Vec3 c) {
+        const engine::Vec3 apart = glm::abs(seen - c);
+        return std::max({apart.x, apart.y, apart.z}) < 3.0f / 255.0f;
+      });
+    };
+    int count = 0;
+    const int width = static_cast<int>(screen.x);
+    for (int y = 0; y < height; y += 2) {
+      for (int x = 0; x < width; x += 2) count += isEmpty(picture.pixel(x, y)) ? 1 : 0;
+    }
+    return static_cast<float>(count) / static_cast<float>(((height + 1) / 2) * ((width + 1) / 2));
+  }
+
   // What the screen shows now, its picture kept under the phone's and the stage's name.
   void look(const std::string& stage) {
     Stage seen{stage, app::screenElements(game_.engine()), {}, {}, std::nullopt, 0.0f, std::nullopt, {}, {}, 0.0f};
@@ -389,6 +427,7 @@ class TutorialRun {
       if (e.kind == "text") seen.inks.push_back({e.path, inksOf(game_.engine().scene(), e.path)});
     }
     seen.picture = game_.picture(fmt::format("layout-{}-{}", phone_.name, stage));
+    seen.emptyShare = emptyShareOf(seen.picture);
     stages_.push_back(std::move(seen));
   }
 
@@ -464,6 +503,9 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
     }
     if (stage.name == "play") {
       EXPECT_LE(stage.bandBelowLevel, kMostFloorBelowLevel) << "of the view is floor below the level";
+    }
+    if (stage.name == "keychain" || stage.name == "pose" || stage.name == "photo") {
+      EXPECT_LE(stage.emptyShare, kMostEmptyView) << "of the view shows nothing but the background";
     }
     if (stage.name == "photo") {
       EXPECT_GE(stage.keychainWidth, kLeastKeychainInPhoto) << "the keychain in the customer's hand";
