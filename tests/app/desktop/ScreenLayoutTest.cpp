@@ -21,6 +21,7 @@
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
+#include "game/level/PlayerController.h"
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/scripting/ScriptAccess.h"
@@ -160,6 +161,9 @@ struct Stage {
   // label), each as its bounds in pixels; and the rows of floor below the level's near border.
   std::vector<std::pair<std::string, Box>> needed;
   float bandBelowLevel = 0.0f;
+  // At play with beads carried: the stack from its bottom to its top, and the "MAX" label when shown.
+  std::optional<Box> stack;
+  std::optional<Box> fullLabel;
   // The share of the view above the banner that shows nothing: the camera's bare background, as
   // drawn or under a backdrop.
   float emptyShare = 0.0f;
@@ -196,6 +200,12 @@ class TutorialRun {
     run("frames 20\n");
     look("colour-complete");
     lookAtPlay();
+    // A stack of three upgrades more than the first launch's.
+    game::MachineController& a = *game::LevelManager::Inst->MachineList[0];
+    a.Counter = a.totalDiamondOneTime = 60;
+    run("walkto LevelManager.MachineList[0]\nwait 8\n");
+    look("tall-stack");
+    lookAtStack();
     for (const auto& machine : game::LevelManager::Inst->MachineList) machine->Isfull = true;
     run("call PlayerController.CheckWin\n");
     room_ = roomBoxOf(game_.engine().scene());
@@ -311,20 +321,43 @@ class TutorialRun {
 
   static bool shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeInHierarchy(); }
 
+  // The bounds on the screen of world points as the main camera draws them.
+  Box boxOn(const engine::Camera& camera, std::initializer_list<engine::Vec3> corners) {
+    const engine::Vec2 screen = game_.engine().screen().size();
+    Box box{screen.x, screen.y, -screen.x, -screen.y};
+    for (const engine::Vec3& corner : corners) {
+      const engine::Vec2 at = onScreen(camera, corner, screen);
+      box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x), std::max(box.bottom, at.y)};
+    }
+    return box;
+  }
+
+  // Where the carried stack and its "MAX" label show.
+  void lookAtStack() {
+    const engine::Camera& camera = *engine::Camera::findMain(game_.engine().scene());
+    const game::PlayerController& player = *game::PlayerController::Inst;
+    if (!player.currentDiamondList.empty()) {
+      // Beads are 0.1 m tall in the stack anchor's space, centred on their places.
+      const engine::Transform& anchor = *player.diamondParent;
+      const engine::Vec3 top = player.currentDiamondList.back()->transform().localPosition();
+      stages_.back().stack = boxOn(camera, {anchor.transformPoint({0.0f, -0.05f, 0.0f}),
+                                            anchor.transformPoint(top + engine::Vec3(0.0f, 0.05f, 0.0f))});
+    }
+    if (player.Maxpopup && player.Maxpopup->activeInHierarchy()) {
+      const engine::Transform* label = player.Maxpopup->transform().child(0);
+      if (const auto* text = label ? label->object().get<engine::Text>() : nullptr) {
+        const auto c = text->worldCorners();
+        stages_.back().fullLabel = boxOn(camera, {c[0], c[1], c[2], c[3]});
+      }
+    }
+  }
+
   // The bounds on the screen of what play needs whole, and the floor shown below the level.
   void lookAtPlay() {
     const engine::Camera& camera = *engine::Camera::findMain(game_.engine().scene());
     const engine::Vec2 screen = game_.engine().screen().size();
     const game::LevelManager& level = *game::LevelManager::Inst;
-    const auto boundsOf = [&](std::initializer_list<engine::Vec3> corners) {
-      Box box{screen.x, screen.y, -screen.x, -screen.y};
-      for (const engine::Vec3& corner : corners) {
-        const engine::Vec2 at = onScreen(camera, corner, screen);
-        box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
-               std::max(box.bottom, at.y)};
-      }
-      return box;
-    };
+    const auto boundsOf = [&](std::initializer_list<engine::Vec3> corners) { return boxOn(camera, corners); };
     Stage& stage = stages_.back();
     const std::function<void(const engine::Transform&)> labels = [&](const engine::Transform& node) {
       if (!node.object().activeInHierarchy()) return;
@@ -344,6 +377,7 @@ class TutorialRun {
                     at + engine::Vec3(-0.45f, 0.9f, 0.35f), at + engine::Vec3(0.45f, 0.9f, 0.35f)}));
     }
     if (level.dustBin) labels(*level.dustBin);
+    lookAtStack();
     const float viewHeight = screen.y - static_cast<float>(camera.reservedPixels(screen));
     const float border =
         onScreen(camera, {(level.BorderXLeft + level.BorderXRight) / 2, 0.0f, level.BorderZBack}, screen).y;
@@ -422,7 +456,9 @@ class TutorialRun {
 
   // What the screen shows now, its picture kept under the phone's and the stage's name.
   void look(const std::string& stage) {
-    Stage seen{stage, app::screenElements(game_.engine()), {}, {}, std::nullopt, 0.0f, std::nullopt, {}, {}, 0.0f};
+    Stage seen;
+    seen.name = stage;
+    seen.elements = app::screenElements(game_.engine());
     for (const ScreenElement& e : seen.elements) {
       if (e.kind == "text") seen.inks.push_back({e.path, inksOf(game_.engine().scene(), e.path)});
     }
@@ -500,6 +536,27 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
       EXPECT_TRUE(box.left >= 0.0f && box.right <= static_cast<float>(phone.width) && box.top >= 0.0f &&
                   box.bottom <= banner->top)
           << what << " is cut: " << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom;
+    }
+    std::vector<std::pair<std::string, Box>> above;
+    for (const ScreenElement& e : stage.elements) {
+      if (e.path == "Canvas/TopPanel" || e.path == "Canvas/HintBubble") above.emplace_back(e.path, boxOf(e));
+    }
+    if (stage.stack) {
+      for (const auto& [path, box] : above) {
+        EXPECT_FALSE(overlap(*stage.stack, box))
+            << "the carried stack rises into " << path << " to " << stage.stack->top;
+      }
+    }
+    if (stage.fullLabel) {
+      const Box& label = *stage.fullLabel;
+      EXPECT_TRUE(label.left >= 0.0f && label.right <= static_cast<float>(phone.width) && label.top >= 0.0f)
+          << "\"MAX\" is cut";
+      for (const auto& [path, box] : above) {
+        EXPECT_FALSE(overlap(label, box)) << "\"MAX\" under " << path;
+      }
+      if (stage.stack) {
+        EXPECT_LE(label.bottom, stage.stack->top + 0.5f) << "the top bead hides part of \"MAX\"";
+      }
     }
     if (stage.name == "play") {
       EXPECT_LE(stage.bandBelowLevel, kMostFloorBelowLevel) << "of the view is floor below the level";
@@ -588,9 +645,11 @@ TEST_P(ScreenLayoutOnOnePhone, NoPopupOfAnEarlierStageRemains) {
   const std::vector<std::string> afterPhoto = {"CapturePosCanvas", "Canvas/LevelCompletePanel", "Canvas/IronHint",
                                                "Canvas/KeychainScrollView", "Canvas/SellButton"};
   const std::map<std::string, const std::vector<std::string>*> gone = {
-      {"play", &afterRequest}, {"colour-complete", &afterRequest}, {"flight", &afterPlay},
-      {"ironing", &afterPlay}, {"keychain", &afterIroning},        {"pose", &afterChoice},
-      {"photo", &afterChoice}, {"next-level", &afterPhoto},
+      {"play", &afterRequest},       {"colour-complete", &afterRequest},
+      {"tall-stack", &afterRequest}, {"flight", &afterPlay},
+      {"ironing", &afterPlay},       {"keychain", &afterIroning},
+      {"pose", &afterChoice},        {"photo", &afterChoice},
+      {"next-level", &afterPhoto},
   };
   for (const Stage& stage : run->stages()) {
     SCOPED_TRACE(stage.name);
