@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <glm/gtx/string_cast.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -164,6 +165,10 @@ struct Stage {
   // At play with beads carried: the stack from its bottom to its top, and the "MAX" label when shown.
   std::optional<Box> stack;
   std::optional<Box> fullLabel;
+  // At the start of play: how far each machine's letter stands clear above the machine's top, in
+  // pixels; and the play doors' labels.
+  std::vector<std::pair<std::string, float>> lettersClear;
+  std::vector<std::pair<std::string, Box>> signs;
   // The share of the view above the banner that shows nothing: the camera's bare background, as
   // drawn or under a backdrop.
   float emptyShare = 0.0f;
@@ -190,7 +195,11 @@ class TutorialRun {
   void play() {
     run("wait 5\n");
     look("request");
-    run("click StartingRoomManager.OkButtonAssignTask\nwait 1.5\nwalkto LevelManager.MachineList[1]\nwait 4.5\n");
+    run("click StartingRoomManager.OkButtonAssignTask\nwait 1.5\n");
+    look("start");
+    lookAtSigns();
+    lookAtLetters();
+    run("walkto LevelManager.MachineList[1]\nwait 4.5\n");
     look("play");
     lookAtPlay();
     game::MachineController& b = *game::LevelManager::Inst->MachineList[1];
@@ -352,6 +361,59 @@ class TutorialRun {
     }
   }
 
+  // How far each machine's letter stands clear above the machine's top on the screen, in pixels
+  // (negative: its lower part lies over the top, where the top's beads seem to cut it). The letter's
+  // ink is found in a picture drawn with the machines' tops taken away, the top where the two
+  // pictures differ.
+  void lookAtLetters() {
+    const engine::Camera& camera = *engine::Camera::findMain(game_.engine().scene());
+    const auto& machines = game::LevelManager::Inst->MachineList;
+    const auto tops = [&](bool shown) {
+      for (const auto& machine : machines) machine->transform().find("Body/Hopper")->object().setActive(shown);
+    };
+    tops(false);
+    const engine::Texture bare = game_.picture(fmt::format("layout-{}-start-without-machine-tops", phone_.name));
+    tops(true);
+    const engine::Texture& seen = stages_.back().picture;
+    for (const auto& machine : machines) {
+      const engine::Vec3 ink(machine->AlphabetText->color());
+      const auto c = machine->AlphabetText->worldCorners();
+      const Box box = boxOn(camera, {c[0], c[1], c[2], c[3]});
+      // The glyph takes the middle fifth of the label's rect; the top is looked for below it.
+      const float width = box.right - box.left;
+      const int left = static_cast<int>(box.left + 0.4f * width);
+      const int right = static_cast<int>(box.left + 0.6f * width);
+      int glyphBottom = -1;
+      int topOfTop = std::numeric_limits<int>::max();
+      for (int y = std::max(static_cast<int>(box.top), 0); y < static_cast<int>(box.bottom) + 200; ++y) {
+        for (int x = left; x < right; ++x) {
+          const engine::Rgba8 p = bare.pixel(x, y);
+          const engine::Vec3 apart = glm::abs(engine::Vec3(p.r, p.g, p.b) / 255.0f - ink);
+          if (y < static_cast<int>(box.bottom) && std::max({apart.x, apart.y, apart.z}) < 0.1f) glyphBottom = y;
+          if (seen.pixel(x, y) != p) topOfTop = std::min(topOfTop, y);
+        }
+      }
+      stages_.back().lettersClear.emplace_back(machine->object().name(), static_cast<float>(topOfTop - glyphBottom));
+    }
+  }
+
+  // The machines' letters, and the labels of the play doors in the gallery.
+  void lookAtSigns() {
+    const engine::Camera& camera = *engine::Camera::findMain(game_.engine().scene());
+    Stage& stage = stages_.back();
+    // The play doors, whose first child is their label.
+    const std::function<void(const engine::Transform&)> doors = [&](const engine::Transform& node) {
+      if (!node.object().activeInHierarchy()) return;
+      const engine::Transform* label = node.object().name() == "LevelTrigger" ? node.child(0) : nullptr;
+      if (const auto* text = label ? label->object().get<engine::Text>() : nullptr) {
+        const auto c = text->worldCorners();
+        stage.signs.emplace_back("\"" + text->plainText() + "\"", boxOn(camera, {c[0], c[1], c[2], c[3]}));
+      }
+      for (const engine::Transform* child : node.children()) doors(*child);
+    };
+    for (const engine::Transform* root : game_.engine().scene().roots()) doors(*root);
+  }
+
   // The bounds on the screen of what play needs whole, and the floor shown below the level.
   void lookAtPlay() {
     const engine::Camera& camera = *engine::Camera::findMain(game_.engine().scene());
@@ -378,6 +440,7 @@ class TutorialRun {
     }
     if (level.dustBin) labels(*level.dustBin);
     lookAtStack();
+    lookAtSigns();
     const float viewHeight = screen.y - static_cast<float>(camera.reservedPixels(screen));
     const float border =
         onScreen(camera, {(level.BorderXLeft + level.BorderXRight) / 2, 0.0f, level.BorderZBack}, screen).y;
@@ -556,6 +619,14 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
       }
       if (stage.stack) {
         EXPECT_LE(label.bottom, stage.stack->top + 0.5f) << "the top bead hides part of \"MAX\"";
+      }
+    }
+    for (const auto& [machine, clear] : stage.lettersClear) {
+      EXPECT_GE(clear, 0.0f) << "pixels from the letter of " << machine << " to its top";
+    }
+    for (const auto& [sign, box] : stage.signs) {
+      for (const auto& [path, over] : above) {
+        EXPECT_FALSE(overlap(box, over)) << sign << " under " << path;
       }
     }
     if (stage.name == "play") {
