@@ -29,6 +29,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/CountingPictureChooser.h"
@@ -169,6 +170,14 @@ struct Stage {
   // pixels; and the play doors' labels.
   std::vector<std::pair<std::string, float>> lettersClear;
   std::vector<std::pair<std::string, Box>> signs;
+  // At play: each picture hung in the gallery, its drawn width and height against its frame's, in
+  // metres.
+  struct Hung {
+    std::string name;
+    engine::Vec2 picture;
+    engine::Vec2 frame;
+  };
+  std::vector<Hung> hung;
   // The share of the view above the banner that shows nothing: the camera's bare background, as
   // drawn or under a backdrop.
   float emptyShare = 0.0f;
@@ -397,6 +406,22 @@ class TutorialRun {
     }
   }
 
+  // The pictures hung in the gallery's slots, beside the frame of each.
+  void lookAtGallery() {
+    const std::function<void(const engine::Transform&)> visit = [&](const engine::Transform& node) {
+      if (!node.object().activeInHierarchy()) return;
+      const auto* picture = node.object().get<engine::SpriteRenderer>();
+      const engine::Transform* frame = node.parent() ? node.parent()->find("Frame") : nullptr;
+      if (picture && picture->sprite && frame) {
+        const engine::Vec3 scale = node.lossyScale();
+        stages_.back().hung.push_back({node.parent()->object().name() + "/" + node.object().name(),
+                                       picture->drawnSize() * engine::Vec2(scale), engine::Vec2(frame->lossyScale())});
+      }
+      for (const engine::Transform* child : node.children()) visit(*child);
+    };
+    for (const engine::Transform* root : game_.engine().scene().roots()) visit(*root);
+  }
+
   // The machines' letters, and the labels of the play doors in the gallery.
   void lookAtSigns() {
     const engine::Camera& camera = *engine::Camera::findMain(game_.engine().scene());
@@ -440,6 +465,7 @@ class TutorialRun {
     }
     if (level.dustBin) labels(*level.dustBin);
     lookAtStack();
+    lookAtGallery();
     lookAtSigns();
     const float viewHeight = screen.y - static_cast<float>(camera.reservedPixels(screen));
     const float border =
@@ -629,7 +655,13 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
         EXPECT_FALSE(overlap(box, over)) << sign << " under " << path;
       }
     }
+    for (const Stage::Hung& h : stage.hung) {
+      EXPECT_TRUE(h.picture.x <= h.frame.x && h.picture.y <= h.frame.y)
+          << h.name << " is " << h.picture.x << " x " << h.picture.y << " m in a frame of " << h.frame.x << " x "
+          << h.frame.y;
+    }
     if (stage.name == "play") {
+      EXPECT_FALSE(stage.hung.empty()) << "the gallery shows its pictures";
       EXPECT_LE(stage.bandBelowLevel, kMostFloorBelowLevel) << "of the view is floor below the level";
     }
     if (stage.name == "keychain" || stage.name == "pose" || stage.name == "photo") {

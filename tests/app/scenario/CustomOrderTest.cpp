@@ -106,6 +106,9 @@ TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheC
   EXPECT_TRUE(gallery->CustomOrderArt->activeInHierarchy());
   EXPECT_FALSE(gallery->CustomOrderPlaceholder->activeInHierarchy());
   EXPECT_EQ(gallery->ArtList.size(), 29u) << "the campaign's slots are as they were";
+  // In the room nearest the play area, seen on entering the gallery, not at its far end.
+  ASSERT_FALSE(gallery->roomList.empty());
+  EXPECT_TRUE(gallery->CustomOrderArt->transform().isChildOf(gallery->roomList.front()->transform()));
 }
 
 TEST_F(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {
