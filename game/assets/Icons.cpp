@@ -111,21 +111,6 @@ engine::Texture coin() {
     return over(colour, withCoverage({1.0f, 0.95f, 0.7f}, 0.8f * coverage(circle(p, {24, 42}, 5))));
   });
 }
-
-// A gold picture frame round a dim picture of a hill under a sun: the place of an art yet to come,
-// which reads as a picture and not as a button.
-engine::Texture emptyFrame() {
-  return draw([](Vec2 p) {
-    const float outer = box(p, {32, 32}, {29, 29}, 3);
-    const float inner = box(p, {32, 32}, {23, 23}, 1);
-    Vec4 colour = withCoverage({0.86f, 0.62f, 0.16f}, coverage(std::max(outer, -inner)));
-    colour = over(colour, withCoverage({0.16f, 0.18f, 0.26f}, 0.75f * coverage(inner)));
-    const float hill = std::max(circle(p, {26, 2}, 26), inner);
-    colour = over(colour, withCoverage({0.45f, 0.50f, 0.55f}, coverage(hill)));
-    return over(colour, withCoverage({0.62f, 0.62f, 0.66f}, coverage(circle(p, {42, 44}, 5))));
-  });
-}
-
 engine::Texture appIcon(int side) {
   // Edges stay one pixel soft at every size: distances on the grid are scaled to pixels.
   const float pixelsPerUnit = static_cast<float>(side) / static_cast<float>(kIconSide);

@@ -12,8 +12,6 @@ inline constexpr int kIconSide = 64;
 engine::Texture sound(bool on);
 // A gold coin with a darker rim and a raised middle.
 engine::Texture coin();
-// A white rounded frame, empty inside: where the last finished art will show.
-engine::Texture emptyFrame();
 // The game's own icon for home screens and browser tabs, `side` pixels square: a heart of red beads
 // on a teal tile with rounded corners. Drawn on the same 64-unit grid as the others, scaled.
 engine::Texture appIcon(int side);

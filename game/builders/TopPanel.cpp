@@ -29,9 +29,8 @@ void buildTopPanel(engine::SceneObject& canvas, GameManager& game, const SceneAs
   bindButton<&GameManager::OnSoundButtonclick>(soundButton.object().add<engine::Button>());
   game.soundOn = assets.sprite("soundOn");
   game.soundOff = assets.sprite("soundOff");
+  // The art finished last, a picture beside the sound button; hidden until there is one.
   game.ArtImages = build::screenElement<engine::Image>(top, "ArtImage", {0, 0.5f}, {260, 0}, {120, 120});
-  // Until an art is finished the place shows an empty frame.
-  game.ArtImages->setSprite(assets.sprite("emptyFrame"));
 }
 
 }  // namespace game

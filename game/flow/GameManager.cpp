@@ -74,10 +74,21 @@ void GameManager::onFirstFrame() {
   if (soundBtn && SoundManager::Inst) soundBtn->setSprite(SoundManager::Inst->GetSound() == 1 ? soundOn : soundOff);
   updateMoney(0);
   updateUpgradeData();
-  const int n = storedLevel(services());
-  if (PlayerC && n >= PlayerC->Lastlevel && ArtImages && n >= 1 && n - 1 < static_cast<int>(CompletedArtList.size())) {
-    ArtImages->setSprite(CompletedArtList[static_cast<std::size_t>(n - 1)]);
-  }
+  // The stored progress tells which art was finished last; a tutorial or first level has none yet.
+  if (!ShowLastFinishedArt() && ArtImages) ArtImages->object().setActive(false);
+}
+
+bool GameManager::ShowLastFinishedArt() {
+  const auto& store = preferences(services());
+  const int next = store.getInt(keys::CURRENTLEVEL);
+  int entry = -1;
+  // Art picture k belongs to level k + 1, so the level before the stored one is entry next - 2.
+  if (next >= 2) entry = next - 2;
+  if (next == 1 && store.getInt(keys::COMPLETEALLLEVEL) == 1 && PlayerC) entry = PlayerC->Lastlevel - 2;
+  if (!ArtImages || entry < 0 || entry >= static_cast<int>(CompletedArtList.size())) return false;
+  ArtImages->setSprite(CompletedArtList[static_cast<std::size_t>(entry)]);
+  ArtImages->object().setActive(true);
+  return true;
 }
 
 void GameManager::TapToStart() {

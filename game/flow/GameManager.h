@@ -80,7 +80,8 @@ class GameManager : public engine::Component {
   // Pictures of the finished arts: entry k is level k + 1's (the tutorial has none).
   std::vector<engine::SpriteHandle> CompletedArtList;
   engine::Ref<engine::Transform> ArtBg;  // unused
-  // The top bar's picture of the art finished last: an empty frame until onFirstFrame or the win sets one.
+  // The top bar's picture of the art finished last, a picture and no button: hidden until an art is
+  // finished, set by onFirstFrame and the win (ShowLastFinishedArt).
   engine::Ref<engine::Image> ArtImages;
   engine::Ref<engine::SceneObject> frame;  // unused
   // Per keychain button, by keychain index, its selection ring; only the chosen one is active.
@@ -131,6 +132,10 @@ class GameManager : public engine::Component {
   // The entry of the template list in play: the waiting custom order, else the stored level.
   int PlayedLevel() const;
   bool PlayingCustomOrder() const;
+  // Shows in ArtImages the art of the campaign level finished last, as the stored progress tells it:
+  // the level before the stored one, or the last once every level is done. Returns false, leaving
+  // the picture as it was, when no level is finished yet.
+  bool ShowLastFinishedArt();
   void onFirstFrame() override;
   // The win's field-of-view widening, the hint arrow and the back key.
   void onFrame() override;

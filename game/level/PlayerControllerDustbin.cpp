@@ -243,18 +243,14 @@ void PlayerController::CheckWin() {
   }
   if (!game) return;
 
-  // Art picture k belongs to level k + 1, so the level just won is stored level minus 2.
-  const int next = store.getInt(keys::CURRENTLEVEL);
   const auto& arts = game->CompletedArtList;
   if (game->ArtImages && game->PlayingCustomOrder()) {
-    if (!arts.empty()) game->ArtImages->setSprite(arts.back());
-  } else if (game->ArtImages) {
-    if (next >= 2 && next - 2 < static_cast<int>(arts.size())) {
-      game->ArtImages->setSprite(arts[static_cast<std::size_t>(next - 2)]);
+    if (!arts.empty()) {
+      game->ArtImages->setSprite(arts.back());
+      game->ArtImages->object().setActive(true);
     }
-    const auto lastCampaignArt = static_cast<std::size_t>(Lastlevel - 2);
-    if (next == 1 && store.getInt(keys::COMPLETEALLLEVEL) == 1 && Lastlevel >= 2 && lastCampaignArt < arts.size())
-      game->ArtImages->setSprite(arts[lastCampaignArt]);
+  } else {
+    game->ShowLastFinishedArt();
   }
   if (game->floatingJoystick) game->floatingJoystick->setActive(false);
   // Every machine is done, so no unlock hides the current-colour panel; the win does.

@@ -27,13 +27,13 @@ engine::SpriteRenderer* rendererOf(const std::vector<engine::Ref<engine::SceneOb
 void StoreManager::onFirstFrame() {
   const auto& store = preferences(services());
   const bool allCompleted = store.getInt(keys::COMPLETEALLLEVEL) == 1;
-  // Once every level is done the last slot shows as the one being played, whatever the list's length.
-  const int level = allCompleted ? static_cast<int>(ArtList.size()) - 1 : store.getInt(keys::CURRENTLEVEL) - 1;
+  // Once every level is done every slot shows its art, in colour, and every door is open.
+  const int level = allCompleted ? static_cast<int>(ArtList.size()) : store.getInt(keys::CURRENTLEVEL) - 1;
   CurrentCompletedLevel = level;
   ActiveRoomByLevelUnlock(level);
   SetArtListButtonAndLock(level);
   SetartOnFrame();
-  showGreySlot(level, !allCompleted);
+  if (!allCompleted) showGreySlot(level, true);
   showCustomOrder();
 }
 

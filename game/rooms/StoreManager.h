@@ -20,8 +20,8 @@ class StoreManager : public engine::Component {
   std::vector<engine::SpriteHandle> ArtListGrey;  // the grey preview, on the placeholder of the level in play
   std::vector<engine::Ref<engine::SceneObject>> LockedList;      // the lock beside a level not yet reached
   std::vector<engine::Ref<engine::SceneObject>> PlayButtonList;  // the play door (a "LevelTrigger") of a level reached
-  // The slot of the level in play, and the count of slots finished: stored level - 1, or the last
-  // slot once every level is done. Written on the first frame; nothing reads it.
+  // The slot of the level in play, and the count of slots finished: stored level - 1, or the count
+  // of slots once every level is done. Written on the first frame; nothing reads it.
   int CurrentCompletedLevel = 0;
   // The slot of the player's own order, apart from the campaign's lists; empty without one. Its art
   // shows once the order is won, its grey preview while it waits; it has no play door.

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/scenario/Autoplay.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/levelfiles/LevelLibrary.h"
 #include "game/rooms/StoreManager.h"
@@ -11,6 +12,7 @@
 #include "platform/render/Png.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Image.h"
 #include "support/ScriptedGame.h"
 
 namespace {
@@ -54,8 +56,8 @@ TEST(Autoplay, TheBotPlaysEveryBuiltInLevelInOneRunFromAFreshDataFolder) {
   EXPECT_EQ(picture->width(), 880);
   EXPECT_EQ(picture->height(), 1000);
 
-  // A new run on the same folder shows every gallery slot with its finished art, but for the last,
-  // which shows its grey preview as the slot being played.
+  // A new run on the same folder shows every gallery slot with its finished art in colour, and the
+  // top bar the last level's art.
   test::ScriptedGame next(folder.path());
   ASSERT_EQ(next.run("frames 2\n"), 0) << next.errors();
   auto* gallery = game::LevelManager::Inst->object().getInChildren<game::StoreManager>();
@@ -63,11 +65,14 @@ TEST(Autoplay, TheBotPlaysEveryBuiltInLevelInOneRunFromAFreshDataFolder) {
   ASSERT_EQ(gallery->ArtList.size(), static_cast<std::size_t>(levels - 1));
   for (std::size_t slot = 0; slot < gallery->ArtList.size(); ++slot) {
     SCOPED_TRACE(slot);
-    const bool last = slot + 1 == gallery->ArtList.size();
-    EXPECT_EQ(gallery->ArtList[slot]->activeInHierarchy(), !last);
-    EXPECT_EQ(gallery->ArtListBlack[slot]->activeInHierarchy(), last);
+    EXPECT_TRUE(gallery->ArtList[slot]->activeInHierarchy());
+    EXPECT_FALSE(gallery->ArtListBlack[slot]->activeInHierarchy());
     EXPECT_TRUE(gallery->PlayButtonList[slot]->activeInHierarchy());
   }
+  const game::GameManager& manager = *game::GameManager::Inst;
+  ASSERT_TRUE(manager.ArtImages);
+  EXPECT_TRUE(manager.ArtImages->object().activeInHierarchy());
+  EXPECT_EQ(manager.ArtImages->sprite(), manager.CompletedArtList[static_cast<std::size_t>(levels - 2)]);
 }
 
 }  // namespace

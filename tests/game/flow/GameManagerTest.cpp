@@ -120,30 +120,44 @@ TEST(GameManagerStartUp, TheTestLevelListReplacesTheLevelListWhenAsked) {
   EXPECT_EQ(engine.scene().find("Real 1"), nullptr);
 }
 
-TEST(GameManagerFirstFrame, TheCompletedArtImageFollowsTheStoredLevelOnlyPastTheLastLevel) {
+// The top bar shows the art finished last, as the stored progress tells it, and nothing before the
+// first level is won.
+TEST(GameManagerFirstFrame, TheTopBarShowsTheArtFinishedLastAndNothingBeforeOne) {
   struct Case {
+    const char* name;
     int storedLevel;
-    bool shown;
+    int allDone;
+    int shown;  // entry of the completed arts, or -1: the picture is hidden
   };
-  for (const Case c : {Case{9, false}, Case{10, true}}) {
-    SCOPED_TRACE(c.storedLevel);
+  const Case cases[] = {{"the tutorial", 0, 0, -1},
+                        {"the first level", 1, 0, -1},
+                        {"level 4", 4, 0, 2},
+                        {"the last level", 9, 0, 7},
+                        {"level 1 again after the last", 1, 1, 8},
+                        {"level 5 again after the last", 5, 1, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     engine::Engine engine;
-    engine.services().get<engine::PreferenceStore>().setInt(keys::CURRENTLEVEL, c.storedLevel);
+    auto& prefs = engine.services().get<engine::PreferenceStore>();
+    prefs.setInt(keys::CURRENTLEVEL, c.storedLevel);
+    prefs.setInt(keys::COMPLETEALLLEVEL, c.allDone);
     std::vector<engine::SpriteHandle> art;
-    for (int i = 0; i < 11; ++i) art.push_back(engine::Sprite::create("art" + std::to_string(i), nullptr));
+    for (int i = 0; i < 9; ++i) art.push_back(engine::Sprite::create("art" + std::to_string(i), nullptr));
     engine.loadScene([&](engine::Scene& scene) {
       auto& player = scene.create("Player").add<game::PlayerController>();
       player.Lastlevel = 10;
       auto& manager = scene.create("GameManager").add<GameManager>();
       manager.PlayerC = player;
       manager.CompletedArtList = art;
-      // More templates than the player counts as levels, so that the stored number names one.
-      manager.LevelList.assign(11, engine::Template("Empty", [](engine::SceneObject&) {}));
+      manager.LevelList.assign(10, engine::Template("Empty", [](engine::SceneObject&) {}));
       manager.ArtImages = scene.create("ArtImage").add<engine::Image>();
     });
     engine.runFrame(test::kFrame);
-    const engine::SpriteHandle expected = c.shown ? art[static_cast<std::size_t>(c.storedLevel - 1)] : nullptr;
-    EXPECT_EQ(GameManager::Inst->ArtImages->sprite(), expected);
+    const engine::Image& picture = *GameManager::Inst->ArtImages;
+    EXPECT_EQ(picture.object().activeSelf(), c.shown >= 0);
+    if (c.shown >= 0) {
+      EXPECT_EQ(picture.sprite(), art[static_cast<std::size_t>(c.shown)]);
+    }
   }
 }
 

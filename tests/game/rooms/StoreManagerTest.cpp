@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         Progress{3, 0, "AAg" + std::string(26, 'd'), "PPP" + std::string(26, 'L'),
                  "Grey ART : Placeholder == Gem grey"},
         Progress{29, 0, std::string(28, 'A') + "g", std::string(29, 'P'), "Grey ART : Placeholder == Peacock grey"},
-        // Every level done: the stored level no longer matters; the last slot is grey, unlogged.
-        Progress{4, 1, std::string(28, 'A') + "g", std::string(29, 'P'), ""}),
+        // Every level done: the stored level no longer matters; every art shows, none grey.
+        Progress{4, 1, std::string(29, 'A'), std::string(29, 'P'), ""}),
     [](const ::testing::TestParamInfo<Progress>& info) {
       return info.param.completeAllLevel ? std::string("AllDone") : "AtLevel" + std::to_string(info.param.currentLevel);
     });
