@@ -59,7 +59,8 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
       {"soundOn", iconSprite("soundOn", icons::sound(true))},
       {"soundOff", iconSprite("soundOff", icons::sound(false))},
       {"coin", iconSprite("coin", icons::coin())},
-      {"panel", flatSprite("panel", {1, 1, 1, 0.95f})},
+      // Popups are opaque: nothing of the scene shows through their text.
+      {"panel", flatSprite("panel", {1, 1, 1, 1})},
       {"fill", flatSprite("fill", {1, 1, 1, 1})},
   };
 

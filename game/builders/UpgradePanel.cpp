@@ -11,7 +11,7 @@ namespace game {
 using namespace widgets;
 
 // The popup opens by growing its height from 0, so it rests at (1, 0, 1). Each column names what
-// its numbers are: the stack's size or the speed, and the price of the next step.
+// its numbers are: the stack's next size or the speed now, and the price of the next step.
 void buildUpgradePanel(engine::SceneObject& canvas, GameManager& game, const SceneAssets& assets) {
   using G = GameManager;
   engine::SceneObject& upgrade = backdrop(canvas, "UpgradePanel");
@@ -24,8 +24,9 @@ void buildUpgradePanel(engine::SceneObject& canvas, GameManager& game, const Sce
     const bool stack = side < 0;
     panelText(upgradePopup, stack ? "StackTitle" : "SpeedTitle", kCentre, {x, 390}, {380, 100},
               stack ? "Stack" : "Speed", 60);
+    // The stack column shows the size a purchase gives, the speed column the speed as it is.
     panelText(upgradePopup, stack ? "StackSizeCaption" : "SpeedSizeCaption", kCentre, {x, 290}, {380, 70},
-              stack ? "Beads" : "Speed", 40);
+              stack ? "Beads next" : "Speed now", 40);
     panelText(upgradePopup, stack ? "StackPrizeCaption" : "SpeedPrizeCaption", kCentre, {x, 130}, {380, 70},
               "Price (coins)", 40);
   }

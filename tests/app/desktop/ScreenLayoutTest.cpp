@@ -69,6 +69,10 @@ constexpr float kLeastKeychainInPhoto = 90.0f;
 // The most of the view that may show the floor below the level's near border during play.
 constexpr float kMostFloorBelowLevel = 0.1f;
 
+// Where the upgrade popup shows nothing but itself: a band just inside its edges, as shares of its
+// size, where no label or button lies.
+constexpr float kPopupMargin = 0.02f;
+
 // The smallest button a finger hits reliably, in CSS pixels.
 constexpr float kLeastButtonHeight = 44.0f;
 
@@ -211,6 +215,9 @@ class TutorialRun {
     run("walkto LevelManager.MachineList[1]\nwait 4.5\n");
     look("play");
     lookAtPlay();
+    run("call GameManager.OpenUpgradePanel\nwait 1\n");
+    look("upgrade");
+    run("call GameManager.CloseUpgradePanel\nwait 1\n");
     game::MachineController& b = *game::LevelManager::Inst->MachineList[1];
     for (int j = 0; j < game::LevelManager::Inst->ColorCount[1] && !b.Isfull; ++j) {
       run(fmt::format("walkto DesignManager.colorTile[1].alphabetList[{}]\nframes 1\n", j));
@@ -660,6 +667,31 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
           << h.name << " is " << h.picture.x << " x " << h.picture.y << " m in a frame of " << h.frame.x << " x "
           << h.frame.y;
     }
+    if (stage.name == "upgrade") {
+      const auto popup = std::find_if(stage.elements.begin(), stage.elements.end(), [](const ScreenElement& e) {
+        return e.path == "Canvas/UpgradePanel/UpgradePopup";
+      });
+      ASSERT_NE(popup, stage.elements.end());
+      // Opaque: its own white whatever lies behind it, all along the band inside its edges.
+      const Box box = boxOf(*popup);
+      int seeThrough = 0;
+      // Short of the top right corner, where the close button stands.
+      for (float share = 0.05f; share < 0.86f; share += 0.05f) {
+        for (const engine::Vec2 at :
+             {engine::Vec2(box.left + share * (box.right - box.left), box.top + kPopupMargin * (box.bottom - box.top)),
+              engine::Vec2(box.left + kPopupMargin * (box.right - box.left),
+                           box.top + share * (box.bottom - box.top))}) {
+          const engine::Rgba8 p = stage.picture.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+          seeThrough += std::min({p.r, p.g, p.b}) < 254 ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(seeThrough, 0) << "points of the upgrade popup show what lies behind it";
+      // Which number is the value now and which the one a purchase gives.
+      std::map<std::string, std::string> texts;
+      for (const ScreenElement& e : stage.elements) texts[e.path] = e.text;
+      EXPECT_NE(texts["Canvas/UpgradePanel/UpgradePopup/StackSizeCaption"].find("next"), std::string::npos);
+      EXPECT_NE(texts["Canvas/UpgradePanel/UpgradePopup/SpeedSizeCaption"].find("now"), std::string::npos);
+    }
     if (stage.name == "play") {
       EXPECT_FALSE(stage.hung.empty()) << "the gallery shows its pictures";
       EXPECT_LE(stage.bandBelowLevel, kMostFloorBelowLevel) << "of the view is floor below the level";
@@ -738,7 +770,9 @@ TEST_P(ScreenLayout, TheWinIsSeenInsideTheRoomWithTheArtThroughThePaper) {
 // that must be gone.
 TEST_P(ScreenLayoutOnOnePhone, NoPopupOfAnEarlierStageRemains) {
   const std::vector<std::string> afterRequest = {"Canvas/MessageBox", "Canvas/OkButton"};
-  std::vector<std::string> afterPlay = afterRequest;
+  std::vector<std::string> afterUpgrade = afterRequest;
+  afterUpgrade.emplace_back("Canvas/UpgradePanel");
+  std::vector<std::string> afterPlay = afterUpgrade;
   afterPlay.insert(afterPlay.end(), {"Canvas/CompleteColorPopup", "Canvas/CurrentColorPanel", "Canvas/HintBubble"});
   std::vector<std::string> afterIroning = afterPlay;
   afterIroning.insert(afterIroning.end(), {"Canvas/IronHint", "Canvas/IronProgress"});
