@@ -5,26 +5,46 @@
 #include "game/art/ArtImport.h"
 #include "game/rooms/PictureOrderButton.h"
 #include "game/storage/CustomOrder.h"
+#include "game/ui/NoticeLine.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace app {
 
+namespace {
+
+// The player gave the picture, so the screen says in one line why it was not taken.
+void tellWhyNot(std::string_view fault) {
+  if (game::NoticeLine* notice = game::NoticeLine::Inst.get()) {
+    notice->Show("That picture can't be used: " + std::string(fault));
+  }
+}
+
+}  // namespace
+
 void dropPicture(engine::Engine& engine, std::span<std::byte> picture, std::string_view source) {
   const engine::DataFolder* folder = engine.services().get<engine::AppDataFolder>().folder();
   if (!folder) {
     engine.log().error(std::string(source) + ": no data folder to keep the order in");
+    tellWhyNot("there is nowhere to keep it");
     return;
   }
-  if (game::placeCustomOrder(picture, source, *folder, engine.log())) {
-    engine.log().info("Custom order placed: " + std::string(source));
-    if (game::PictureOrderButton* button = game::PictureOrderButton::Inst.get()) button->ordered();
+  const std::string fault = game::placeCustomOrder(picture, source, *folder, engine.log());
+  if (!fault.empty()) {
+    tellWhyNot(fault);
+    return;
   }
+  engine.log().info("Custom order placed: " + std::string(source));
+  if (game::PictureOrderButton* button = game::PictureOrderButton::Inst.get()) button->ordered();
 }
 
 void dropPicture(engine::Engine& engine, const std::filesystem::path& picture) {
   std::optional<std::vector<std::byte>> bytes = engine::readWholeFile(picture, game::kMaxPictureBytes, engine.log());
-  if (bytes) dropPicture(engine, *bytes, picture.string());
+  if (bytes) {
+    dropPicture(engine, *bytes, picture.string());
+  } else {
+    tellWhyNot("it cannot be read");
+  }
 }
 
 }  // namespace app

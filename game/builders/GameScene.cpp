@@ -9,6 +9,7 @@
 #include "game/builders/Dialogs.h"
 #include "game/builders/LevelCompletePanel.h"
 #include "game/builders/LevelTemplate.h"
+#include "game/builders/Notices.h"
 #include "game/builders/PlayPopups.h"
 #include "game/builders/PlayerBuilder.h"
 #include "game/builders/PoseScreens.h"
@@ -107,6 +108,7 @@ void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
   buildHintArrow(player, game, assets);
   buildGameManager(game, *player.get<PlayerController>(), assets);
   buildWinScreens(*screens.canvas, game, room, assets);
+  buildNoticeLine(scene, assets);
   scene.create("SaveLoad").add<SaveLoad>();
 }
 

@@ -15,6 +15,7 @@
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/rooms/PictureOrderButton.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/ui/NoticeLine.h"
 
 namespace game::script {
 namespace {
@@ -55,6 +56,7 @@ const std::vector<ScriptClass>& boundClasses() {
     made.push_back(singleton<Camera_Follow>("Camera_Follow"));
     made.push_back(singleton<SoundManager>("SoundManager"));
     made.push_back(singleton<PictureOrderButton>("PictureOrderButton"));
+    made.push_back(singleton<NoticeLine>("NoticeLine"));
     made.push_back(record<MachineController>("MachineController"));
     made.push_back(record<TotalColor>("TotalColor"));
     return made;

@@ -24,8 +24,8 @@ std::optional<LevelDefinition> readLevel(const engine::DataFolder& folder, std::
 
 }  // namespace
 
-bool placeCustomOrder(std::span<std::byte> picture, std::string_view source, const engine::DataFolder& folder,
-                      engine::Log& log) {
+std::string placeCustomOrder(std::span<std::byte> picture, std::string_view source, const engine::DataFolder& folder,
+                             engine::Log& log) {
   ArtImportOptions options;
   options.maxWidth = kCustomOrderSide;
   options.maxHeight = kCustomOrderSide;
@@ -34,11 +34,13 @@ bool placeCustomOrder(std::span<std::byte> picture, std::string_view source, con
   const ArtImportResult imported = importArt(picture, options);
   if (!imported.level) {
     log.error(std::string(source) + ": " + imported.fault);
-    return false;
+    // The reason without the advice after it.
+    return imported.fault.substr(0, imported.fault.find(';'));
   }
   const std::string text = writeLevelFile(*imported.level);
   const auto path = folder.file(kCustomOrderFile);
-  return path && engine::writeFileAtomically(*path, std::as_bytes(std::span(text)), log);
+  if (path && engine::writeFileAtomically(*path, std::as_bytes(std::span(text)), log)) return {};
+  return "it cannot be kept on this device";
 }
 
 std::optional<CustomOrder> readCustomOrder(const engine::DataFolder& folder, engine::Log& log) {

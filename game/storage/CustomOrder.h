@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/levelfiles/LevelDefinition.h"
@@ -26,11 +27,12 @@ struct CustomOrder {
   bool pending = true;  // false: the order was won and only its art is shown
 };
 
-// Imports `picture` (a PNG file's bytes; changed while read) as the next customer's order. False,
-// with one log line naming `source` and the fault, when the picture makes no design or the order
+// Imports `picture` (a PNG file's bytes; changed while read) as the next customer's order. Empty
+// when placed; else the fault, short enough for the player to read ("not a PNG picture"), with one
+// log line naming `source` and the fault in full, when the picture makes no design or the order
 // cannot be written; an order already waiting is then kept.
-bool placeCustomOrder(std::span<std::byte> picture, std::string_view source, const engine::DataFolder& folder,
-                      engine::Log& log);
+std::string placeCustomOrder(std::span<std::byte> picture, std::string_view source, const engine::DataFolder& folder,
+                             engine::Log& log);
 
 // The waiting order, else the won one, else nothing. A file that no longer reads as a level is
 // logged and left out.

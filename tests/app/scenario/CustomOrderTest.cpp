@@ -69,6 +69,16 @@ TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheC
     ASSERT_EQ(game.run("frames 2\ndrop " + (pictures / "note.png").string() + "\nframes 1\n"), 0) << game.errors();
     EXPECT_TRUE(game.engine().log().contains((pictures / "note.png").string() + ": not a PNG picture"));
     EXPECT_FALSE(std::filesystem::exists(data / game::kCustomOrderFile)) << "a bad picture places no order";
+    // The screen says why, in one line, for a few seconds.
+    const auto notice = [&] {
+      for (const app::ScreenElement& e : app::screenElements(game.engine())) {
+        if (e.path == "NoticeCanvas/Notice/Text") return e.text;
+      }
+      return std::string();
+    };
+    EXPECT_EQ(notice(), "That picture can't be used: not a PNG picture");
+    ASSERT_EQ(game.run("wait 4.5\n"), 0) << game.errors();
+    EXPECT_EQ(notice(), "") << "the line has gone";
 
     ASSERT_EQ(game.run("drop " + (pictures / "sunflower.png").string() + "\nframes 1\n"), 0) << game.errors();
     EXPECT_TRUE(game.engine().log().contains("Custom order placed: " + (pictures / "sunflower.png").string()));

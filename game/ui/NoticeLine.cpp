@@ -1,0 +1,28 @@
+#include "game/ui/NoticeLine.h"
+
+#include <string>
+
+#include "game/script/ScriptBinding.h"
+#include "platform/timing/Routine.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void NoticeLine::Show(std::string_view words) {
+  if (!band || !line) return;
+  line->setText(std::string(words));
+  band->setActive(true);
+  stopRoutine(hiding_);
+  hiding_ = startRoutine(hideLater());
+}
+
+engine::Routine NoticeLine::hideLater() {
+  co_await engine::waitSeconds(kShownSeconds);
+  if (band) band->setActive(false);
+}
+
+void bindScript(ScriptBinding& script, const NoticeLine*) {
+  script.field<&NoticeLine::band>("band").field<&NoticeLine::line>("line");
+}
+
+}  // namespace game
