@@ -117,6 +117,49 @@ describe('the page as an installed app', () => {
     assert.deepEqual(suite.phone.problems, []);
   });
 
+  test('on a slow connection the page calls the game only once it is ready', async () => {
+    const { page, problems } = suite.phone;
+    const before = problems.length;
+    // The script arrives at once and the module seconds later, as on a slow line.
+    await page.route('**/*.wasm', async (route) => {
+      await new Promise((done) => setTimeout(done, 2500));
+      await route.continue();
+    });
+    try {
+      await page.goto(suite.server.url);
+      await waitForFirstFrame(page);
+      await page.waitForTimeout(1500);
+    } finally {
+      await page.unroute('**/*.wasm');
+    }
+    assert.deepEqual(problems.slice(before), []);
+  });
+
+  test('tablet and desktop pages use the width, as the window does, up to a wide landscape', async () => {
+    const { page } = suite.phone;
+    // The viewport, and the canvas's CSS size there: the whole page, but for a screen wider than
+    // 16 : 9, which keeps that shape in the middle.
+    const cases = [
+      { name: 'tablet', width: 768, height: 1024, canvas: [768, 1024] },
+      { name: 'desktop', width: 1280, height: 800, canvas: [1280, 800] },
+      { name: 'wide desktop', width: 1920, height: 720, canvas: [1280, 720] },
+    ];
+    try {
+      for (const c of cases) {
+        await page.setViewportSize({ width: c.width, height: c.height });
+        await page.goto(suite.server.url);
+        await waitForFirstFrame(page);
+        await page.waitForTimeout(1000);
+        const box = await page.locator('#canvas').boundingBox();
+        assert.deepEqual([Math.round(box.width), Math.round(box.height)], c.canvas, c.name);
+        assert.ok((await coloursOnCanvas(page)) > kDrawnColours, `${c.name}: the game draws`);
+        await picture(page, `page-${c.name.replaceAll(' ', '-')}`);
+      }
+    } finally {
+      await page.setViewportSize({ width: 540, height: 960 });
+    }
+  });
+
   test('a browser that cannot run the game is told why in words', async () => {
     const cases = [
       { name: 'no WebGL 2 in the browser', takeAway: () => { delete window.WebGL2RenderingContext; }, words: /no WebGL 2/ },
@@ -146,9 +189,15 @@ describe('the page as an installed app', () => {
     const page = await browser.context.newPage();
     try {
       await page.addInitScript(c.takeAway);
+      // The console marks errors as such; a line that says "error:" again reads "error: error:".
+      const marked = [];
+      page.on('console', (line) => {
+        if (line.type() === 'error' && line.text().startsWith('error:')) marked.push(line.text());
+      });
       await page.goto(suite.server.url);
       const message = page.locator('#message');
       await message.waitFor({ state: 'visible', timeout: 10000 });
+      assert.deepEqual(marked, [], c.name);
       assert.match(await message.textContent(), c.words, c.name);
       assert.match(await message.textContent(), /up-to-date browser/, c.name);
       await picture(page, `cannot-run-${c.name.replaceAll(' ', '-')}`);
