@@ -323,12 +323,20 @@ void SqlitePreferenceStore::retryPendingWrites() {
 
 std::optional<std::string> SqlitePreferenceStore::write(std::string_view key, PreferenceValue value) {
   if (remakeIfRemoved() || unsaved_) return writeEverything();
-  return upsert(key, value);
+  std::optional<Fault> fault = upsert(key, value);
+  if (fault && foldedLogForSpace(*fault)) fault = upsert(key, value);
+  return reasonOf(fault);
 }
 
 std::optional<std::string> SqlitePreferenceStore::writeEverything() {
-  if (db_ == nullptr) return "no database is open";
-  if (auto fault = execute("BEGIN IMMEDIATE")) return fault->reason;
+  std::optional<Fault> fault = writeEverythingOnce();
+  if (fault && foldedLogForSpace(*fault)) fault = writeEverythingOnce();
+  return reasonOf(fault);
+}
+
+std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::writeEverythingOnce() {
+  if (db_ == nullptr) return Fault{"no database is open"};
+  if (auto fault = execute("BEGIN IMMEDIATE")) return fault;
   for (const PreferenceEntry& entry : cache_.entries()) {
     if (auto fault = upsert(entry.key, entry.value)) {
       execute("ROLLBACK");
@@ -337,13 +345,21 @@ std::optional<std::string> SqlitePreferenceStore::writeEverything() {
   }
   if (auto fault = execute("COMMIT")) {
     if (sqlite3_get_autocommit(db_) == 0) execute("ROLLBACK");
-    return fault->reason;
+    return fault;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> SqlitePreferenceStore::upsert(std::string_view key, PreferenceValue value) {
-  if (upsert_ == nullptr) return "no database is open";
+bool SqlitePreferenceStore::foldedLogForSpace(const Fault& fault) {
+  // The log grows with every commit until a checkpoint: on a nearly full disk it takes the last free
+  // space while the database it folds into would fit. Folding it in and truncating it frees that.
+  if (fault.code != SQLITE_FULL && fault.code != SQLITE_IOERR) return false;
+  return !execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::upsert(std::string_view key,
+                                                                          PreferenceValue value) {
+  if (upsert_ == nullptr) return Fault{"no database is open"};
   // An empty view may have no data pointer, and SQLite would bind that as NULL.
   const char* keyText = key.empty() ? "" : key.data();
   sqlite3_bind_text(upsert_, 1, keyText, static_cast<int>(key.size()), SQLITE_STATIC);
@@ -354,8 +370,8 @@ std::optional<std::string> SqlitePreferenceStore::upsert(std::string_view key, P
   }
   workUsed_ = 0;
   const int code = sqlite3_step(upsert_);
-  std::optional<std::string> fault;
-  if (code != SQLITE_DONE) fault = sqlite3_errmsg(db_);
+  std::optional<Fault> fault;
+  if (code != SQLITE_DONE) fault = sqlFault(code);
   sqlite3_reset(upsert_);
   return fault;
 }
@@ -405,8 +421,8 @@ SqlitePreferenceStore::Fault SqlitePreferenceStore::sqlFault(int code) const {
   // a lock or a missing permission leave a sound file that a later start can use.
   const int primary = code & 0xff;
   const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-  if (primary == SQLITE_INTERRUPT) return Fault{"takes more work to read than any preference file needs"};
-  return Fault{db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code), damaged};
+  if (primary == SQLITE_INTERRUPT) return Fault{"takes more work to read than any preference file needs", true, primary};
+  return Fault{db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code), damaged, primary};
 }
 
 int SqlitePreferenceStore::countWork(void* store) {

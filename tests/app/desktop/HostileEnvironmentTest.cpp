@@ -14,6 +14,7 @@
 #include "game/storage/PreferenceKeys.h"
 #include "support/ChildProcess.h"
 #include "support/DumpReading.h"
+#include "support/ProgramRuns.h"
 #include "support/ScriptedGame.h"
 #include "support/TemporaryFolder.h"
 
@@ -23,49 +24,18 @@ namespace keys = game::keys;
 using engine::test::readText;
 using engine::test::TemporaryFolder;
 using engine::test::writeText;
+using test::countContaining;
+using test::dumpIn;
+using test::headless;
+using test::runToEnd;
+using test::storedPrefs;
 
-constexpr auto kRunTime = std::chrono::seconds(60);
+std::chrono::steady_clock::time_point deadline() { return test::programDeadline(); }
+
 // Under the 32 KB a WAL database's shared-memory file needs, over everything else the game writes.
 constexpr int kNearlyFullDiskBytes = 16384;
 // A script line that keeps the program running until a test stops it.
 constexpr std::string_view kRunOn = "wait 100000\n";
-
-std::chrono::steady_clock::time_point deadline() { return std::chrono::steady_clock::now() + kRunTime; }
-
-std::vector<std::string> headless(const std::filesystem::path& folder, const std::filesystem::path& script) {
-  return {BEADSHOP_APP, "--headless", "--data-dir", folder.string(), "--script", script.string()};
-}
-
-// Runs the program to its end; its exit code, with every line it printed (stderr too) in `lines`.
-int runToEnd(const std::vector<std::string>& args, std::vector<std::string>& lines) {
-  test::ChildProcess program(args, true);
-  const int status = program.waitForEnd(deadline());
-  lines = program.wholeLines();
-  return test::exitCodeOf(status);
-}
-
-// The dump line among `lines`, or an empty one.
-std::string dumpIn(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    if (line.starts_with("{\"t\": ")) return line;
-  }
-  return {};
-}
-
-int countContaining(std::string_view text, std::string_view part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
-// The stored preferences as a fresh run of the program sees them.
-test::Prefs storedPrefs(const TemporaryFolder& folder) {
-  const std::filesystem::path script = folder / "look.script";
-  writeText(script, "dump\n");
-  std::vector<std::string> lines;
-  EXPECT_EQ(runToEnd(headless(folder.path(), script), lines), 0);
-  return test::dumpedPrefs(dumpIn(lines));
-}
 
 void earnCoins(const TemporaryFolder& folder, int coins) {
   const std::filesystem::path script = folder / "earn.script";
