@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   }
   engine::catchStopSignals();
   app::AppOptions options = *parsed.options;
-  const std::optional<engine::FileLock> claim = app::claimDataFolder(options, std::cerr);
+  const std::unique_ptr<app::DataFolderClaim> claim = app::claimDataFolder(options, std::cerr);
   if (!claim) return 2;
   if (options.headless) return app::runHeadless(options);
   return app::runWindow(options);

@@ -62,6 +62,7 @@ void JsonLinesAnalytics::requestTrackingAuthorization(std::function<void(Trackin
 }
 
 void JsonLinesAnalytics::append(const std::string& line) {
+  if (!mayWrite(file_)) return;
   const std::optional<std::string> fault = appendWholeLine(file_, line);
   if (!fault || failureLogged_) return;
   failureLogged_ = true;

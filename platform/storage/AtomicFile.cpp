@@ -10,11 +10,14 @@
 #include <string>
 #include <system_error>
 
+#include "platform/storage/FileKind.h"
+
 namespace engine {
 
 namespace {
 
 std::atomic<FileWrittenHook> fileWrittenHook{nullptr};
+std::atomic<WriteCheck> writeCheck{nullptr};
 
 // "cannot <action> [<subject>] (<reason>)" for the system call that just failed.
 std::string failure(std::string_view action, const std::filesystem::path& subject = {}) {
@@ -82,18 +85,6 @@ bool isTemporaryName(std::string_view name) {
   return dot != std::string_view::npos && dot > 0 && allDigits(name.substr(dot + 1));
 }
 
-// What lies at `file` when it is something other than nothing or a regular file, which no writer
-// here replaces or appends to.
-std::optional<std::string_view> nonRegularKind(const std::filesystem::path& file) {
-  struct stat status {};
-  if (::lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
-  if (S_ISLNK(status.st_mode)) return "a symbolic link";
-  if (S_ISFIFO(status.st_mode)) return "a FIFO";
-  if (S_ISDIR(status.st_mode)) return "a folder";
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
-  return "not a regular file";
-}
-
 // Writes, flushes and renames; the fault when a step fails, with the temporary file still there.
 std::optional<std::string> replaceThroughTemporary(const std::filesystem::path& file,
                                                    const std::filesystem::path& temporary,
@@ -117,6 +108,7 @@ void flushFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes, Log& log) {
+  if (!mayWrite(file)) return false;
   if (const std::optional<std::string_view> kind = nonRegularKind(file)) {
     log.info(fmt::format("{}: not saved, it is {} and only a regular file is replaced", file.string(), *kind));
     return false;
@@ -134,6 +126,13 @@ bool writeFileAtomically(const std::filesystem::path& file, std::span<const std:
 }
 
 void setFileWrittenHook(FileWrittenHook hook) { fileWrittenHook.store(hook); }
+
+void setWriteCheck(WriteCheck check) { writeCheck.store(check); }
+
+bool mayWrite(const std::filesystem::path& file) {
+  const WriteCheck check = writeCheck.load();
+  return check == nullptr || check(file);
+}
 
 std::optional<std::string> appendWholeLine(const std::filesystem::path& file, std::string_view line) {
   // Not blocking: opening a FIFO would otherwise wait for the other end. Read access is for the

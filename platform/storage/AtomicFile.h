@@ -17,12 +17,21 @@ namespace engine {
 // the temporary file is renamed over `file`. On failure `file` is untouched, the temporary file is
 // removed, one line naming the file and the fault is logged and the result is false. Only an absent
 // file or a regular one is replaced: a symlink, a FIFO, a device or a folder in its place is refused.
+// A write the write check below refuses is false with no line.
 bool writeFileAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes, Log& log);
 
 // Told the path of each file writeFileAtomically has just replaced, after the rename: the browser
 // build copies its data folder to lasting storage from here. Null, the default, tells nobody.
 using FileWrittenHook = void (*)(const std::filesystem::path& file);
 void setFileWrittenHook(FileWrittenHook hook);
+
+// Asked before any file of the application's is written: by writeFileAtomically, by the analytics
+// file before appending and by the preference store before writing its database. False refuses the
+// write quietly, since whoever refuses has said why once: the desktop host refuses the files of a
+// data folder another copy of the game has taken over. Null, the default, lets every write go ahead.
+using WriteCheck = bool (*)(const std::filesystem::path& file);
+void setWriteCheck(WriteCheck check);
+bool mayWrite(const std::filesystem::path& file);
 
 // Appends `line`, which ends in a newline, to `file` (created when missing) whole or not at all: a
 // write cut short is taken back, and a last line left unended by an earlier run is ended first, so

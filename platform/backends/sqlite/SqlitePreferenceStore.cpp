@@ -10,6 +10,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/storage/AtomicFile.h"
+
 namespace engine {
 
 namespace {
@@ -166,7 +168,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Log& lo
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   // Closing is no frame: values still waiting get one last try that may wait as long as opening.
-  if (unsaved_ && db_ != nullptr) {
+  if (unsaved_ && db_ != nullptr && mayWrite(file_)) {
     sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
     if (const std::optional<std::string> fault = writeEverything()) {
       log_.error(fmt::format("{}: the preferences that waited in memory are lost ({})", file_.string(), *fault));
@@ -300,6 +302,12 @@ void SqlitePreferenceStore::store(std::string_view key, PreferenceValue value) {
   // Callers may set a preference every frame; an unchanged value needs no commit.
   if (!unsaved_ && cache_.value(key) == value) return;
   cache_.set(key, value);
+  framesSinceRetry_ = 0;
+  if (!mayWrite(file_)) {
+    // Whoever refused said why; the values wait in memory in case writing is allowed again.
+    unsaved_ = true;
+    return;
+  }
   const std::optional<std::string> fault = write(key, value);
   if (fault && !unsaved_) {
     log_.error(
@@ -309,12 +317,12 @@ void SqlitePreferenceStore::store(std::string_view key, PreferenceValue value) {
   }
   if (!fault && unsaved_) log_.info(fmt::format("{}: saved the preferences that waited in memory", file_.string()));
   unsaved_ = fault.has_value();
-  framesSinceRetry_ = 0;
 }
 
 void SqlitePreferenceStore::retryPendingWrites() {
   if (!unsaved_ || ++framesSinceRetry_ < kRetryFrames) return;
   framesSinceRetry_ = 0;
+  if (!mayWrite(file_)) return;
   remakeIfRemoved();
   if (writeEverything()) return;
   unsaved_ = false;
@@ -357,8 +365,7 @@ bool SqlitePreferenceStore::foldedLogForSpace(const Fault& fault) {
   return !execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::upsert(std::string_view key,
-                                                                          PreferenceValue value) {
+std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::upsert(std::string_view key, PreferenceValue value) {
   if (upsert_ == nullptr) return Fault{"no database is open"};
   // An empty view may have no data pointer, and SQLite would bind that as NULL.
   const char* keyText = key.empty() ? "" : key.data();
@@ -421,7 +428,8 @@ SqlitePreferenceStore::Fault SqlitePreferenceStore::sqlFault(int code) const {
   // a lock or a missing permission leave a sound file that a later start can use.
   const int primary = code & 0xff;
   const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-  if (primary == SQLITE_INTERRUPT) return Fault{"takes more work to read than any preference file needs", true, primary};
+  if (primary == SQLITE_INTERRUPT)
+    return Fault{"takes more work to read than any preference file needs", true, primary};
   return Fault{db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code), damaged, primary};
 }
 

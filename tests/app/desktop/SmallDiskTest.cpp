@@ -31,8 +31,8 @@ TEST(SmallDisk, TenLevelsWonWithLittleSpaceFreeAreAllKept) {
     test::SmallDisk disk(static_cast<std::size_t>(kilobytes) * 1024);
     if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
     std::vector<std::string> lines;
-    ASSERT_EQ(test::runToEnd({BEADSHOP_APP, "--headless", "--data-dir", disk.path().string(), "--autoplay",
-                              "--levels", std::to_string(kLevels)},
+    ASSERT_EQ(test::runToEnd({BEADSHOP_APP, "--headless", "--data-dir", disk.path().string(), "--autoplay", "--levels",
+                              std::to_string(kLevels)},
                              lines),
               0)
         << testing::PrintToString(lines);
