@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <system_error>
+#include <vector>
 
 #include "platform/storage/AtomicFile.h"
 
@@ -69,6 +71,39 @@ bool anyExists(const std::filesystem::path& base) {
   return false;
 }
 
+std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
+  std::filesystem::path path = file;
+  path += suffix;
+  return path;
+}
+
+bool existsUnfollowed(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// The log's companions missing beside `file` now, so the ones a reader makes can be removed again.
+std::vector<std::filesystem::path> missingCompanions(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> missing;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (!existsUnfollowed(withSuffix(file, suffix))) missing.push_back(withSuffix(file, suffix));
+  }
+  return missing;
+}
+
+// True when the log beside `file` holds nothing the file itself does not.
+bool logIsEmpty(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(withSuffix(file, "-wal"), error);
+  return error || size == 0;
+}
+
+// True when this process may write `path` (a folder: make and remove files in it).
+bool writable(const std::filesystem::path& path) { return ::access(path.empty() ? "." : path.c_str(), W_OK) == 0; }
+
+// Far above any log a file of preferences grows; a larger one is left for SQLite to refuse.
+constexpr std::size_t kMostLogBytes = std::size_t{256} << 20;
+
 // "<file>.damaged", else "<file>.damaged-2", "-3", ...: the first name free for the file and its
 // WAL companions, so a copy kept from an earlier start is never overwritten.
 std::optional<std::filesystem::path> freeDamagedName(const std::filesystem::path& file) {
@@ -123,14 +158,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::filesyst
   const bool fileExists = std::filesystem::exists(std::filesystem::symlink_status(file, error));
   if (!fault->damaged || !fileExists) {
     // Sound but not writable now: what it holds is played on, and the file stays as it is.
-    auto memory = std::make_unique<MemoryPreferenceStore>();
-    for (const Access access : {Access::ReadOnly, Access::Immutable}) {
-      Log readerLog;
-      SqlitePreferenceStore reader(file, readerLog);
-      if (reader.connect(access)) continue;
-      for (const PreferenceEntry& entry : reader.entries()) memory->set(entry.key, entry.value);
-      break;
-    }
+    std::unique_ptr<MemoryPreferenceStore> memory = readLeavingNothing(file);
     const std::size_t read = memory->entries().size();
     log.error(read > 0 ? fmt::format("{}: {}; progress is not being saved, playing on the {} values read from it "
                                      "in memory only",
@@ -161,6 +189,51 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::filesyst
   log.error(
       fmt::format("{}: {}; moved it to {} and started an empty database", name, fault->reason, damaged->string()));
   return store;
+}
+
+std::unique_ptr<MemoryPreferenceStore> SqlitePreferenceStore::readLeavingNothing(const std::filesystem::path& file) {
+  auto memory = std::make_unique<MemoryPreferenceStore>();
+  // Without a log the file holds everything and is read as one nothing changes, which makes no
+  // file beside it. Through a log SQLite makes its index when missing; it is removed again, so a
+  // later run that may write finds the folder as it was.
+  const std::vector<std::filesystem::path> missing = missingCompanions(file);
+  const std::vector<Access> tries = logIsEmpty(file) ? std::vector<Access>{Access::Immutable}
+                                                     : std::vector<Access>{Access::ReadOnly, Access::Immutable};
+  for (const Access access : tries) {
+    Log readerLog;
+    SqlitePreferenceStore reader(file, readerLog);
+    if (reader.connect(access)) continue;
+    for (const PreferenceEntry& entry : reader.entries()) memory->set(entry.key, entry.value);
+    break;
+  }
+  for (const std::filesystem::path& made : missing) {
+    std::error_code ignored;
+    std::filesystem::remove(made, ignored);
+  }
+  return memory;
+}
+
+void SqlitePreferenceStore::replaceUnwritableCompanions() {
+  if (!writable(file_) || !writable(file_.parent_path())) return;
+  bool replaced = false;
+  for (const char* suffix : {"-shm", "-wal"}) {
+    const std::filesystem::path companion = withSuffix(file_, suffix);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(companion, error)) || writable(companion)) {
+      continue;
+    }
+    if (std::string_view(suffix) == "-shm") {
+      // Only an index of the log, which SQLite builds again from the log.
+      replaced = std::filesystem::remove(companion, error) || replaced;
+      continue;
+    }
+    // The log may hold values not yet folded in: a writable copy of it takes its place.
+    const std::optional<std::vector<std::byte>> bytes = readWholeFile(companion, kMostLogBytes, log_);
+    replaced = (bytes && writeFileAtomically(companion, *bytes, log_)) || replaced;
+  }
+  if (replaced) {
+    log_.info(fmt::format("{}: its log files were left read-only; replaced them with writable copies", file_.string()));
+  }
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Log& log)
@@ -201,6 +274,7 @@ std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::connect(Acces
   int opened = SQLITE_OK;
   switch (access) {
     case Access::ReadWrite:
+      replaceUnwritableCompanions();
       opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
       break;
     case Access::ReadOnly:

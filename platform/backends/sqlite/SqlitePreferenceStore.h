@@ -55,6 +55,13 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   SqlitePreferenceStore(std::filesystem::path file, Log& log);
 
+  // The values of `file` for a run that cannot write it, read without leaving a file beside it.
+  static std::unique_ptr<MemoryPreferenceStore> readLeavingNothing(const std::filesystem::path& file);
+  // A writable file's log and its index that this process cannot write (left so by a read-only
+  // run of another user or an older build) are replaced by writable ones holding the same, with
+  // one log line, so writes do not all fail on them.
+  void replaceUnwritableCompanions();
+
   void store(std::string_view key, PreferenceValue value) override;
 
   std::optional<Fault> connect(Access access);

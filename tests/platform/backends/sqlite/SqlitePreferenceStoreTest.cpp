@@ -12,6 +12,7 @@
 #include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
+#include "support/Unprivileged.h"
 
 namespace engine {
 namespace {
@@ -207,10 +208,18 @@ TEST_F(SqlitePreferenceStoreTest, DatabaseLockedByAnotherConnectionIsLeftInPlace
   EXPECT_EQ(SqlitePreferenceStore::open(file_, log_)->getInt("kept"), 1);
 }
 
-TEST_F(SqlitePreferenceStoreTest, AReadOnlyDatabaseIsReadAndPlayedOnInMemoryAndLeftUntouched) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "root writes a read-only file all the same; the full-disk and locked cases cover this path";
-  }
+// Empties `folder`, leaving the folder itself (which an unprivileged child may not make again).
+void removeEverythingIn(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
+}
+
+std::filesystem::path companion(const std::filesystem::path& file, const char* suffix) {
+  std::filesystem::path path = file;
+  path += suffix;
+  return path;
+}
+
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyDatabaseIsReadAndPlayedOnInMemoryAndLeftAsItWasFound) {
   using std::filesystem::perms;
   struct Case {
     const char* name;
@@ -218,28 +227,105 @@ TEST_F(SqlitePreferenceStoreTest, AReadOnlyDatabaseIsReadAndPlayedOnInMemoryAndL
     perms permissions;
   };
   const Case cases[] = {
-      {"a file of another user", file_, perms::owner_read},
+      {"a file of another user", file_, perms::owner_read | perms::group_read | perms::others_read},
       {"a read-only folder", folder_.path(), perms::owner_read | perms::owner_exec},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SqlitePreferenceStore::open(file_, log_)->setInt("coins", 3000);
-    const std::string before = readText(file_);
-    std::filesystem::permissions(c.madeReadOnly, c.permissions);
-    log_.clear();
+  ::test::runUnprivileged({folder_.path()}, [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      removeEverythingIn(folder_.path());
+      SqlitePreferenceStore::open(file_, log_)->setInt("coins", 3000);
+      const std::string before = readText(file_);
+      const perms writable = std::filesystem::status(c.madeReadOnly).permissions();
+      std::filesystem::permissions(c.madeReadOnly, c.permissions);
+      log_.clear();
 
-    // A read-only file is found at open; in a read-only folder SQLite still opens it and the first
-    // write finds out. Either way one line says so.
-    const auto store = SqlitePreferenceStore::open(file_, log_);
-    EXPECT_EQ(store->getInt("coins"), 3000);
-    store->setInt("coins", 3001);
-    store->setInt("coins", 3002);
-    EXPECT_EQ(store->getInt("coins"), 3002);
-    expectOneErrorNaming(log_, file_, "progress is not being saved");
-    EXPECT_TRUE(readText(file_) == before);
-    EXPECT_FALSE(std::filesystem::exists(damaged_));
-    std::filesystem::permissions(c.madeReadOnly, perms::owner_all);
+      // A read-only file is found at open; in a read-only folder SQLite still opens it and the first
+      // write finds out. Either way one line says so.
+      {
+        const auto store = SqlitePreferenceStore::open(file_, log_);
+        EXPECT_EQ(store->getInt("coins"), 3000);
+        store->setInt("coins", 3001);
+        store->setInt("coins", 3002);
+        EXPECT_EQ(store->getInt("coins"), 3002);
+      }
+      expectOneErrorNaming(log_, file_, "progress is not being saved");
+      EXPECT_TRUE(readText(file_) == before);
+      EXPECT_FALSE(std::filesystem::exists(damaged_));
+      for (const char* suffix : {"-wal", "-shm"}) {
+        EXPECT_FALSE(std::filesystem::exists(companion(file_, suffix))) << suffix << " was left behind";
+      }
+
+      // Once it may be written again, the next run saves.
+      std::filesystem::permissions(c.madeReadOnly, writable);
+      log_.clear();
+      SqlitePreferenceStore::open(file_, log_)->setInt("coins", 4000);
+      EXPECT_EQ(SqlitePreferenceStore::open(file_, log_)->getInt("coins"), 4000);
+      expectNoLogLines(log_);
+    }
+  });
+}
+
+// Leaves `file` as a writer killed with its log not yet folded in would: "coins" is `folded` in
+// the database and `logged` in its log.
+void leaveUnfoldedLog(const std::filesystem::path& file, int folded, int logged) {
+  Log log;
+  SqlitePreferenceStore::open(file, log)->setInt("coins", folded);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  const std::string sql =
+      "PRAGMA wal_autocheckpoint=0; UPDATE preferences SET value = " + std::to_string(logged) + " WHERE key = 'coins';";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  // What the disk holds at the moment of the kill; closing folds the log in and removes it.
+  std::vector<std::pair<std::filesystem::path, std::string>> atKill;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    atKill.emplace_back(companion(file, suffix), readText(companion(file, suffix)));
   }
+  sqlite3_close(db);
+  for (const auto& [path, bytes] : atKill) writeText(path, bytes);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AWritableRunThatFindsLogFilesItCannotWriteStillSavesAndLosesNothingInThem) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> leave;
+    int coins;
+  };
+  const Case cases[] = {
+      {"the empty log a read-only run leaves",
+       [](const auto& file) {
+         Log log;
+         SqlitePreferenceStore::open(file, log)->setInt("coins", 3000);
+         writeText(companion(file, "-wal"), "");
+         writeText(companion(file, "-shm"), std::string(32768, '\0'));
+       },
+       3000},
+      {"a log holding what a killed writer did not fold in",
+       [](const auto& file) { leaveUnfoldedLog(file, 3000, 3500); }, 3500},
+  };
+  ::test::runUnprivileged({folder_.path()}, [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      removeEverythingIn(folder_.path());
+      c.leave(file_);
+      for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::permissions(companion(file_, suffix), std::filesystem::perms::owner_read);
+      }
+      log_.clear();
+      {
+        const auto store = SqlitePreferenceStore::open(file_, log_);
+        EXPECT_EQ(store->getInt("coins"), c.coins);
+        store->setInt("coins", c.coins + 1);
+      }
+      ASSERT_EQ(log_.lines().size(), 1u);
+      EXPECT_EQ(log_.lines()[0].text, file_.string() +
+                                          ": its log files were left read-only; replaced them with "
+                                          "writable copies");
+      log_.clear();
+      EXPECT_EQ(SqlitePreferenceStore::open(file_, log_)->getInt("coins"), c.coins + 1);
+      expectNoLogLines(log_);
+    }
+  });
 }
 
 TEST_F(SqlitePreferenceStoreTest, AForeignSchemaIsRefusedWithoutRunningAnythingItHolds) {
