@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -13,6 +14,9 @@
 #include "platform/core/StopSignals.h"
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit fails like one on a full disk, which every writer handles,
+  // instead of ending the game with nothing said.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const app::ParseOutcome parsed = app::parseCommandLine(args);
   if (!parsed.options) {

@@ -1,4 +1,4 @@
-// The real program in an environment that works against it: a nearly full disk, a second copy on
+// The real program in an environment that works against it: a file-size limit, a second copy on
 // the same data folder, stop signals, FIFOs in place of its files. Whatever happens, the progress
 // stored before is still there afterwards, and nothing hangs.
 
@@ -32,8 +32,9 @@ using test::storedPrefs;
 
 std::chrono::steady_clock::time_point deadline() { return test::programDeadline(); }
 
-// Under the 32 KB a WAL database's shared-memory file needs, over everything else the game writes.
-constexpr int kNearlyFullDiskBytes = 16384;
+// A file-size limit under the 32 KB a WAL database's shared-memory file needs, over everything else
+// the game writes.
+constexpr int kFileSizeLimit = 16384;
 // A script line that keeps the program running until a test stops it.
 constexpr std::string_view kRunOn = "wait 100000\n";
 
@@ -54,17 +55,17 @@ std::vector<std::string> damagedCopies(const TemporaryFolder& folder) {
   return names;
 }
 
-TEST(HostileEnvironment, ANearlyFullDiskAtStartLeavesTheGoodPreferencesUntouchedAndPlaysOnThem) {
+TEST(HostileEnvironment, AFileSizeLimitAtStartLeavesTheGoodPreferencesUntouchedAndPlaysOnThem) {
   TemporaryFolder folder;
   earnCoins(folder, 3000);
   const std::filesystem::path database = folder / "prefs.sqlite3";
   const std::string before = readText(database);
-  ASSERT_LT(before.size(), static_cast<std::size_t>(kNearlyFullDiskBytes));
+  ASSERT_LT(before.size(), static_cast<std::size_t>(kFileSizeLimit));
 
   const std::filesystem::path script = folder / "full.script";
   writeText(script, "frames 2\ncall GameManager.updateMoney 5\ndump\n");
   std::vector<std::string> args = headless(folder.path(), script);
-  args.insert(args.begin(), {BEADSHOP_TOOLS_DIR "/with_file_size_limit", std::to_string(kNearlyFullDiskBytes)});
+  args.insert(args.begin(), {BEADSHOP_TOOLS_DIR "/with_file_size_limit", std::to_string(kFileSizeLimit)});
   std::vector<std::string> lines;
   ASSERT_EQ(runToEnd(args, lines), 0) << testing::PrintToString(lines);
   const std::string dump = dumpIn(lines);
@@ -77,20 +78,20 @@ TEST(HostileEnvironment, ANearlyFullDiskAtStartLeavesTheGoodPreferencesUntouched
   EXPECT_EQ(storedPrefs(folder)[std::string(keys::TOTALMONEY)], engine::PreferenceValue(3000));
 }
 
-TEST(HostileEnvironment, AnalyticsLinesOnANearlyFullDiskStayWhole) {
+TEST(HostileEnvironment, AnalyticsLinesUnderAFileSizeLimitStayWhole) {
   TemporaryFolder folder;
   const std::filesystem::path analytics = folder / "analytics.jsonl";
   // A whole line ending 10 bytes under the limit: no next line fits.
   const std::string opening = "{\"event\": \"earlier\", \"pad\": \"";
   const std::string closing = "\"}\n";
   const std::string earlier =
-      opening + std::string(kNearlyFullDiskBytes - 10 - opening.size() - closing.size(), 'x') + closing;
+      opening + std::string(kFileSizeLimit - 10 - opening.size() - closing.size(), 'x') + closing;
   writeText(analytics, earlier);
 
   const std::filesystem::path script = folder / "frames.script";
   writeText(script, "frames 3\n");
   std::vector<std::string> args = headless(folder.path(), script);
-  args.insert(args.begin(), {BEADSHOP_TOOLS_DIR "/with_file_size_limit", std::to_string(kNearlyFullDiskBytes)});
+  args.insert(args.begin(), {BEADSHOP_TOOLS_DIR "/with_file_size_limit", std::to_string(kFileSizeLimit)});
   std::vector<std::string> lines;
   ASSERT_EQ(runToEnd(args, lines), 0) << testing::PrintToString(lines);
   EXPECT_TRUE(readText(analytics) == earlier) << "a cut line was left in the file";
