@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/core/Utf8.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace engine {
@@ -28,8 +29,12 @@ constexpr int kRetryFrames = 30;
 // of preferences needs a tiny fraction of this; a hostile one is cut off well within a second.
 constexpr int kWorkUnitInstructions = 1000;
 constexpr int kWorkBudgetUnits = 20'000;
-// The one object a database of ours holds.
+// The one object a database of ours holds, and its definition as SQLite keeps it in the schema.
 constexpr std::string_view kTableName = "preferences";
+constexpr const char* kTableDefinition =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
 
 struct StatementFinalizer {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -305,7 +310,7 @@ std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::connect(Acces
 
 std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::checkSchema() {
   sqlite3_stmt* raw = nullptr;
-  if (auto fault = prepare("SELECT type, name FROM sqlite_schema", raw)) return fault;
+  if (auto fault = prepare("SELECT type, name, sql FROM sqlite_schema", raw)) return fault;
   const Statement schema(raw);
   workUsed_ = 0;
   int code = SQLITE_ROW;
@@ -313,7 +318,12 @@ std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::checkSchema()
     const std::string type = columnText(raw, 0);
     const std::string name = columnText(raw, 1);
     if (type != "table" || name != kTableName) {
-      return Fault{fmt::format("holds a {} '{}' this game never makes, so it is foreign", type, name)};
+      return Fault{fmt::format("holds {} {} '{}' this game never makes, so it is foreign",
+                               type.starts_with('i') ? "an" : "a", type, printable(name))};
+    }
+    // Any other detail (a CHECK, a default, row ids) could refuse or change what the game writes.
+    if (columnText(raw, 2) != kTableDefinition) {
+      return Fault{"its table 'preferences' is not defined as this game defines it, so it is foreign"};
     }
   }
   if (code != SQLITE_DONE) return sqlFault(code);
@@ -325,15 +335,10 @@ std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::configure() {
   std::string check;
   if (auto fault = execute("PRAGMA quick_check", &check)) return fault;
   if (check != "ok") return Fault{fmt::format("failed its integrity check ({})", check)};
-  if (auto fault = execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value ANY "
-                           "NOT NULL) STRICT, WITHOUT ROWID")) {
-    return fault;
-  }
-  // Preparing the upsert also checks the schema of a table found in an older file.
+  if (auto fault = execute(kCreateTable)) return fault;
   if (auto fault = prepare("INSERT INTO preferences (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET "
                            "value = excluded.value",
                            upsert_)) {
-    fault->damaged = true;
     return fault;
   }
   std::string journalMode;
@@ -367,7 +372,7 @@ std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::load() {
   if (code != SQLITE_DONE) return sqlFault(code);
   if (skipped > 0) {
     log_.error(fmt::format("{}: skipped {} preference rows holding no 32-bit int or float (first: '{}')",
-                           file_.string(), skipped, firstSkippedKey));
+                           file_.string(), skipped, printable(firstSkippedKey)));
   }
   return std::nullopt;
 }

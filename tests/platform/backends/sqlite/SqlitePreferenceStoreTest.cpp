@@ -70,9 +70,9 @@ TEST_F(SqlitePreferenceStoreTest, DamagedDatabaseIsMovedAsideAndAFreshOneWorks) 
        [](const auto& file) {
          runSql(file, "CREATE TABLE preferences (name TEXT); INSERT INTO preferences VALUES ('x');");
        },
-       "no column named key"},
+       "is not defined as this game defines it"},
       {"key is not unique", [](const auto& file) { runSql(file, "CREATE TABLE preferences (key TEXT, value);"); },
-       "ON CONFLICT clause does not match"},
+       "is not defined as this game defines it"},
       {"overwritten pages",
        [](const auto& file) {
          Log log;
@@ -329,29 +329,44 @@ TEST_F(SqlitePreferenceStoreTest, AWritableRunThatFindsLogFilesItCannotWriteStil
 }
 
 TEST_F(SqlitePreferenceStoreTest, AForeignSchemaIsRefusedWithoutRunningAnythingItHolds) {
-  constexpr const char* kOurTable =
+  const std::string ourTable =
       "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
       "INSERT INTO preferences VALUES ('coins', 3000);";
   struct Case {
     const char* name;
-    const char* sql;
+    std::string sql;
     const char* fault;
   };
+  constexpr const char* kNotOurs = "its table 'preferences' is not defined as this game defines it";
   const Case cases[] = {
       // Any write of ours would loop in it for ever.
       {"a trigger that never ends",
-       "CREATE TRIGGER forever AFTER UPDATE ON preferences BEGIN "
-       "SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END;",
-       "trigger 'forever'"},
-      {"a view", "CREATE VIEW everything AS SELECT * FROM preferences;", "view 'everything'"},
-      {"another table", "CREATE TABLE extra (x); INSERT INTO extra VALUES (1);", "table 'extra'"},
-      {"an index", "CREATE INDEX byValue ON preferences (value);", "index 'byValue'"},
+       ourTable + "CREATE TRIGGER forever AFTER UPDATE ON preferences BEGIN "
+                  "SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM "
+                  "n); END;",
+       "a trigger 'forever'"},
+      {"a view", ourTable + "CREATE VIEW everything AS SELECT * FROM preferences;", "a view 'everything'"},
+      {"another table", ourTable + "CREATE TABLE extra (x); INSERT INTO extra VALUES (1);", "a table 'extra'"},
+      {"an index", ourTable + "CREATE INDEX byValue ON preferences (value);", "an index 'byValue'"},
+      // Every write of more coins than it allows would fail, and the coins be lost at exit.
+      {"a CHECK constraint",
+       "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL CHECK (value < 100)) STRICT, "
+       "WITHOUT ROWID; INSERT INTO preferences VALUES ('coins', 50);",
+       kNotOurs},
+      {"a table with row ids",
+       "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT;"
+       "INSERT INTO preferences VALUES ('coins', 3000);",
+       kNotOurs},
+      {"a column default",
+       "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL DEFAULT 0) STRICT, WITHOUT ROWID;"
+       "INSERT INTO preferences VALUES ('coins', 3000);",
+       kNotOurs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(folder_.path());
     std::filesystem::create_directories(folder_.path());
-    runSql(file_, (std::string(kOurTable) + c.sql).c_str());
+    runSql(file_, c.sql.c_str());
     const std::string hostile = readText(file_);
     log_.clear();
 
