@@ -1,5 +1,7 @@
 #include "game/storage/CustomOrder.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "game/levelfiles/LevelFile.h"
 #include "game/levelfiles/LevelFileWriter.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/FileKind.h"
 
 namespace game {
 namespace {
@@ -51,11 +54,17 @@ void customOrderWon(const engine::DataFolder& folder, engine::Log& log) {
   const auto waiting = folder.file(kCustomOrderFile);
   const auto won = folder.file(kWonCustomOrderFile);
   if (!waiting || !won) return;
-  const auto bytes = engine::readWholeFile(*waiting, kMaxLevelFileBytes, log);
-  if (!bytes || !engine::writeFileAtomically(*won, *bytes, log)) return;
+  // One rename records the win, so the order is never both waiting and won, nor neither.
+  const std::optional<std::string> fault = engine::moveFileAtomically(*waiting, *won);
+  if (!fault || fault->empty()) return;
+  // The art cannot hang in the gallery, but the order is still never played again.
   std::error_code error;
-  if (!std::filesystem::remove(*waiting, error) && error) {
-    log.error(waiting->string() + ": cannot be removed (" + error.message() + ")");
+  if (!engine::nonRegularKind(*waiting) && std::filesystem::remove(*waiting, error)) {
+    log.error(fmt::format("{}: the won order cannot be kept ({}); removed it so it is not played again",
+                          waiting->string(), *fault));
+  } else {
+    log.error(fmt::format("{}: the won order can be neither kept ({}) nor removed, so it may be offered again",
+                          waiting->string(), *fault));
   }
 }
 

@@ -36,7 +36,9 @@ bool placeCustomOrder(std::span<std::byte> picture, std::string_view source, con
 // logged and left out.
 std::optional<CustomOrder> readCustomOrder(const engine::DataFolder& folder, engine::Log& log);
 
-// The waiting order was won: it becomes the won one.
+// The waiting order was won: it becomes the won one in one step. When it cannot (something other
+// than a regular file is where the won one goes), it is removed, with one log line, so that a won
+// order is never offered again.
 void customOrderWon(const engine::DataFolder& folder, engine::Log& log);
 
 }  // namespace game

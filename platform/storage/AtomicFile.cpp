@@ -125,6 +125,19 @@ bool writeFileAtomically(const std::filesystem::path& file, std::span<const std:
   return true;
 }
 
+std::optional<std::string> moveFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (!mayWrite(to)) return std::string();
+  if (const std::optional<std::string_view> kind = nonRegularKind(from)) return fmt::format("it is {}", *kind);
+  if (const std::optional<std::string_view> kind = nonRegularKind(to)) {
+    return fmt::format("{} is {} and only a regular file is replaced", to.string(), *kind);
+  }
+  if (::rename(from.c_str(), to.c_str()) != 0) return failure("rename it to", to);
+  const std::filesystem::path folder = to.parent_path();
+  flushFolder(folder.empty() ? std::filesystem::path(".") : folder);
+  if (const FileWrittenHook hook = fileWrittenHook.load()) hook(to);
+  return std::nullopt;
+}
+
 void setFileWrittenHook(FileWrittenHook hook) { fileWrittenHook.store(hook); }
 
 void setWriteCheck(WriteCheck check) { writeCheck.store(check); }

@@ -20,7 +20,13 @@ namespace engine {
 // A write the write check below refuses is false with no line.
 bool writeFileAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes, Log& log);
 
-// Told the path of each file writeFileAtomically has just replaced, after the rename: the browser
+// Moves the regular file `from` to `to` in one step (both in one folder), so whenever the process
+// ends it is under one name or the other, never both or neither; a file at `to` is replaced in the
+// same step. Needs no free space. Only an absent or regular `to` is replaced. The fault, when
+// nothing moved: one the write check refused is empty, as it has said why.
+std::optional<std::string> moveFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Told the path of each file writeFileAtomically or moveFileAtomically has just replaced, after the rename: the browser
 // build copies its data folder to lasting storage from here. Null, the default, tells nobody.
 using FileWrittenHook = void (*)(const std::filesystem::path& file);
 void setFileWrittenHook(FileWrittenHook hook);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -22,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "support/CountingPictureChooser.h"
 #include "support/ScriptedGame.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -106,6 +111,56 @@ TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheC
   EXPECT_TRUE(gallery->CustomOrderArt->activeInHierarchy());
   EXPECT_FALSE(gallery->CustomOrderPlaceholder->activeInHierarchy());
   EXPECT_EQ(gallery->ArtList.size(), 29u) << "the campaign's slots are as they were";
+}
+
+// Places the sunflower order on `folder`, then lets the bot win it after `before` was done to the
+// folder; the log of the run that won it.
+std::deque<engine::LogLine> winTheOrder(const std::filesystem::path& folder, const std::filesystem::path& picture,
+                                        const app::AppOptions& options, const std::function<void()>& before) {
+  {
+    test::ScriptedGame game(folder, options);
+    EXPECT_EQ(game.run("frames 2\ndrop " + picture.string() + "\nframes 1\n"), 0) << game.errors();
+  }
+  before();
+  test::ScriptedGame game(folder, options);
+  EXPECT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  EXPECT_TRUE(game::GameManager::Inst->PlayingCustomOrder());
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(app::runAutoplay(game.app(), 1, out, err), 0) << err.str();
+  return game.engine().log().lines();
+}
+
+bool offeredAgain(const std::filesystem::path& folder, const app::AppOptions& options) {
+  test::ScriptedGame game(folder, options);
+  EXPECT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  return game::GameManager::Inst->PlayingCustomOrder();
+}
+
+TEST_F(CustomOrder, AWonOrderIsNeverOfferedAgainWhenTheWinCannotBeWrittenAsAFile) {
+  {
+    SCOPED_TRACE("a FIFO where the won order goes");
+    const std::filesystem::path wonPlace = data / game::kWonCustomOrderFile;
+    const auto lines = winTheOrder(data.path(), pictures / "sunflower.png", options,
+                                   [&] { ASSERT_EQ(mkfifo(wonPlace.c_str(), 0600), 0); });
+    int told = 0;
+    for (const engine::LogLine& line : lines) {
+      told += line.text == (data / game::kCustomOrderFile).string() + ": the won order cannot be kept (" +
+                               wonPlace.string() +
+                               " is a FIFO and only a regular file is replaced); removed it so it is not played again";
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(wonPlace)) << "the FIFO was replaced";
+    EXPECT_FALSE(offeredAgain(data.path(), options));
+  }
+  {
+    SCOPED_TRACE("a full disk");
+    const test::SmallDisk disk(512 * 1024);
+    if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
+    winTheOrder(disk.path(), pictures / "sunflower.png", options, [&] { disk.fill(); });
+    EXPECT_TRUE(std::filesystem::exists(disk / game::kWonCustomOrderFile)) << "the win needs no free space";
+    EXPECT_FALSE(offeredAgain(disk.path(), options));
+  }
 }
 
 TEST_F(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {
