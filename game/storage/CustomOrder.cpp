@@ -17,7 +17,7 @@ namespace {
 std::optional<LevelDefinition> readLevel(const engine::DataFolder& folder, std::string_view name, engine::Log& log) {
   const auto path = folder.file(name);
   if (!path) return std::nullopt;
-  const auto bytes = engine::readWholeFile(*path, kMaxLevelFileBytes, log);
+  const auto bytes = engine::readWholeFile(*path, kMaxLevelFileBytes, log, engine::Links::Refuse);
   if (!bytes) return std::nullopt;
   const std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   LevelFileResult result = parseLevelFile(text, path->string());

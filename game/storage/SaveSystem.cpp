@@ -10,6 +10,7 @@
 #include "platform/core/Services.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/FileKind.h"
 
 namespace game {
 namespace {
@@ -54,7 +55,7 @@ std::optional<GameData> SaveSystem::GetData(engine::Services& services) {
     return std::nullopt;
   }
   const std::optional<std::vector<std::byte>> bytes =
-      engine::readWholeFile(*file, kMaxFileBytes, services.lent<engine::Log>());
+      engine::readWholeFile(*file, kMaxFileBytes, services.lent<engine::Log>(), engine::Links::Refuse);
   if (!bytes) return std::nullopt;
   game_data_format::Decoded decoded = game_data_format::decode(*bytes);
   if (!decoded.record) {
@@ -73,6 +74,12 @@ bool SaveSystem::HasData(engine::Services& services) {
 void SaveSystem::DeleteData(engine::Services& services) {
   if (!HasData(services)) return;
   const std::optional<std::filesystem::path> file = saveFile(services);  // there is a folder, HasData found it
+  // Only a save the game wrote goes; whatever else is in its place was never one.
+  if (const std::optional<std::string_view> kind = file ? engine::nonRegularKind(*file) : std::nullopt) {
+    services.lent<engine::Log>().info(
+        fmt::format("{}: is {}, not a save, so it is left in place", file->string(), *kind));
+    return;
+  }
   std::error_code error;
   if (file && !std::filesystem::remove(*file, error) && error) {
     services.lent<engine::Log>().info(fmt::format("{}: cannot be deleted ({})", file->string(), error.message()));

@@ -177,14 +177,24 @@ int removeStaleTemporaryFiles(const std::filesystem::path& folder) {
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     if (!isTemporaryName(entry->path().filename().string())) continue;
     std::error_code entryError;
-    if (entry->is_regular_file(entryError) && std::filesystem::remove(entry->path(), entryError)) ++removed;
+    // Only what a writer here made: a link of that name is left, not followed.
+    if (entry->symlink_status(entryError).type() == std::filesystem::file_type::regular &&
+        std::filesystem::remove(entry->path(), entryError)) {
+      ++removed;
+    }
   }
   return removed;
 }
 
-std::optional<std::vector<std::byte>> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes, Log& log) {
+std::optional<std::vector<std::byte>> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes, Log& log,
+                                                    Links links) {
+  const bool refuseLinks = links == Links::Refuse;
+  if (struct stat status{}; refuseLinks && ::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    log.info(fmt::format("{}: is a symbolic link, and only a regular file is read", file.string()));
+    return std::nullopt;
+  }
   // Not blocking: opening a FIFO for reading would otherwise wait for a writer. It is refused below.
-  FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (refuseLinks ? O_NOFOLLOW : 0)));
   if (input.get() < 0) {
     if (errno != ENOENT) log.info(fmt::format("{}: {}", file.string(), failure("open")));
     return std::nullopt;

@@ -52,7 +52,10 @@ int removeStaleTemporaryFiles(const std::filesystem::path& folder);
 // The whole content of `file`. Nothing when the file is missing, which is normal and not logged,
 // and nothing with one log line naming the file and the fault when it cannot be read, is not a
 // regular file or is larger than `maxBytes` (refused before anything is allocated for it). A FIFO
-// or a device is never read from, so it cannot block.
-std::optional<std::vector<std::byte>> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes, Log& log);
+// or a device is never read from, so it cannot block. A file the game keeps itself is read with
+// Links::Refuse: a symbolic link in its place is refused with one line, never followed.
+enum class Links { Follow, Refuse };
+std::optional<std::vector<std::byte>> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes, Log& log,
+                                                    Links links = Links::Follow);
 
 }  // namespace engine

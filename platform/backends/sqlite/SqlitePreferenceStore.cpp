@@ -233,7 +233,7 @@ void SqlitePreferenceStore::replaceUnwritableCompanions() {
       continue;
     }
     // The log may hold values not yet folded in: a writable copy of it takes its place.
-    const std::optional<std::vector<std::byte>> bytes = readWholeFile(companion, kMostLogBytes, log_);
+    const std::optional<std::vector<std::byte>> bytes = readWholeFile(companion, kMostLogBytes, log_, Links::Refuse);
     replaced = (bytes && writeFileAtomically(companion, *bytes, log_)) || replaced;
   }
   if (replaced) {
@@ -264,7 +264,16 @@ void SqlitePreferenceStore::disconnect() {
 
 std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::connect(Access access) {
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(file_, error);
+  // A link would take the writes elsewhere, a dangling one make a database outside the folder: it
+  // is left as it is, like any sound file that cannot be written.
+  for (const char* suffix : kCompanionSuffixes) {
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(withSuffix(file_, suffix), error))) {
+      return Fault{fmt::format("{}is a symbolic link, which is not followed",
+                               *suffix == '\0' ? "" : fmt::format("its {} file ", suffix)),
+                   false};
+    }
+  }
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file_, error);
   if (std::filesystem::exists(status)) {
     if (!std::filesystem::is_regular_file(status)) return Fault{"is not a regular file"};
     // SQLite would take an empty file as a new database; ours is never empty once opened, so an
@@ -280,13 +289,15 @@ std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::connect(Acces
   switch (access) {
     case Access::ReadWrite:
       replaceUnwritableCompanions();
-      opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                               nullptr);
       break;
     case Access::ReadOnly:
-      opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+      opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
       break;
     case Access::Immutable:
-      opened = sqlite3_open_v2(immutableUri(file_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      opened = sqlite3_open_v2(immutableUri(file_).c_str(), &db_,
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
       break;
   }
   if (opened != SQLITE_OK) return sqlFault(opened);
