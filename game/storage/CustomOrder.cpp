@@ -4,15 +4,32 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/art/ArtImport.h"
 #include "game/levelfiles/LevelFile.h"
 #include "game/levelfiles/LevelFileWriter.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/DamagedName.h"
 #include "platform/storage/FileKind.h"
 
 namespace game {
 namespace {
+
+// An order that cannot be played would come back at every start and stand in the campaign's way:
+// it goes aside, kept as it was, with one line.
+void setAside(const std::filesystem::path& file, const std::vector<std::string>& faults, engine::Log& log) {
+  const std::string why = fmt::format("{} fault{}, the first: {}", faults.size(), faults.size() == 1 ? "" : "s",
+                                      faults.empty() ? std::string() : faults.front());
+  const std::optional<std::filesystem::path> damaged = engine::freeDamagedName(file);
+  const std::optional<std::string> fault =
+      damaged ? engine::moveFileAtomically(file, *damaged) : "there are too many damaged copies beside it";
+  if (!fault) {
+    log.error(fmt::format("{}: cannot be played ({}); set it aside as {}", file.string(), why, damaged->string()));
+  } else if (!fault->empty()) {
+    log.error(fmt::format("{}: cannot be played ({}), nor set aside ({})", file.string(), why, *fault));
+  }
+}
 
 std::optional<LevelDefinition> readLevel(const engine::DataFolder& folder, std::string_view name, engine::Log& log) {
   const auto path = folder.file(name);
@@ -21,7 +38,7 @@ std::optional<LevelDefinition> readLevel(const engine::DataFolder& folder, std::
   if (!bytes) return std::nullopt;
   const std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   LevelFileResult result = parseLevelFile(text, path->string());
-  for (const auto& fault : result.faults) log.error(fault);
+  if (!result.level) setAside(*path, result.faults, log);
   return std::move(result.level);
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/core/Utf8.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/DamagedName.h"
 
 namespace engine {
 
@@ -66,16 +67,6 @@ std::string columnText(sqlite3_stmt* row, int column) {
 
 constexpr const char* kCompanionSuffixes[] = {"", "-wal", "-shm"};
 
-bool anyExists(const std::filesystem::path& base) {
-  for (const char* suffix : kCompanionSuffixes) {
-    std::filesystem::path path = base;
-    path += suffix;
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) return true;
-  }
-  return false;
-}
-
 std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
   std::filesystem::path path = file;
   path += suffix;
@@ -108,18 +99,6 @@ bool writable(const std::filesystem::path& path) { return ::access(path.empty() 
 
 // Far above any log a file of preferences grows; a larger one is left for SQLite to refuse.
 constexpr std::size_t kMostLogBytes = std::size_t{256} << 20;
-
-// "<file>.damaged", else "<file>.damaged-2", "-3", ...: the first name free for the file and its
-// WAL companions, so a copy kept from an earlier start is never overwritten.
-std::optional<std::filesystem::path> freeDamagedName(const std::filesystem::path& file) {
-  constexpr int kMostCopies = 1000;
-  for (int copy = 1; copy <= kMostCopies; ++copy) {
-    std::filesystem::path damaged = file;
-    damaged += copy == 1 ? std::string(".damaged") : fmt::format(".damaged-{}", copy);
-    if (!anyExists(damaged)) return damaged;
-  }
-  return std::nullopt;
-}
 
 // Moves `file` and its WAL companions to `damaged` and its companions: a WAL file left behind would
 // otherwise be replayed into the fresh database. The fault when it fails.
@@ -172,7 +151,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::filesyst
                                      fault->reason));
     return memory;
   }
-  const std::optional<std::filesystem::path> damaged = freeDamagedName(file);
+  const std::optional<std::filesystem::path> damaged = freeDamagedName(file, {"", "-wal", "-shm"});
   if (!damaged) {
     log.error(fmt::format("{}: {}; too many damaged copies beside it, keeping preferences in memory only", name,
                           fault->reason));

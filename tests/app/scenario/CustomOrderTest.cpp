@@ -163,6 +163,32 @@ TEST_F(CustomOrder, AWonOrderIsNeverOfferedAgainWhenTheWinCannotBeWrittenAsAFile
   }
 }
 
+TEST_F(CustomOrder, AnOrderThatCannotBeWonIsSetAsideWithOneLineAndTheCampaignPlaysOn) {
+  // A designer's level with one machine moved out where the character cannot reach it.
+  std::string level =
+      engine::test::readText(std::filesystem::path(BEADSHOP_SOURCE_DIR) / "content/levels/level05.toml");
+  const std::string_view firstMachine = "position = [-1.95, -1.20]";
+  const std::size_t machine = level.find(firstMachine);
+  ASSERT_NE(machine, std::string::npos);
+  level.replace(machine, firstMachine.size(), "position = [40.0, -1.20]");
+  const std::filesystem::path order = data / game::kCustomOrderFile;
+  engine::test::writeText(order, level);
+  for (const int start : {1, 2}) {
+    SCOPED_TRACE(start);
+    test::ScriptedGame game(data.path(), options);
+    ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+    EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder());
+    EXPECT_EQ(game::LevelManager::Inst->object().name(), "Level 4") << "the campaign plays on";
+    int told = 0;
+    for (const engine::LogLine& line : game.engine().log().lines()) {
+      told += line.text.starts_with(order.string() + ": cannot be played (1 fault, the first: " + order.string());
+    }
+    EXPECT_EQ(told, start == 1 ? 1 : 0) << "told once, at the start that set it aside";
+  }
+  EXPECT_FALSE(std::filesystem::exists(order));
+  EXPECT_EQ(engine::test::readText(data / "CustomOrder.toml.damaged"), level) << "kept as it was";
+}
+
 TEST_F(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {
   {
     test::ScriptedGame game(data.path(), options);
