@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "app/desktop/CheckLevels.h"
@@ -116,6 +117,37 @@ TEST(ImportArt, ABadPictureGetsOneLineAndExitCodeOneAndLeavesTheOldLevelFile) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "beadshop: " + (folder / c.line).string() + "\n");
     EXPECT_EQ(engine::test::readText(folder / "level.toml"), "old level");
+  }
+}
+
+TEST(ImportArt, TheImporterNeverWritesOverItsOwnPicture) {
+  TemporaryFolder folder;
+  writePicture(folder / "self.png", 16, 16, flower);
+  writePicture(folder / "art.toml", 16, 16, flower);
+  const std::string self = engine::test::readText(folder / "self.png");
+  struct Case {
+    const char* name;
+    std::string picture;
+    std::optional<std::string> out;
+    std::filesystem::path overwritten;
+  };
+  const std::vector<Case> cases = {
+      {"the same name", (folder / "self.png").string(), (folder / "self.png").string(), folder / "self.png"},
+      {"another path to it", (folder / "self.png").string(), (folder / "." / "self.png").string(),
+       folder / "." / "self.png"},
+      {"a picture named as its level file", (folder / "art.toml").string(), std::nullopt, folder / "art.toml"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::AppOptions options;
+    options.importArt = c.picture;
+    options.out = c.out;
+    const Outcome run = importArt(options);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "beadshop: " + c.overwritten.string() +
+                           ": is the picture being imported; give the level file another name with --out\n");
+    EXPECT_EQ(engine::test::readText(c.picture), self) << "the picture was written over";
   }
 }
 
