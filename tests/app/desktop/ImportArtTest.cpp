@@ -147,7 +147,7 @@ TEST(ImportArt, TheImporterNeverWritesOverItsOwnPicture) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "beadshop: " + c.overwritten.string() +
                            ": is the picture being imported; give the level file another name with --out\n");
-    EXPECT_EQ(engine::test::readText(c.picture), self) << "the picture was written over";
+    EXPECT_TRUE(engine::test::readText(c.picture) == self) << "the picture was written over";
   }
 }
 
