@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +24,27 @@ CLI::Validator wholeNumber(long long least, const std::string& what) {
         return {};
       },
       what);
+}
+
+// Any seed the random generator takes, and nothing it would wrap round to another one.
+CLI::Validator seedNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) {
+          return "'" + text + "' is not a seed (a whole number from 0 to " +
+                 std::to_string(std::numeric_limits<std::uint64_t>::max()) + ")";
+        }
+        return {};
+      },
+      "a seed");
+}
+
+// A file's name, which an empty text is not.
+CLI::Validator fileName(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) -> std::string { return text.empty() ? "no " + what + " given" : ""; }, what);
 }
 
 // "WxH" (or "WXH") with both sides within [least, most].
@@ -100,7 +123,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
       ->check(CLI::ExistingDirectory | CLI::NonexistentPath);
   cli.add_option("--level", options.level, "Store this level number before the scene loads")
       ->check(wholeNumber(0, "a level number (0 or more)"));
-  cli.add_option("--seed", options.seed, "Seed of the random generator");
+  cli.add_option("--seed", options.seed, "Seed of the random generator")->check(seedNumber());
   cli.add_option("--fps", options.fps, "Frames per simulated second in the headless mode")
       ->check(finiteNumber())
       ->check(CLI::Range(1.0, 1000.0).description("from 1 to 1000"));
@@ -137,6 +160,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
                          ->check(designSize())
                          ->needs(importArt);
   cli.add_option("--out", options.out, "Imported design: the level file to write (default: the picture's name, .toml)")
+      ->check(fileName("level file name"))
       ->needs(importArt);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());

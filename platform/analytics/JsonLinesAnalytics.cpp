@@ -66,7 +66,7 @@ void JsonLinesAnalytics::append(const std::string& line) {
   const std::optional<std::string> fault = appendWholeLine(file_, line);
   if (!fault || failureLogged_) return;
   failureLogged_ = true;
-  log_.error(fmt::format("analytics file {}: cannot append ({})", file_.string(), *fault));
+  log_.error(fmt::format("analytics file {}: {}", file_.string(), *fault));
 }
 
 }  // namespace engine

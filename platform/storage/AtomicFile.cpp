@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <string>
 #include <system_error>
 
@@ -64,9 +65,14 @@ bool writeAll(int descriptor, std::span<const std::byte> bytes) {
 // "<file>.<process id>-<count>.tmp".
 std::filesystem::path temporaryPathFor(const std::filesystem::path& file) {
   static std::atomic<unsigned> counter{0};
-  std::filesystem::path temporary = file;
-  temporary += fmt::format(".{}-{}.tmp", ::getpid(), counter.fetch_add(1));
-  return temporary;
+  const std::string ending = fmt::format(".{}-{}.tmp", ::getpid(), counter.fetch_add(1));
+  // A name near the longest a folder takes leaves no room for the ending: it gives way instead.
+  constexpr std::size_t kLongestName = NAME_MAX;
+  std::string name = file.filename().string();
+  if (name.size() + ending.size() > kLongestName && ending.size() < kLongestName) {
+    name.resize(kLongestName - ending.size());
+  }
+  return file.parent_path() / (name + ending);
 }
 
 bool allDigits(std::string_view text) {
@@ -148,13 +154,16 @@ bool mayWrite(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> appendWholeLine(const std::filesystem::path& file, std::string_view line) {
+  if (const std::optional<std::string_view> kind = nonRegularKind(file)) {
+    return fmt::format("is {}, and only a regular file is appended to", *kind);
+  }
   // Not blocking: opening a FIFO would otherwise wait for the other end. Read access is for the
   // last byte.
   FileDescriptor output(::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
-  if (output.get() < 0) return failure("open");
+  if (output.get() < 0) return failure("open it");
   struct stat status {};
   if (::fstat(output.get(), &status) != 0) return failure("read its size");
-  if (!S_ISREG(status.st_mode)) return std::string("is not a regular file");
+  if (!S_ISREG(status.st_mode)) return std::string("is not a regular file, and only a regular file is appended to");
   std::string whole;
   char last = '\n';
   if (status.st_size > 0 && ::pread(output.get(), &last, 1, status.st_size - 1) != 1) return failure("read");

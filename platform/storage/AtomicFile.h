@@ -42,7 +42,8 @@ bool mayWrite(const std::filesystem::path& file);
 // Appends `line`, which ends in a newline, to `file` (created when missing) whole or not at all: a
 // write cut short is taken back, and a last line left unended by an earlier run is ended first, so
 // every line stays whole. A file that is not a regular file is refused without blocking on it. The
-// fault, when nothing was appended.
+// fault, when nothing was appended, as a phrase that follows the file's name ("cannot append (No
+// space left on device)").
 std::optional<std::string> appendWholeLine(const std::filesystem::path& file, std::string_view line);
 
 // Removes the temporary files writeFileAtomically leaves in `folder` when a process is killed

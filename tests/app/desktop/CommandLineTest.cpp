@@ -50,6 +50,9 @@ TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
       {"--frames", "0"},
       {"--level", "-1"},
       {"--seed", "q"},
+      // A seed that wraps round would be another seed than the one asked for.
+      {"--seed", "-1"},
+      {"--seed", "18446744073709551616"},
       {"--data-dir"},
       {"stray"},
       {"--script"},
@@ -59,6 +62,7 @@ TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
       {"--import-art", "a.png", "--size", "12"},
       {"--import-art", "a.png", "--size", "0x9"},
       {"--out", "x.toml"},
+      {"--import-art", "a.png", "--out", ""},
       {"--levels-dir", "/no/such/folder"},
       {"--screen", "540"},
       {"--screen", "540x"},
@@ -74,6 +78,12 @@ TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
     ASSERT_FALSE(parsed.output.empty());
     EXPECT_EQ(parsed.output.find('\n'), parsed.output.size() - 1) << parsed.output;
   }
+}
+
+TEST(CommandLine, TheLargestSeedIsTakenAsItIs) {
+  const auto parsed = app::parseCommandLine({"--seed", "18446744073709551615"});
+  ASSERT_TRUE(parsed.options) << parsed.output;
+  EXPECT_EQ(parsed.options->seed, 18446744073709551615u);
 }
 
 TEST(CommandLine, HelpDescribesTheOptionsAndSucceeds) {

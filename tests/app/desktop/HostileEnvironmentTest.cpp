@@ -89,12 +89,14 @@ TEST(HostileEnvironment, AnalyticsLinesUnderAFileSizeLimitStayWhole) {
   writeText(analytics, earlier);
 
   const std::filesystem::path script = folder / "frames.script";
-  writeText(script, "frames 3\n");
+  writeText(script, "frames 3\ndump\n");
   std::vector<std::string> args = headless(folder.path(), script);
   args.insert(args.begin(), {BEADSHOP_TOOLS_DIR "/with_file_size_limit", std::to_string(kFileSizeLimit)});
   std::vector<std::string> lines;
   ASSERT_EQ(runToEnd(args, lines), 0) << testing::PrintToString(lines);
   EXPECT_TRUE(readText(analytics) == earlier) << "a cut line was left in the file";
+  const std::string dump = dumpIn(lines);
+  EXPECT_EQ(countContaining(dump, "analytics.jsonl: cannot append (File too large)\""), 1) << dump;
 }
 
 TEST(HostileEnvironment, ASecondCopyOnTheSameDataFolderSaysSoAndExitsTwoLeavingTheFirstOnesProgress) {
@@ -215,7 +217,7 @@ TEST(HostileEnvironment, FifosInPlaceOfTheSaveFileAndTheAnalyticsAreRefusedWitho
   const std::string dump = dumpIn(lines);
   EXPECT_EQ(countContaining(dump, "Data.dat: is not a regular file"), 1) << dump;
   EXPECT_EQ(countContaining(dump, "Data.dat: not saved, it is a FIFO"), 1) << dump;
-  EXPECT_EQ(countContaining(dump, "analytics.jsonl: cannot append (is not a regular file)"), 1) << dump;
+  EXPECT_EQ(countContaining(dump, "analytics.jsonl: is a FIFO, and only a regular file is appended to"), 1) << dump;
   for (const char* name : {"Data.dat", "analytics.jsonl"}) {
     struct stat status {};
     ASSERT_EQ(lstat((folder / name).c_str(), &status), 0);

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "app/desktop/CheckLevels.h"
 #include "app/scenario/Autoplay.h"
+#include "game/levelfiles/LevelFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/Png.h"
 #include "platform/storage/AtomicFile.h"
@@ -148,6 +150,28 @@ TEST(ImportArt, TheImporterNeverWritesOverItsOwnPicture) {
     EXPECT_EQ(run.err, "beadshop: " + c.overwritten.string() +
                            ": is the picture being imported; give the level file another name with --out\n");
     EXPECT_TRUE(engine::test::readText(c.picture) == self) << "the picture was written over";
+  }
+}
+
+TEST(ImportArt, TheTitleKeepsEveryLetterOfThePictureNameInAnAsciiLevelFile) {
+  TemporaryFolder folder;
+  // A name as long as a folder takes, less the level file's ending: the temporary file beside it
+  // must still fit.
+  const std::string longName = std::string(242, 'l') + ".png";
+  for (const std::string& name : {std::string("caf\xC3\xA9 \xE2\x98\x95 \xF0\x9F\x8C\xBB.png"), longName}) {
+    SCOPED_TRACE(name.size());
+    writePicture(folder / name, 16, 16, flower);
+    app::AppOptions options;
+    options.importArt = (folder / name).string();
+    const Outcome run = importArt(options);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::filesystem::path levelFile = std::filesystem::path(folder / name).replace_extension(".toml");
+    const std::string text = engine::test::readText(levelFile);
+    EXPECT_EQ(std::count_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; }), 0);
+    const game::LevelFileResult read = game::parseLevelFile(text, levelFile.string());
+    ASSERT_TRUE(read.level) << testing::PrintToString(read.faults);
+    const std::string stem = name.substr(0, name.size() - 4);
+    EXPECT_EQ(read.level->title, name == longName ? "L" + stem.substr(1) : "Caf\xC3\xA9 \xE2\x98\x95 \xF0\x9F\x8C\xBB");
   }
 }
 

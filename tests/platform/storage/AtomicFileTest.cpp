@@ -244,7 +244,7 @@ TEST_F(AtomicFileTest, AppendedLinesStayWholeEvenWhenTheDiskFillsOrAnEarlierRunW
 
   std::filesystem::remove(file_);
   ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
-  EXPECT_EQ(appendWholeLine(file_, "{}\n"), "is not a regular file");
+  EXPECT_EQ(appendWholeLine(file_, "{}\n"), "is a FIFO, and only a regular file is appended to");
 }
 
 TEST_F(AtomicFileTest, StaleTemporaryFilesOfOurOwnNamingAreRemovedAndNothingElse) {
