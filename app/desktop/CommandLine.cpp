@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -45,6 +46,23 @@ CLI::Validator seedNumber() {
 CLI::Validator fileName(const std::string& what) {
   return CLI::Validator(
       [what](std::string& text) -> std::string { return text.empty() ? "no " + what + " given" : ""; }, what);
+}
+
+// A folder that is there, or what keeps it from being one, in a designer's words.
+CLI::Validator existingFolder() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(text, error);
+        if (error == std::errc::too_many_symbolic_link_levels) return "'" + text + "': its links lead round in a loop";
+        if (error == std::errc::no_such_file_or_directory || !std::filesystem::exists(status)) {
+          return "'" + text + "': no such folder";
+        }
+        if (error) return "'" + text + "': cannot be opened (" + error.message() + ")";
+        if (!std::filesystem::is_directory(status)) return "'" + text + "': is not a folder";
+        return {};
+      },
+      "FOLDER");
 }
 
 // "WxH" (or "WXH") with both sides within [least, most].
@@ -148,7 +166,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
 
   cli.add_option("--levels-dir", options.levelsDir,
                  "Play the levelNN.toml files of this folder instead of the built-in levels")
-      ->check(CLI::ExistingDirectory);
+      ->check(existingFolder());
   auto* importArt =
       cli.add_option("--import-art", options.importArt, "Turn this PNG picture into a level file and exit");
   cli.add_option("--colours", options.colours,

@@ -299,6 +299,22 @@ bool checkAscii(std::string_view text, Checker& check) {
   return false;
 }
 
+std::string kindOf(const std::filesystem::file_status& status) {
+  switch (status.type()) {
+    case std::filesystem::file_type::directory:
+      return "a folder";
+    case std::filesystem::file_type::fifo:
+      return "a FIFO";
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block:
+      return "a device";
+    case std::filesystem::file_type::socket:
+      return "a socket";
+    default:
+      return "not a regular file";
+  }
+}
+
 }  // namespace
 
 LevelFileResult parseLevelFile(std::string_view text, const std::string& fileName) {
@@ -337,6 +353,11 @@ LevelFileResult parseLevelFile(std::string_view text, const std::string& fileNam
 LevelFileResult loadLevelFile(const std::filesystem::path& path) {
   const std::string name = path.string();
   std::error_code error;
+  // Only a regular file is read: a FIFO would hold the reader until something wrote into it.
+  if (const std::filesystem::file_status status = std::filesystem::status(path, error);
+      !error && !std::filesystem::is_regular_file(status)) {
+    return {std::nullopt, {name + ":1: is " + kindOf(status) + ", not a level file"}};
+  }
   const auto size = std::filesystem::file_size(path, error);
   if (error) return {std::nullopt, {name + ":1: cannot read the file (" + error.message() + ")"}};
   if (size > kMaxLevelFileBytes) {

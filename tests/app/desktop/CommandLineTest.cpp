@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/desktop/CommandLine.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -84,6 +85,23 @@ TEST(CommandLine, TheLargestSeedIsTakenAsItIs) {
   const auto parsed = app::parseCommandLine({"--seed", "18446744073709551615"});
   ASSERT_TRUE(parsed.options) << parsed.output;
   EXPECT_EQ(parsed.options->seed, 18446744073709551615u);
+}
+
+TEST(CommandLine, ALevelsFolderThatIsNoneIsToldWhy) {
+  engine::test::TemporaryFolder folder;
+  std::filesystem::create_symlink(folder / "round", folder / "loop");
+  std::filesystem::create_symlink(folder / "loop", folder / "round");
+  engine::test::writeText(folder / "level00.toml", "");
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {folder / "loop", "its links lead round in a loop"},
+      {folder / "missing", "no such folder"},
+      {folder / "level00.toml", "is not a folder"},
+  };
+  for (const auto& [path, why] : cases) {
+    const auto parsed = app::parseCommandLine({"--levels-dir", path.string()});
+    EXPECT_EQ(parsed.exitCode, 2);
+    EXPECT_EQ(parsed.output, "beadshop: --levels-dir: '" + path.string() + "': " + why + " (see --help)\n");
+  }
 }
 
 TEST(CommandLine, HelpDescribesTheOptionsAndSucceeds) {

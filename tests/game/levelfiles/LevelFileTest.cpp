@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "game/levelfiles/LevelFile.h"
+#include "support/TemporaryFolder.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -246,6 +248,16 @@ TEST(LevelFile, FindsEveryPlacementThatKeepsALevelFromBeingWon) {
     EXPECT_FALSE(result.level);
     EXPECT_THAT(result.faults, ::testing::UnorderedElementsAreArray(c.faults));
   }
+}
+
+TEST(LevelFile, SomethingOtherThanAFileInPlaceOfALevelFileIsToldWithoutBeingRead) {
+  engine::test::TemporaryFolder folder;
+  ASSERT_EQ(mkfifo((folder / "level01.toml").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "level02.toml");
+  EXPECT_THAT(game::loadLevelFile(folder / "level01.toml").faults,
+              ElementsAre((folder / "level01.toml").string() + ":1: is a FIFO, not a level file"));
+  EXPECT_THAT(game::loadLevelFile(folder / "level02.toml").faults,
+              ElementsAre((folder / "level02.toml").string() + ":1: is a folder, not a level file"));
 }
 
 }  // namespace
