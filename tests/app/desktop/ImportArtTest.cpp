@@ -139,6 +139,34 @@ TEST(ImportArt, ALevelFolderWithAGapChecksAsFaultyAndPlaysTheLevelsBeforeIt) {
                 ":1: is missing; level files are numbered from 00 without gaps\n2 level files, 1 fault\n");
 }
 
+TEST(ImportArt, TheCheckWarnsOfAColourOfAFewTilesWithoutCallingItAFault) {
+  TemporaryFolder pictures;
+  TemporaryFolder pack;
+  writePicture(pictures / "flag.png", 12, 9, flag);
+  app::AppOptions options;
+  options.importArt = (pictures / "flag.png").string();
+  options.out = (pack / "level00.toml").string();
+  ASSERT_EQ(importArt(options).code, 0);
+  // Three tiles of a fourth colour in the middle of the white.
+  std::string level = engine::test::readText(pack / "level00.toml");
+  const auto grid = level.find("grid = \"\"\"\n") + 12;
+  const auto secondRow = level.find('\n', level.find('\n', grid) + 1) + 1;
+  const auto fifthRow = level.find('\n', level.find('\n', level.find('\n', secondRow) + 1) + 1) + 1;
+  level.replace(fifthRow + 4, 3, "DDD");
+  level +=
+      "\n[[colour]]\nletter = \"D\"\nname = \"Green\"\nrgb = [0.25, 0.70, 0.32]\n"
+      "\n[[machine]]\nletter = \"D\"\nposition = [2.6, -1.2]\n";
+  engine::test::writeText(pack / "level00.toml", level);
+
+  app::AppOptions packOptions;
+  packOptions.levelsDir = pack.path().string();
+  std::ostringstream report;
+  EXPECT_EQ(app::checkLevels(packOptions, report), 0);
+  EXPECT_EQ(report.str(), (pack / "level00.toml").string() +
+                              ": warning: colour 'D' (Green) has only 3 tiles, too few for a machine trip (4 or more)\n"
+                              "1 level file, 0 faults, 1 warning\n");
+}
+
 TEST(ImportArt, TheProgramImportsAPictureAndRefusesALevelFolderWithNothingToPlay) {
   TemporaryFolder folder;
   writePicture(folder / "flag.png", 12, 9, flag);
