@@ -11,6 +11,7 @@
 
 #include "app/desktop/CheckLevels.h"
 #include "app/scenario/Autoplay.h"
+#include "game/art/ArtImport.h"
 #include "platform/core/Log.h"
 #include "platform/render/Png.h"
 #include "platform/storage/AtomicFile.h"
@@ -72,12 +73,22 @@ TEST(ImportArt, APackOfImportedPicturesChecksCleanAndTheBotWinsEveryLevel) {
     if (i == 1) {
       options.colours = 4;
       options.size = std::pair(20, 20);
+      options.dither = 0.3f;
+      options.minShare = 5.0f;
     }
+    if (i == 2) options.pattern = (pictures / "flag pattern.png").string();
     const Outcome run = importArt(options);
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind("wrote " + *options.out + ": ", 0), 0u) << run.out;
   }
+  engine::Log log;
+  const auto pattern = engine::readWholeFile(pictures / "flag pattern.png", game::kMaxPictureBytes, log);
+  ASSERT_TRUE(pattern);
+  const auto page = engine::decodePng(*pattern, "flag pattern.png", log);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->width(), 1240);
+  EXPECT_EQ(page->height(), 1754);
   app::AppOptions packOptions;
   packOptions.levelsDir = pack.path().string();
   std::ostringstream report;
