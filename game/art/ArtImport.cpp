@@ -76,17 +76,19 @@ int fewestBeads(float minSharePercent, int opaque) {
   return std::max(share, kFewestColourTiles);
 }
 
-// Per cell, the cluster whose bead it takes once dithered; a bead that the dithering leaves with
-// fewer than `fewest` cells is dropped and the design dithered again without it, as long as two
-// beads stay. Nothing when fewer than two beads come out at all.
+// Per cell, the cluster it takes once dithered between the clusters' own colours: a shade between
+// two of them becomes a mix of both, while a flat area keeps its cluster rather than speckling with
+// the difference between the picture's colour and the bead it is named after. A cluster that the
+// dithering leaves with fewer than `fewest` cells is dropped and the design dithered again without
+// it, as long as two stay. Nothing when fewer than two come out at all.
 std::optional<std::vector<int>> ditheredClusters(const std::vector<std::optional<engine::Lab>>& cells, int width,
-                                                 int height, const std::vector<std::size_t>& names, float strength,
+                                                 int height, const std::vector<engine::Lab>& centres, float strength,
                                                  int fewest) {
-  std::vector<int> active(names.size());
+  std::vector<int> active(centres.size());
   std::iota(active.begin(), active.end(), 0);
   while (true) {
     std::vector<engine::Lab> palette;
-    for (const int c : active) palette.push_back(beadLab(names[static_cast<std::size_t>(c)]));
+    for (const int c : active) palette.push_back(centres[static_cast<std::size_t>(c)]);
     std::vector<int> chosen = ditherCells(cells, width, height, palette, strength);
     std::vector<int> counts(active.size(), 0);
     for (const int p : chosen) {
@@ -162,7 +164,7 @@ ArtImportResult importArt(std::span<std::byte> picture, const ArtImportOptions& 
     for (std::size_t i = 0; i < cells.cells.size(); ++i) {
       if (cells.cells[i].a != 0) labCells[i] = colours[indexOf[packedRgb(cells.cells[i])]].colour;
     }
-    if (auto dithered = ditheredClusters(labCells, cells.width, cells.height, names, result.dither, fewest))
+    if (auto dithered = ditheredClusters(labCells, cells.width, cells.height, reduced.centres, result.dither, fewest))
       clusterOfCell = std::move(*dithered);
   }
 

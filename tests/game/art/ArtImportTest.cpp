@@ -239,6 +239,24 @@ TEST(ArtImport, PhotosAreDitheredGentlyByDefaultAndPixelArtNotAtAll) {
   EXPECT_GT(seen[1], seen[0]);
   EXPECT_GT(seen[2], seen[1]);
 
+  // Two flat halves of a photo, each well off its bead's colour: dithering mixes shades between
+  // the picture's colours, not the difference between a colour and the bead named after it.
+  const auto halves = picture(200, 100, [](int x, int y) {
+    const auto grain = static_cast<std::uint8_t>((x * 7 + y * 13) % 9);
+    const auto other = static_cast<std::uint8_t>((x * 3 + y * 5) % 9);
+    return x < 100 ? Rgba8{static_cast<std::uint8_t>(194 + grain), 168, static_cast<std::uint8_t>(146 + other), 255}
+                   : Rgba8{30, static_cast<std::uint8_t>(106 + grain), static_cast<std::uint8_t>(156 + other), 255};
+  });
+  game::ArtImportOptions fullDither;
+  fullDither.dither = 1.0f;
+  auto halvesFile = halves;
+  const auto flat = game::importArt(halvesFile, fullDither);
+  ASSERT_TRUE(flat.level) << flat.fault;
+  EXPECT_FALSE(flat.pixelArt);
+  for (const auto& row : flat.level->grid) {
+    EXPECT_EQ(row, std::string(20, row[0]) + std::string(20, row[20])) << "no speckles in a flat half";
+  }
+
   auto heart = pixelArt({"SSWSS", "SSSSS", ".SSS."}, {{'.', kClear}, {'S', kScarlet}, {'W', kSnow}});
   game::ArtImportOptions keepAll;
   keepAll.minShare = 0.0f;
