@@ -88,6 +88,7 @@ std::optional<std::vector<int>> ditheredClusters(const std::vector<std::optional
   std::iota(active.begin(), active.end(), 0);
   while (true) {
     std::vector<engine::Lab> palette;
+    palette.reserve(active.size());
     for (const int c : active) palette.push_back(centres[static_cast<std::size_t>(c)]);
     std::vector<int> chosen = ditherCells(cells, width, height, palette, strength);
     std::vector<int> counts(active.size(), 0);
@@ -179,6 +180,7 @@ ArtImportResult importArt(std::span<std::byte> picture, const ArtImportOptions& 
   }
   std::stable_sort(used.begin(), used.end(), [&](std::size_t p, std::size_t q) { return tiles[p] > tiles[q]; });
   std::vector<std::size_t> usedNames;
+  usedNames.reserve(used.size());
   for (const std::size_t c : used) usedNames.push_back(names[c]);
   const std::vector<std::size_t> order = letterOrder(usedNames);
   std::vector<char> letterOfCluster(names.size(), '.');

@@ -228,9 +228,9 @@ std::optional<engine::Texture> drawBeadPattern(const LevelDefinition& level, eng
     if (board.label.height > 0)
       drawText(page, *text, fmt::format("Board {}", b + 1), board.label, engine::TextAlignment::Left, kInk);
     for (int r = 0; r < board.rows; ++r) {
-      const std::string& row = level.grid[static_cast<std::size_t>(board.firstRow + r)];
+      const std::string& row = level.grid[static_cast<std::size_t>(board.firstRow) + static_cast<std::size_t>(r)];
       for (int c = 0; c < board.columns; ++c) {
-        const auto column = static_cast<std::size_t>(board.firstColumn + c);
+        const auto column = static_cast<std::size_t>(board.firstColumn) + static_cast<std::size_t>(c);
         const char key = column < row.size() ? row[column] : '.';
         const auto index = static_cast<std::size_t>(key - 'A');
         if (key == '.' || index >= level.colours.size()) continue;
