@@ -9,13 +9,13 @@
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderFileOffer.h"
 
 namespace app {
 namespace {
 
 constexpr std::string_view kPreferenceFile = "prefs.sqlite3";
 constexpr std::string_view kAnalyticsFile = "analytics.jsonl";
-constexpr std::string_view kLockFile = "running.lock";
 
 // The claim the write check asks; one per process, as the process is one copy of the game.
 DataFolderClaim* currentClaim = nullptr;
@@ -32,6 +32,7 @@ DataFolderClaim::DataFolderClaim(std::filesystem::path folder, engine::FileLock 
 }
 
 DataFolderClaim::~DataFolderClaim() {
+  if (currentClaim != this) return;
   engine::setWriteCheck(nullptr);
   currentClaim = nullptr;
 }
@@ -48,7 +49,7 @@ bool DataFolderClaim::allows(const std::filesystem::path& file) {
         folder_.string());
   } else {
     err_ << fmt::format("beadshop: {}: was removed and cannot be taken again; this copy stops saving\n",
-                        (folder_ / kLockFile).string());
+                        lock_.file().string());
   }
   return false;
 }
@@ -62,18 +63,15 @@ std::unique_ptr<DataFolderClaim> claimDataFolder(AppOptions& options, std::ostre
   const auto folder = engine::DataFolder::open(chosen, kAppName, quiet);
   if (!folder) return std::make_unique<DataFolderClaim>(std::filesystem::path(), engine::FileLock(), err);
   options.dataDir = folder->path().string();
-  const std::filesystem::path lockFile = *folder->file(kLockFile);
-  engine::FileLock lock = engine::FileLock::acquire(lockFile);
+  engine::FileLock lock = folder->claim();
   if (lock.state() == engine::FileLock::State::HeldByAnother) {
     err << fmt::format("beadshop: the game is already running on the data folder {}\n", folder->path().string());
-    return nullptr;
   }
   if (lock.state() == engine::FileLock::State::NotAFile) {
     err << fmt::format(
         "beadshop: {}: is {} where the lock file belongs, so the game cannot tell whether another "
         "copy runs on this data folder; remove it to play\n",
-        lockFile.string(), lock.kind());
-    return nullptr;
+        lock.file().string(), lock.kind());
   }
   return std::make_unique<DataFolderClaim>(folder->path(), std::move(lock), err);
 }
@@ -86,6 +84,7 @@ void openFileStores(engine::Engine& engine, const AppOptions& options) {
         fmt::format("{}: removed {} temporary files left by an interrupted run", folder->path().string(), removed));
   }
   engine.services().provide(std::make_unique<engine::AppDataFolder>(*folder));
+  engine.services().provide<engine::FileOffer>(std::make_unique<engine::DataFolderFileOffer>(*folder));
   engine.services().provide<engine::Analytics>(
       std::make_unique<engine::JsonLinesAnalytics>(*folder->file(kAnalyticsFile), engine.log()));
   engine.services().provide(engine::SqlitePreferenceStore::open(*folder->file(kPreferenceFile), engine.log()));

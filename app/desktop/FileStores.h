@@ -25,6 +25,11 @@ class DataFolderClaim {
 
   // True when `file` may be written: outside the folder, or while the lock is this copy's.
   bool allows(const std::filesystem::path& file);
+  engine::FileLock::State state() const { return lock_.state(); }
+  // True when the run must not go on: another copy holds the folder, or the lock cannot be told.
+  bool refusesTheRun() const {
+    return state() == engine::FileLock::State::HeldByAnother || state() == engine::FileLock::State::NotAFile;
+  }
 
  private:
   std::filesystem::path folder_;
@@ -35,9 +40,9 @@ class DataFolderClaim {
 };
 
 // Resolves the folder of the run (--data-dir, else the user's own for the mode) into `options`
-// and claims it. Null, after one line to `err`, when another copy already runs there or something
-// other than a regular file is where the lock file belongs. A folder that cannot be opened or
-// locked is not refused: the run then plays on whatever openFileStores manages.
+// and claims it. The claim refuses the run, after one line to `err`, when another copy already runs
+// there or something other than a regular file is where the lock file belongs. A folder that
+// cannot be opened or locked is not refused: the run then plays on whatever openFileStores manages.
 std::unique_ptr<DataFolderClaim> claimDataFolder(AppOptions& options, std::ostream& err);
 
 // The desktop's stores: the data folder (--data-dir or the user's own), the SQLite preferences

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   engine::catchStopSignals();
   app::AppOptions options = *parsed.options;
   const std::unique_ptr<app::DataFolderClaim> claim = app::claimDataFolder(options, std::cerr);
-  if (!claim) return 2;
+  if (claim->refusesTheRun()) return 2;
   if (options.headless) return app::runHeadless(options);
   return app::runWindow(options);
 }

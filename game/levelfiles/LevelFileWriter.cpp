@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdint>
-#include <string_view>
-
 #include "platform/core/Utf8.h"
 
 namespace game {
@@ -15,31 +12,21 @@ std::string triple(engine::Vec3 v, int decimals) {
   return fmt::format("[{:.{}f}, {:.{}f}, {:.{}f}]", v.x, decimals, v.y, decimals, v.z, decimals);
 }
 
-// The code point of the valid UTF-8 sequence of `length` bytes at the start of `text`.
-char32_t codePoint(std::string_view text, std::size_t length) {
-  const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };
-  char32_t point = byte(0) & (0x7Fu >> length);
-  for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (byte(i) & 0x3Fu);
-  return point;
-}
-
-// A TOML basic string in ASCII, as a level file is; titles come from file names, so quotes and
-// backslashes are escaped, letters past ASCII ("café") are written as escapes the reader turns back
-// into them, and control characters and bytes that are not UTF-8 are left out.
+// A TOML basic string in ASCII, as the reader takes level files: quotes and backslashes escaped,
+// letters past ASCII ("café") kept as \u escapes, control characters and bytes that are not UTF-8
+// left out.
 std::string quoted(const std::string& text) {
   std::string out = "\"";
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (const std::size_t length = engine::validUtf8SequenceLength(std::string_view(text).substr(i)); length > 0) {
-      const char32_t point = codePoint(std::string_view(text).substr(i), length);
-      out += point > 0xFFFF ? fmt::format("\\U{:08X}", static_cast<std::uint32_t>(point))
-                            : fmt::format("\\u{:04X}", static_cast<std::uint32_t>(point));
-      i += length;
-      continue;
-    }
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    const char32_t c = engine::decodeUtf8(text, at);
     if (c == '"' || c == '\\') out += '\\';
-    if (c >= 0x20 && c < 0x7F) out += static_cast<char>(c);
-    ++i;
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else if (c > 0x9F && !(c >= 0xD800 && c <= 0xDFFF) && (c != engine::kReplacementCharacter || at - start == 3)) {
+      out += c > 0xFFFF ? fmt::format("\\U{:08X}", static_cast<std::uint32_t>(c))
+                        : fmt::format("\\u{:04X}", static_cast<std::uint32_t>(c));
+    }
   }
   return out + "\"";
 }

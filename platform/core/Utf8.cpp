@@ -3,33 +3,45 @@
 #include <fmt/format.h>
 
 namespace engine {
+namespace {
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+char32_t decodeUtf8(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  if (lead < 0x80) return lead;
+  int continuations = 0;
+  char32_t codepoint = 0;
+  char32_t smallest = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    continuations = 1, codepoint = lead & 0x1F, smallest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    continuations = 2, codepoint = lead & 0x0F, smallest = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    continuations = 3, codepoint = lead & 0x07, smallest = 0x10000;
+  } else {
+    return kReplacementCharacter;
+  }
+  if (at + static_cast<std::size_t>(continuations) > text.size()) return kReplacementCharacter;
+  for (int i = 0; i < continuations; ++i) {
+    const auto byte = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
+    if (!isContinuation(byte)) return kReplacementCharacter;
+    codepoint = (codepoint << 6) | (byte & 0x3F);
+  }
+  if (codepoint < smallest || codepoint > 0x10FFFF) return kReplacementCharacter;
+  at += static_cast<std::size_t>(continuations);
+  return codepoint;
+}
 
 std::size_t validUtf8SequenceLength(std::string_view text) {
   if (text.empty()) return 0;
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
   std::size_t length = 0;
-  // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  }
-  return length;
+  const char32_t codepoint = decodeUtf8(text, length);
+  // A malformed sequence moves on by one byte; surrogates are decoded but are no characters.
+  const bool surrogate = codepoint >= 0xD800 && codepoint <= 0xDFFF;
+  return length > 1 && !surrogate ? length : 0;
 }
 
 std::string printable(std::string_view text) {

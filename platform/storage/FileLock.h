@@ -33,6 +33,7 @@ class FileLock {
   ~FileLock();
 
   State state() const { return state_; }
+  const std::filesystem::path& file() const { return file_; }
   // What is in the lock file's place when the state is NotAFile ("a FIFO", ...).
   std::string_view kind() const { return kind_; }
 
