@@ -59,6 +59,7 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
       {"soundOn", iconSprite("soundOn", icons::sound(true))},
       {"soundOff", iconSprite("soundOff", icons::sound(false))},
       {"coin", iconSprite("coin", icons::coin())},
+      {"gear", iconSprite("gear", icons::gear())},
       {"emptyFrame", iconSprite("emptyFrame", icons::emptyFrame())},
       {"panel", flatSprite("panel", {1, 1, 1, 0.95f})},
       {"fill", flatSprite("fill", {1, 1, 1, 1})},

@@ -1,5 +1,6 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SettingsCard.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/tween/TransformTweens.h"
@@ -19,6 +20,11 @@ void GameManager::onFrame() {
 }
 
 void GameManager::backKey() {
+  // The settings card lies over everything else, so it closes first.
+  if (SettingsCard* settings = SettingsCard::Inst.get(); settings && settings->IsOpen()) {
+    settings->CloseSettings();
+    return;
+  }
   if (UpgradePanel && UpgradePanel->activeSelf()) {
     CloseUpgradePanel();
     return;

@@ -6,6 +6,7 @@
 
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SettingsCard.h"
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
@@ -54,6 +55,7 @@ const std::vector<ScriptClass>& boundClasses() {
     made.push_back(singleton<PlayerJoystickControll>("PlayerJoystickControll"));
     made.push_back(singleton<Camera_Follow>("Camera_Follow"));
     made.push_back(singleton<SoundManager>("SoundManager"));
+    made.push_back(singleton<SettingsCard>("SettingsCard"));
     made.push_back(singleton<PictureOrderButton>("PictureOrderButton"));
     made.push_back(record<MachineController>("MachineController"));
     made.push_back(record<TotalColor>("TotalColor"));

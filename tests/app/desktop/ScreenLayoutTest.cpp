@@ -124,6 +124,9 @@ class TutorialRun {
   void play() {
     run("wait 5\n");
     look("request");
+    run("click Canvas/TopPanel/SettingsButton\nwait 0.6\n");
+    look("settings");
+    run("key Escape\nwait 0.3\n");
     run("click StartingRoomManager.OkButtonAssignTask\nwait 1.5\nwalkto LevelManager.MachineList[1]\nwait 4.5\n");
     look("play");
     game::MachineController& b = *game::LevelManager::Inst->MachineList[1];
@@ -313,7 +316,7 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
 // What belongs to a stage leaves the screen with it: by each stage, the elements of earlier stages
 // that must be gone.
 TEST_P(ScreenLayoutOnOnePhone, NoPopupOfAnEarlierStageRemains) {
-  const std::vector<std::string> afterRequest = {"Canvas/MessageBox", "Canvas/OkButton"};
+  const std::vector<std::string> afterRequest = {"Canvas/MessageBox", "Canvas/OkButton", "Canvas/SettingsPanel"};
   std::vector<std::string> afterPlay = afterRequest;
   afterPlay.insert(afterPlay.end(), {"Canvas/CompleteColorPopup", "Canvas/CurrentColorPanel", "Canvas/HintBubble"});
   std::vector<std::string> afterIroning = afterPlay;
