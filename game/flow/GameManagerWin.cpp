@@ -12,6 +12,8 @@
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/storage/SaveSystem.h"
+#include "game/storage/Settings.h"
+#include "game/ui/Motion.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -180,17 +182,20 @@ void GameManager::showKeychainChoice() {
   if (engine::Camera* camera = engine::Camera::findMain(scene())) {
     const engine::Vec3 angles = camera->transform().eulerAngles();
     const float pitch = level ? level->CameraRotationLast : angles.x;
-    engine::rotateTo(tweens(), camera->transform(), {pitch, angles.y, angles.z}, kCameraTiltSeconds);
+    const float seconds = motion::cameraSeconds(*this, kCameraTiltSeconds);
+    engine::rotateTo(tweens(), camera->transform(), {pitch, angles.y, angles.z}, seconds);
     // Tilted up from the near ironing view the art would drop below the screen; from afar the
     // room shows the art and the keychain on it.
-    if (follow) engine::moveTo(tweens(), camera->transform(), follow->artViewFromAfar(), kCameraTiltSeconds);
+    if (follow) engine::moveTo(tweens(), camera->transform(), follow->artViewFromAfar(), seconds);
   }
 }
 
 void GameManager::widenFieldOfViewOnWin() {
+  const LevelManager* level = LevelManager::Inst.get();
+  // Reduced motion: the view is wide at once, under the cover of the flight to the art.
+  if (level && reducedMotion(services())) timer = std::max(timer, level->CameraFeedViewOnWin);
   if (engine::Camera* camera = engine::Camera::findMain(scene())) camera->fieldOfView = timer;
   timer += kWideningDegreesPerSecond * clock().deltaTime;
-  const LevelManager* level = LevelManager::Inst.get();
   if (level && timer > level->CameraFeedViewOnWin) {
     SaveSystem::DeleteData(services());
     setActive(LevelCompletePanel, true);

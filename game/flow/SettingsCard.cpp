@@ -6,6 +6,7 @@
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Settings.h"
+#include "game/ui/Motion.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Text.h"
@@ -40,7 +41,7 @@ void SettingsCard::OpenSettings() {
   }
   SettingsPanel->setActive(true);
   if (SettingsPopup) {
-    engine::scaleTo(tweens(), SettingsPopup->transform(), 1.0f, kOpenSeconds).ease(engine::Ease::OutBounce);
+    motion::popTo(*this, SettingsPopup->transform(), 1.0f, kOpenSeconds, engine::Ease::OutBounce);
   }
 }
 
@@ -72,9 +73,16 @@ void SettingsCard::ToggleVibration() {
   showStates();
 }
 
+void SettingsCard::ToggleReducedMotion() {
+  clickSound();
+  storeSetting(services(), keys::REDUCEDMOTION, !reducedMotion(services()));
+  showStates();
+}
+
 void SettingsCard::showStates() {
   showState(SoundState, settingOn(services(), keys::SOUND));
   showState(VibrationState, settingOn(services(), keys::VIBRATION));
+  showState(MotionState, reducedMotion(services()));
 }
 
 void bindScript(ScriptBinding& script, const SettingsCard*) {
@@ -82,11 +90,13 @@ void bindScript(ScriptBinding& script, const SettingsCard*) {
   script.field<&S::SettingsPanel>("SettingsPanel")
       .field<&S::SettingsPopup>("SettingsPopup")
       .field<&S::SoundState>("SoundState")
-      .field<&S::VibrationState>("VibrationState");
+      .field<&S::VibrationState>("VibrationState")
+      .field<&S::MotionState>("MotionState");
   script.operation<&S::OpenSettings>("OpenSettings")
       .operation<&S::CloseSettings>("CloseSettings")
       .operation<&S::ToggleSound>("ToggleSound")
-      .operation<&S::ToggleVibration>("ToggleVibration");
+      .operation<&S::ToggleVibration>("ToggleVibration")
+      .operation<&S::ToggleReducedMotion>("ToggleReducedMotion");
 }
 
 }  // namespace game

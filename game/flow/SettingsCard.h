@@ -25,6 +25,7 @@ class SettingsCard : public engine::Component {
   // The state each switch shows on its button, written whenever the card opens or a switch changes.
   engine::Ref<engine::Text> SoundState;      // "SOUND"
   engine::Ref<engine::Text> VibrationState;  // "VIBRATION"
+  engine::Ref<engine::Text> MotionState;     // "REDUCEDMOTION", or the system's choice until one is stored
 
   void onCreate() override;
 
@@ -34,6 +35,8 @@ class SettingsCard : public engine::Component {
   // Sound as the top bar's sound button switches it, its face included.
   void ToggleSound();
   void ToggleVibration();
+  // Fades in place of bounces, camera flights and the coin burst, from the next one on.
+  void ToggleReducedMotion();
 
  private:
   void showStates();

@@ -15,6 +15,7 @@
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/ui/Motion.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Scene.h"
@@ -104,7 +105,7 @@ engine::Routine MachineController::WaitAndLoadDiamond() {
   }
   if (PlayerController* player = PlayerController::Inst.get()) {
     if (player->CurrentColorFillPopup) {
-      engine::scaleTo(tweens(), *player->CurrentColorFillPopup, 1.0f, 1.0f).ease(engine::Ease::OutBounce);
+      motion::popTo(*this, *player->CurrentColorFillPopup, 1.0f, 1.0f, engine::Ease::OutBounce);
     }
     if (player->CurrentColorAlphabet) player->CurrentColorAlphabet->setText(DiamondAlphabet);
     if (player->CurrentColorFillAmount && level && knowsLetter(*level, i)) {

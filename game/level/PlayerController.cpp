@@ -13,6 +13,7 @@
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/ui/Motion.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -168,7 +169,7 @@ void PlayerController::unlockMachines() {
 
 void PlayerController::hideCurrentColourPanel() {
   if (CurrentColorFillPopup) {
-    engine::scaleTo(tweens(), *CurrentColorFillPopup, 0.0f, 0.5f).ease(engine::Ease::OutBounce);
+    motion::popTo(*this, *CurrentColorFillPopup, 0.0f, 0.5f, engine::Ease::OutBounce);
   }
 }
 

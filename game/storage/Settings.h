@@ -4,7 +4,8 @@
 
 #include "platform/core/Services.h"
 
-// The switches of the settings card, as stored.
+// The switches of the settings card: each reads the stored choice, or what the system asks for
+// while the player has made none.
 namespace game {
 
 inline constexpr int kSettingOn = 1;
@@ -13,5 +14,9 @@ inline constexpr int kSettingOn = 1;
 bool settingOn(engine::Services& services, std::string_view key);
 // Stores the switch as 1 or 0.
 void storeSetting(engine::Services& services, std::string_view key, bool on);
+
+// Short fades in place of bounces, camera flights and the coin burst: the stored choice, else the
+// system's.
+bool reducedMotion(engine::Services& services);
 
 }  // namespace game

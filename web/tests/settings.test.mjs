@@ -2,12 +2,13 @@
 // lasting store, and a reload playing on with what the player chose.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { decodePng, layoutPoint, phoneForSuite, picture, waitForFirstFrame } from './support.mjs';
+import { decodePng, game, layoutPoint, phoneForSuite, picture, waitForFirstFrame } from './support.mjs';
 
 // Where the card's pieces sit in layout units (game/builders/SettingsPanel.cpp, TopPanel.cpp).
 const kGear = { anchor: { x: 1, y: 1 }, offset: { x: -90, y: -90 } };
-const kSoundSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: 15 } };
-const kVibrationSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: -165 } };
+const kSoundSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: 105 } };
+const kVibrationSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: -75 } };
+const kMotionSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: -255 } };
 const kSoundButton = { anchor: { x: 0, y: 1 }, offset: { x: 110, y: -90 } };
 
 async function tapAt(page, { anchor, offset }) {
@@ -53,6 +54,26 @@ describe('the settings card', () => {
     await tapAt(page, kGear);
     await page.waitForTimeout(800);
     await picture(page, 'settings-after-reload');
+    assert.deepEqual(suite.phone.problems, []);
+  });
+
+  test("reduced motion follows the browser's wish until the card switches it", async () => {
+    const { page } = suite.phone;
+    await page.emulateMedia({ reducedMotion: 'reduce' });
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.equal(await game.reducedMotion(page), 1);
+    await page.emulateMedia({ reducedMotion: 'no-preference' });
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.equal(await game.reducedMotion(page), 0);
+    await page.waitForTimeout(1000);
+    await tapAt(page, kGear);
+    await page.waitForTimeout(800);
+    await tapAt(page, kMotionSwitch);
+    await page.waitForTimeout(300);
+    assert.equal(await game.reducedMotion(page), 1);
+    assert.equal(await page.evaluate(() => localStorage.getItem('beadshop.REDUCEDMOTION')), 'int:1');
     assert.deepEqual(suite.phone.problems, []);
   });
 });
