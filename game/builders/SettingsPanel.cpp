@@ -32,6 +32,7 @@ struct Row {
 constexpr Row kRows[] = {
     {"Sound", "Sound", &SettingsCard::SoundState, &bindButton<&SettingsCard::ToggleSound>},
     {"Vibration", "Vibration", &SettingsCard::VibrationState, &bindButton<&SettingsCard::ToggleVibration>},
+    {"Symbols", "Symbols", &SettingsCard::SymbolsState, &bindButton<&SettingsCard::ToggleSymbols>},
     {"ReducedMotion", "Reduced motion", &SettingsCard::MotionState, &bindButton<&SettingsCard::ToggleReducedMotion>},
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/level/LevelManager.h"
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
@@ -79,10 +80,18 @@ void SettingsCard::ToggleReducedMotion() {
   showStates();
 }
 
+void SettingsCard::ToggleSymbols() {
+  clickSound();
+  storeSetting(services(), keys::SYMBOLS, !symbolsShown(services()));
+  if (LevelManager* level = LevelManager::Inst.get()) level->ShowSymbols();
+  showStates();
+}
+
 void SettingsCard::showStates() {
   showState(SoundState, settingOn(services(), keys::SOUND));
   showState(VibrationState, settingOn(services(), keys::VIBRATION));
   showState(MotionState, reducedMotion(services()));
+  showState(SymbolsState, symbolsShown(services()));
 }
 
 void bindScript(ScriptBinding& script, const SettingsCard*) {
@@ -91,12 +100,14 @@ void bindScript(ScriptBinding& script, const SettingsCard*) {
       .field<&S::SettingsPopup>("SettingsPopup")
       .field<&S::SoundState>("SoundState")
       .field<&S::VibrationState>("VibrationState")
-      .field<&S::MotionState>("MotionState");
+      .field<&S::MotionState>("MotionState")
+      .field<&S::SymbolsState>("SymbolsState");
   script.operation<&S::OpenSettings>("OpenSettings")
       .operation<&S::CloseSettings>("CloseSettings")
       .operation<&S::ToggleSound>("ToggleSound")
       .operation<&S::ToggleVibration>("ToggleVibration")
-      .operation<&S::ToggleReducedMotion>("ToggleReducedMotion");
+      .operation<&S::ToggleReducedMotion>("ToggleReducedMotion")
+      .operation<&S::ToggleSymbols>("ToggleSymbols");
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ class SettingsCard : public engine::Component {
   engine::Ref<engine::Text> SoundState;      // "SOUND"
   engine::Ref<engine::Text> VibrationState;  // "VIBRATION"
   engine::Ref<engine::Text> MotionState;     // "REDUCEDMOTION", or the system's choice until one is stored
+  engine::Ref<engine::Text> SymbolsState;    // "SYMBOLS"
 
   void onCreate() override;
 
@@ -37,6 +38,8 @@ class SettingsCard : public engine::Component {
   void ToggleVibration();
   // Fades in place of bounces, camera flights and the coin burst, from the next one on.
   void ToggleReducedMotion();
+  // The letters on the tiles still to fill and in the hints, at once.
+  void ToggleSymbols();
 
  private:
   void showStates();

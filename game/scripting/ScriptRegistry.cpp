@@ -16,6 +16,7 @@
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/rooms/PictureOrderButton.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/rooms/SymbolsSuggestion.h"
 #include "game/ui/ScreenCover.h"
 
 namespace game::script {
@@ -58,6 +59,7 @@ const std::vector<ScriptClass>& boundClasses() {
     made.push_back(singleton<SoundManager>("SoundManager"));
     made.push_back(singleton<SettingsCard>("SettingsCard"));
     made.push_back(singleton<ScreenCover>("ScreenCover"));
+    made.push_back(singleton<SymbolsSuggestion>("SymbolsSuggestion"));
     made.push_back(singleton<PictureOrderButton>("PictureOrderButton"));
     made.push_back(record<MachineController>("MachineController"));
     made.push_back(record<TotalColor>("TotalColor"));

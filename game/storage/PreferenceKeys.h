@@ -19,5 +19,8 @@ inline constexpr std::string_view COMPLETEALLLEVEL = "COMPLETEALLLEVEL";
 // Written only when the player changes them on the settings card; until then the system's choice
 // (or the game's default) holds. 1 on, any other value off, as "SOUND".
 inline constexpr std::string_view REDUCEDMOTION = "REDUCEDMOTION";
+inline constexpr std::string_view SYMBOLS = "SYMBOLS";
+// 1 once a request card has suggested the symbols.
+inline constexpr std::string_view SYMBOLSSUGGESTED = "SYMBOLSSUGGESTED";
 
 }  // namespace game::keys

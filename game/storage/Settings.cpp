@@ -19,4 +19,6 @@ bool reducedMotion(engine::Services& services) {
   return services.get<engine::SystemSettings>().reducedMotion();
 }
 
+bool symbolsShown(engine::Services& services) { return settingOn(services, keys::SYMBOLS); }
+
 }  // namespace game

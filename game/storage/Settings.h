@@ -18,5 +18,8 @@ void storeSetting(engine::Services& services, std::string_view key, bool on);
 // Short fades in place of bounces, camera flights and the coin burst: the stored choice, else the
 // system's.
 bool reducedMotion(engine::Services& services);
+// The colour's letter on every tile still to fill, and beside the colour in the hints; off until
+// the player switches it on.
+bool symbolsShown(engine::Services& services);
 
 }  // namespace game
