@@ -53,7 +53,7 @@ void readBothWays(std::span<const std::uint8_t> input) {
   engine::Engine& engine = engineWithDataFolder();
   engine.log().clear();
   fuzz::writeBytes(fuzz::fuzzFolder() / "Data.dat", input);
-  const std::optional<game::GameData> loaded = game::SaveSystem::GetData(engine);
+  const std::optional<game::GameData> loaded = game::SaveSystem::GetData(engine.services());
   fuzz::require(loaded == decoded.record, "the save system loads what the decoder reads");
   fuzz::require(engine.log().lines().size() == (loaded ? 0u : 1u), "a refused file logs one line, a good one none");
 }

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view kPreferenceFile = "prefs.sqlite3";
 constexpr std::string_view kAnalyticsFile = "analytics.jsonl";
-constexpr std::string_view kLockFile = "running.lock";
 
 }  // namespace
 
@@ -28,7 +27,7 @@ std::optional<engine::FileLock> claimDataFolder(AppOptions& options, std::ostrea
   const auto folder = engine::DataFolder::open(chosen, kAppName, quiet);
   if (!folder) return engine::FileLock();
   options.dataDir = folder->path().string();
-  engine::FileLock lock = engine::FileLock::acquire(*folder->file(kLockFile));
+  engine::FileLock lock = folder->claim();
   if (lock.state() == engine::FileLock::State::HeldByAnother) {
     err << fmt::format("beadshop: the game is already running on the data folder {}\n", folder->path().string());
     return std::nullopt;
