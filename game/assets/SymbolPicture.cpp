@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
-#include <tuple>
+#include <vector>
 
 #include "platform/ui/Font.h"
 
@@ -69,12 +68,19 @@ engine::Texture draw(char letter, engine::Vec4 tile, const engine::Font* font) {
 }  // namespace
 
 std::shared_ptr<const engine::Texture> symbolPicture(char letter, engine::Vec4 tile, engine::Log& log) {
-  using Key = std::tuple<char, float, float, float>;
-  static std::map<Key, std::shared_ptr<const engine::Texture>> made;
-  const Key key{letter, tile.x, tile.y, tile.z};
-  if (const auto found = made.find(key); found != made.end()) return found->second;
-  auto face = std::make_shared<const engine::Texture>(draw(letter, {engine::Vec3(tile), 1.0f}, symbolFont(log)));
-  made.emplace(key, face);
+  struct Made {
+    char letter;
+    engine::Vec3 tile;
+    std::shared_ptr<const engine::Texture> face;
+  };
+  // A few per level, made as the levels are played.
+  static std::vector<Made> made;
+  const engine::Vec3 colour(tile);
+  for (const Made& m : made) {
+    if (m.letter == letter && m.tile == colour) return m.face;
+  }
+  auto face = std::make_shared<const engine::Texture>(draw(letter, {colour, 1.0f}, symbolFont(log)));
+  made.push_back({letter, colour, face});
   return face;
 }
 

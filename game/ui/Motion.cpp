@@ -17,19 +17,20 @@ engine::Tween popTo(const engine::Component& by, engine::Transform& box, float s
   engine::SceneObject& object = box.object();
   engine::UiOpacity* fade = object.get<engine::UiOpacity>();
   if (!fade) fade = &object.add<engine::UiOpacity>();
-  const bool opening = scale > 0.0f;
-  if (opening) {
+  // Keyed to the box, so that whatever stops the box's tweens stops the fade too.
+  if (scale > 0.0f) {
     box.setLocalScale(engine::Vec3(scale));
     fade->opacity = 0.0f;
+    return engine::fadeTo(by.tweens(), &box, *fade, 1.0f, kFadeSeconds);
   }
-  // Keyed to the box, so that whatever stops the box's tweens stops the fade too.
+  // Closing: the box takes its size as the fade ends, before any completion step of the caller's.
   return engine::tweenValue<float>(
       by.tweens(), &box, fade->lifeToken(), [fade] { return fade->opacity; },
-      [fade, &box, opening, scale](float opacity) {
+      [fade, &box, scale](float opacity) {
         fade->opacity = opacity;
-        if (!opening && opacity <= 0.0f) box.setLocalScale(engine::Vec3(scale));
+        if (opacity <= 0.0f) box.setLocalScale(engine::Vec3(scale));
       },
-      opening ? 1.0f : 0.0f, kFadeSeconds);
+      0.0f, kFadeSeconds);
 }
 
 bool coverCut(const engine::Component& by) {

@@ -3,7 +3,6 @@
 #include "game/script/ScriptBinding.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/TweenRunner.h"
-#include "platform/tween/ValueTrack.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiOpacity.h"
 
@@ -18,10 +17,9 @@ void ScreenCover::Cover() {
   tweens().kill(object);
   object.setActive(true);
   fade->opacity = 1.0f;
-  engine::tweenValue<float>(
-      tweens(), &object.transform(), fade->lifeToken(), [fade] { return fade->opacity; },
-      [fade](float opacity) { fade->opacity = opacity; }, 0.0f, kFadeSeconds)
-      .onComplete([&object] { object.setActive(false); });
+  engine::fadeTo(tweens(), &object.transform(), *fade, 0.0f, kFadeSeconds).onComplete([&object] {
+    object.setActive(false);
+  });
 }
 
 void bindScript(ScriptBinding& script, const ScreenCover*) {

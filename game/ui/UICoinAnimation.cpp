@@ -124,13 +124,12 @@ void UICoinAnimation::fadeCoins(engine::Sequence& paths, engine::Vec3 destinatio
     if (!fade) fade = &coinObject.add<engine::UiOpacity>();
     fade->opacity = 1.0f;
     coinObject.setActive(true);
-    paths.insert(0.0f, engine::tweenValue<float>(
-                           tweens(), &image->transform(), fade->lifeToken(), [fade] { return fade->opacity; },
-                           [fade](float opacity) { fade->opacity = opacity; }, 0.0f, kCoinFadeSeconds)
-                           .onComplete([&coinObject, fade] {
-                             coinObject.setActive(false);
-                             fade->opacity = 1.0f;
-                           }));
+    paths.insert(
+        0.0f,
+        engine::fadeTo(tweens(), &image->transform(), *fade, 0.0f, kCoinFadeSeconds).onComplete([&coinObject, fade] {
+          coinObject.setActive(false);
+          fade->opacity = 1.0f;
+        }));
   }
 }
 
