@@ -9,6 +9,7 @@
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderFileOffer.h"
 
 namespace app {
 namespace {
@@ -43,6 +44,7 @@ void openFileStores(engine::Engine& engine, const AppOptions& options) {
         fmt::format("{}: removed {} temporary files left by an interrupted run", folder->path().string(), removed));
   }
   engine.services().provide(std::make_unique<engine::AppDataFolder>(*folder));
+  engine.services().provide<engine::FileOffer>(std::make_unique<engine::DataFolderFileOffer>(*folder));
   engine.services().provide<engine::Analytics>(
       std::make_unique<engine::JsonLinesAnalytics>(*folder->file(kAnalyticsFile), engine.log()));
   engine.services().provide(engine::SqlitePreferenceStore::open(*folder->file(kPreferenceFile), engine.log()));

@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         Progress{0, 0, std::string(29, 'd'), "P" + std::string(28, 'L'), ""},
         Progress{1, 0, "g" + std::string(28, 'd'), "P" + std::string(28, 'L'), "Grey ART : Placeholder == Cherry grey"},
         Progress{3, 0, "AAg" + std::string(26, 'd'), "PPP" + std::string(26, 'L'),
-                 "Grey ART : Placeholder == Gem grey"},
-        Progress{29, 0, std::string(28, 'A') + "g", std::string(29, 'P'), "Grey ART : Placeholder == Peacock grey"},
+                 "Grey ART : Placeholder == Toadstool grey"},
+        Progress{29, 0, std::string(28, 'A') + "g", std::string(29, 'P'), "Grey ART : Placeholder == Robot grey"},
         // Every level done: the stored level no longer matters; the last slot is grey, unlogged.
         Progress{4, 1, std::string(28, 'A') + "g", std::string(29, 'P'), ""}),
     [](const ::testing::TestParamInfo<Progress>& info) {
