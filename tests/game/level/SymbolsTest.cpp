@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "game/art/ColourVision.h"
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
+#include "game/levelfiles/LevelLibrary.h"
 #include "game/rooms/SymbolsSuggestion.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/render/MeshRenderer.h"
@@ -67,11 +71,19 @@ TEST(Symbols, TheHintNamesTheLetterBesideTheColourOnlyWhileTheSymbolsShow) {
 }
 
 TEST(Symbols, TheRequestCardOfALevelWithColoursAlikeSuggestsThemOnce) {
+  // The first built-in level with two colours alike.
+  const auto levels = game::loadBuiltInLevels().levels;
+  const auto alike = std::find_if(levels.begin(), levels.end(), [](const game::LevelDefinition& level) {
+    std::vector<engine::Vec3> colours;
+    for (const auto& colour : level.colours) colours.push_back(colour.rgb);
+    return game::anyLookAlike(colours);
+  });
+  ASSERT_NE(alike, levels.end());
   engine::test::TemporaryFolder folder;
-  app::AppOptions blueAndPurple;
-  blueAndPurple.level = 3;
+  app::AppOptions coloursAlike;
+  coloursAlike.level = static_cast<int>(alike - levels.begin());
   {
-    test::ScriptedGame game(folder.path(), blueAndPurple);
+    test::ScriptedGame game(folder.path(), coloursAlike);
     play(game, "frames 2\n");
     EXPECT_TRUE(game::SymbolsSuggestion::Inst->SuggestButton->activeSelf());
     EXPECT_EQ(prefs(game).getInt(game::keys::SYMBOLSSUGGESTED), 1);
@@ -81,7 +93,7 @@ TEST(Symbols, TheRequestCardOfALevelWithColoursAlikeSuggestsThemOnce) {
     expectFaces(0, game::LevelManager::Inst->MachineList[0]->SymbolUnHighLightMetrial);
     prefs(game).setInt(game::keys::SYMBOLS, 0);
   }
-  test::ScriptedGame again(folder.path(), blueAndPurple);
+  test::ScriptedGame again(folder.path(), coloursAlike);
   play(again, "frames 2\n");
   EXPECT_FALSE(game::SymbolsSuggestion::Inst->SuggestButton->activeSelf()) << "once only";
 
