@@ -4,6 +4,7 @@
 #include "app/session/ScreenDrawing.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/web/BrowserLocalStorage.h"
+#include "platform/backends/web/BrowserSystemSettings.h"
 #include "platform/backends/web/WebHaptics.h"
 #include "platform/backends/web/WebPictureChooser.h"
 #include "platform/render/NullRenderer.h"
@@ -56,6 +57,7 @@ void WebGame::installBackends(engine::Engine& engine) {
   canvas_->writeScreen(engine.screen());
   fitViewport();
   engine.services().provide<engine::Haptics>(std::make_unique<engine::WebHaptics>());
+  engine.services().provide(engine::browserSystemSettings());
   engine.services().provide<engine::PictureChooser>(std::make_unique<engine::WebPictureChooser>());
   auto audio = std::make_unique<engine::OpenAlAudioDevice>(engine.log());
   audio_ = audio.get();

@@ -10,6 +10,8 @@ inline constexpr int kIconSide = 64;
 
 // A white speaker on a green disc, with sound waves when on; on a grey disc and crossed out when off.
 engine::Texture sound(bool on);
+// A white gear on a slate disc: the settings.
+engine::Texture gear();
 // A gold coin with a darker rim and a raised middle.
 engine::Texture coin();
 // A white rounded frame, empty inside: where the last finished art will show.

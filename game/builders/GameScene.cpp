@@ -12,6 +12,8 @@
 #include "game/builders/PlayPopups.h"
 #include "game/builders/PlayerBuilder.h"
 #include "game/builders/PoseScreens.h"
+#include "game/builders/ScreenCoverBuilder.h"
+#include "game/builders/SettingsPanel.h"
 #include "game/builders/StartingRoom.h"
 #include "game/builders/TopPanel.h"
 #include "game/builders/UpgradePanel.h"
@@ -107,6 +109,9 @@ void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
   buildHintArrow(player, game, assets);
   buildGameManager(game, *player.get<PlayerController>(), assets);
   buildWinScreens(*screens.canvas, game, room, assets);
+  // Over every other screen.
+  buildScreenCover(*screens.canvas);
+  buildSettingsCard(*screens.canvas, assets);
   scene.create("SaveLoad").add<SaveLoad>();
 }
 

@@ -88,6 +88,8 @@ MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& a
   machine.DiamondAlphabet = key;
   machine.HighLightMetrial = look.highlight;
   machine.UnHighLightMetrial = look.tile;
+  machine.SymbolHighLightMetrial = look.symbolHighlight;
+  machine.SymbolUnHighLightMetrial = look.symbolTile;
   return machine;
 }
 

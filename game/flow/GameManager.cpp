@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/LetterKey.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
@@ -9,6 +10,7 @@
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/storage/Settings.h"
 #include "game/storage/StoredValues.h"
 #include "game/ui/UICoinAnimation.h"
 #include "platform/core/Application.h"
@@ -107,7 +109,7 @@ void GameManager::TapToStart() {
         if (machine->PercentageText) machine->PercentageText->object().setActive(false);
       }
       if (machines[1]) hint(machines[1]->transform(), 1);
-      if (hintTextView) hintTextView->setText("Get Black color bead");
+      if (hintTextView) hintTextView->setText("Get " + hintColour("B", symbolsShown(services())) + " color bead");
     }
   }
   if (floatingJoystick) floatingJoystick->setActive(true);

@@ -1,5 +1,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SettingsCard.h"
+#include "game/ui/Motion.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/tween/TransformTweens.h"
@@ -19,6 +21,11 @@ void GameManager::onFrame() {
 }
 
 void GameManager::backKey() {
+  // The settings card lies over everything else, so it closes first.
+  if (SettingsCard* settings = SettingsCard::Inst.get(); settings && settings->IsOpen()) {
+    settings->CloseSettings();
+    return;
+  }
   if (UpgradePanel && UpgradePanel->activeSelf()) {
     CloseUpgradePanel();
     return;
@@ -26,7 +33,7 @@ void GameManager::backKey() {
   if (!ExitPanel) return;
   if (!ExitPanel->activeSelf()) {
     ExitPanel->setActive(true);
-    if (ExitPopup) engine::scaleTo(tweens(), ExitPopup->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
+    if (ExitPopup) motion::popTo(*this, ExitPopup->transform(), 1.0f, 0.5f, engine::Ease::OutBounce);
   } else {
     ExitNoButtonClick();
   }

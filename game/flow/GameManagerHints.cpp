@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/flow/GameManager.h"
+#include "game/ui/Motion.h"
 #include "platform/core/Log.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
@@ -9,7 +10,7 @@ namespace game {
 
 engine::Routine GameManager::hidePopup() {
   co_await engine::waitSeconds(2.0f);
-  if (hintTextBg) engine::scaleTo(tweens(), hintTextBg->transform(), 0.0f, 0.5f).ease(engine::Ease::InBack);
+  if (hintTextBg) motion::popTo(*this, hintTextBg->transform(), 0.0f, 0.5f, engine::Ease::InBack);
 }
 
 void GameManager::hint(engine::Transform& target, int val) {
@@ -17,7 +18,7 @@ void GameManager::hint(engine::Transform& target, int val) {
   hintTarget = target;
   log().info(fmt::format("Hint Call, Target is {} callIndex = {}", target.object().name(), val));
   if (hintTextBg) {
-    engine::scaleTo(tweens(), hintTextBg->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
+    motion::popTo(*this, hintTextBg->transform(), 1.0f, 0.5f, engine::Ease::OutBounce);
   }
   startRoutine(hidePopup());
 }

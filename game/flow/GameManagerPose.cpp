@@ -11,6 +11,7 @@
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/CustomerControllar.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/ui/Motion.h"
 #include "game/ui/UICoinAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -73,9 +74,10 @@ void GameManager::ShowPose() {
   if (KeychainScrallviewpanel) KeychainScrallviewpanel->setActive(false);
   if (SellButton) SellButton->setActive(false);
   if (camera) {
-    engine::moveTo(tweens(), camera->transform(), tunables::kPoseCameraPosition, 1.0f);
+    const float seconds = motion::cameraSeconds(*this, 1.0f);
+    engine::moveTo(tweens(), camera->transform(), tunables::kPoseCameraPosition, seconds);
     // The keychain stays hidden until the camera has arrived and the customer poses.
-    engine::rotateTo(tweens(), camera->transform(), tunables::kPoseCameraAngles, 1.0f)
+    engine::rotateTo(tweens(), camera->transform(), tunables::kPoseCameraAngles, seconds)
         .onComplete([customer, held = engine::Ref<engine::SceneObject>(keychain)] {
           if (customer && customer->_customer) customer->_customer->play("Pose");
           if (held) held->setActive(true);
@@ -114,7 +116,7 @@ engine::Routine GameManager::CapturePoseShot() {
   if (CapturePosCanvas) CapturePosCanvas->object().setActive(true);
   if (CapturePosBG) CapturePosBG->setActive(true);
   if (CapturePosImagePopup) {
-    engine::scaleTo(tweens(), CapturePosImagePopup->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
+    motion::popTo(*this, CapturePosImagePopup->transform(), 1.0f, 0.5f, engine::Ease::OutBounce);
   }
   co_await engine::waitSeconds(1.0f);
 
@@ -128,7 +130,7 @@ engine::Routine GameManager::CapturePoseShot() {
   co_await engine::waitSeconds(1.0f);
 
   if (NextButton) {
-    engine::scaleTo(tweens(), NextButton->transform(), 1.0f, 1.0f).ease(engine::Ease::OutBounce);
+    motion::popTo(*this, NextButton->transform(), 1.0f, 1.0f, engine::Ease::OutBounce);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "game/storage/StoredValues.h"
+#include "game/ui/Motion.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
@@ -95,7 +96,7 @@ void GameManager::SpeedWatchVideoClick() { watchVideoFor(&GameManager::growSpeed
 
 void GameManager::showPopup(engine::SceneObject* panel, engine::SceneObject* box) {
   if (panel) panel->setActive(true);
-  if (box) engine::scaleTo(tweens(), box->transform(), 1.0f, 1.0f).ease(engine::Ease::OutBounce);
+  if (box) motion::popTo(*this, box->transform(), 1.0f, 1.0f, engine::Ease::OutBounce);
   startRoutine(WaitClosePopup());
 }
 

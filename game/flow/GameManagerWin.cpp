@@ -13,6 +13,8 @@
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/storage/SaveSystem.h"
+#include "game/storage/Settings.h"
+#include "game/ui/Motion.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -221,7 +223,8 @@ void GameManager::showKeychainChoice() {
   if (engine::Camera* camera = engine::Camera::findMain(scene())) {
     const engine::Vec3 angles = camera->transform().eulerAngles();
     const float pitch = level ? level->CameraRotationLast : angles.x;
-    engine::rotateTo(tweens(), camera->transform(), {pitch, angles.y, angles.z}, kCameraTiltSeconds);
+    const float seconds = motion::cameraSeconds(*this, kCameraTiltSeconds);
+    engine::rotateTo(tweens(), camera->transform(), {pitch, angles.y, angles.z}, seconds);
     // Close to the art and the keychains beside it, low on the screen under the chooser.
     const DesignManager* design = DesignManager::Inst.get();
     const std::size_t middle = level ? level->KeychainList.size() / 2 : 0;
@@ -230,15 +233,17 @@ void GameManager::showKeychainChoice() {
           glm::mix(artCentre(*design), level->KeychainList[middle]->transform().position(), kKeychainViewToward);
       const engine::Vec3 at =
           framedView(subject, kKeychainViewSpan, pitch, kKeychainViewLowered, *camera, screen().size());
-      engine::moveTo(tweens(), camera->transform(), at, kCameraTiltSeconds);
+      engine::moveTo(tweens(), camera->transform(), at, seconds);
     }
   }
 }
 
 void GameManager::widenFieldOfViewOnWin() {
+  const LevelManager* level = LevelManager::Inst.get();
+  // Reduced motion: the view is wide at once, under the cover of the flight to the art.
+  if (level && reducedMotion(services())) timer = std::max(timer, level->CameraFeedViewOnWin);
   if (engine::Camera* camera = engine::Camera::findMain(scene())) camera->fieldOfView = timer;
   timer += kWideningDegreesPerSecond * clock().deltaTime;
-  const LevelManager* level = LevelManager::Inst.get();
   if (level && timer > level->CameraFeedViewOnWin) {
     SaveSystem::DeleteData(services());
     setActive(LevelCompletePanel, true);

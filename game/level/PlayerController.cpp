@@ -13,6 +13,8 @@
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/storage/Settings.h"
+#include "game/ui/Motion.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -128,7 +130,7 @@ void PlayerController::placeBead(engine::SceneObject& tile) {
         game->hint(level->MachineList[0]->transform(), 100);
       }
       if (game->hintTextView) {
-        game->hintTextView->setText("Get " + std::string(hintColourName(tile.name())) + " color diamond");
+        game->hintTextView->setText("Get " + hintColour(tile.name(), symbolsShown(services())) + " color diamond");
       }
     }
     if (inTutorialLevel(services()) && level && !level->MachineList.empty() && level->MachineList[0] &&
@@ -168,7 +170,7 @@ void PlayerController::unlockMachines() {
 
 void PlayerController::hideCurrentColourPanel() {
   if (CurrentColorFillPopup) {
-    engine::scaleTo(tweens(), *CurrentColorFillPopup, 0.0f, 0.5f).ease(engine::Ease::OutBounce);
+    motion::popTo(*this, *CurrentColorFillPopup, 0.0f, 0.5f, engine::Ease::OutBounce);
   }
 }
 

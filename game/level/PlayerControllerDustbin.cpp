@@ -15,6 +15,7 @@
 #include "game/storage/CustomOrder.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/storage/Settings.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -98,18 +99,20 @@ void PlayerController::tutorialAfterDusting() {
   if (!red || !white) return;
   MachineController* target = red;
   int callIndex = 4;
-  const char* text = "Get Red color bead";
+  std::string_view colour = "A";
   if (red->Isfull) {
     if (red->HintLineImg) red->HintLineImg->setActive(false);
     if (white->HintLineImg) white->HintLineImg->setActive(true);
     if (engine::Collider* trigger = white->trigger()) trigger->setEnabled(true);
     target = white;
     callIndex = 5;
-    text = "Get White color bead";
+    colour = "C";
   }
   if (GameManager* game = GameManager::Inst.get()) {
     game->hint(target->transform(), callIndex);
-    if (game->hintTextView) game->hintTextView->setText(text);
+    if (game->hintTextView) {
+      game->hintTextView->setText("Get " + hintColour(colour, symbolsShown(services())) + " color bead");
+    }
   }
   if (target->HintLineImg) target->HintLineImg->setActive(true);
   if (level->dustBin) {
