@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "game/audio/SoundManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
@@ -40,8 +42,15 @@ void GameManager::onCreate() {
     n = fallback;
     store.setInt(keys::CURRENTLEVEL, n);
   }
+  // The furthest level is never behind the one being played: a level the player was sent to counts
+  // as reached.
+  const int campaign = PlayerC ? PlayerC->Lastlevel : static_cast<int>(templates.size());
+  if (keepStoredInt(services(), keys::FURTHESTLEVEL, n, {0, std::max(0, campaign - 1)}) < n) {
+    store.setInt(keys::FURTHESTLEVEL, n);
+  }
+  playedLevel = TESTLevel || !PlayingCustomOrder() ? n : CustomOrderLevel;
   if (!templates.empty()) {
-    const int played = TESTLevel ? n : PlayedLevel();
+    const int played = playedLevel;
     engine::SceneObject& level = scene().instantiate(templates[static_cast<std::size_t>(played)]);
     Level = level;
     level.transform().setPosition(kLevelPosition);
@@ -68,7 +77,6 @@ bool GameManager::PlayingCustomOrder() const {
          storedLevel(services()) != kTutorialLevel;
 }
 
-int GameManager::PlayedLevel() const { return PlayingCustomOrder() ? CustomOrderLevel : storedLevel(services()); }
 
 void GameManager::onFirstFrame() {
   if (soundBtn && SoundManager::Inst) soundBtn->setSprite(SoundManager::Inst->GetSound() == 1 ? soundOn : soundOff);

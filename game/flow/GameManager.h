@@ -128,8 +128,9 @@ class GameManager : public engine::Component {
   int CustomOrderLevel = -1;
 
   void onCreate() override;
-  // The entry of the template list in play: the waiting custom order, else the stored level.
-  int PlayedLevel() const;
+  // The entry of the template list in play, cloned at creation: the waiting custom order, else the
+  // stored level. A play door or a win changes the stored level before the scene reloads.
+  int PlayedLevel() const { return playedLevel; }
   bool PlayingCustomOrder() const;
   void onFirstFrame() override;
   // The win's field-of-view widening, the hint arrow and the back key.
@@ -194,6 +195,7 @@ class GameManager : public engine::Component {
   bool stopCamAnim = false;  // the win's widening has ended, set by widenFieldOfViewOnWin
   bool winfeed = false;      // the win's widening runs, set by CameraRotateOnWin a second after the win
   bool posed = false;        // ShowPose has run; the scene reload of the next level clears it
+  int playedLevel = 0;       // the template entry cloned by onCreate
   // Degrees: the field of view the widening sets next; 60 at start, then 20 more per second.
   float timer = 60.0f;
   // Keychains unlocked by a rewarded video this scene, by index; onCreate empties it.

@@ -192,7 +192,7 @@ void GameManager::widenFieldOfViewOnWin() {
   timer += kWideningDegreesPerSecond * clock().deltaTime;
   const LevelManager* level = LevelManager::Inst.get();
   if (level && timer > level->CameraFeedViewOnWin) {
-    SaveSystem::DeleteData(services());
+    SaveSystem::DeleteData(services(), PlayedLevel());
     setActive(LevelCompletePanel, true);
     playSound(&SoundManager::LevelComplete_Sound);
     stopCamAnim = true;

@@ -21,11 +21,15 @@ class SaveLoad : public engine::Component {
 
   void onFirstFrame() override;
   void onApplicationPause(bool p) override;
+  // A reload asked for in this frame (a play door, a restart) keeps the painted art as a pause does.
+  void onLateFrame() override;
 
   void SaveData();
   void LoadData();
 
  private:
+  // Saves the painted art unless the level is won or is the tutorial.
+  void saveUnfinished();
   // The level and design a save made now is for.
   GameData::Design designOf(const DesignManager& design) const;
   // Why `record` was not saved for the level in the scene, or nothing when it was.

@@ -228,18 +228,25 @@ void PlayerController::CheckWin() {
   if (game && game->hintTextBg) game->hintTextBg->setActive(false);
   auto& store = preferences(services());
   const int won = store.getInt(keys::CURRENTLEVEL);
+  const int furthest = furthestLevel(services());
+  const bool replayed = won < furthest;
   if (game && game->PlayingCustomOrder()) {
     // The player's own order leaves the campaign where it was: the next load plays that level.
     if (const engine::DataFolder* folder = services().get<engine::AppDataFolder>().folder()) {
       customOrderWon(*folder, log());
     }
+  } else if (replayed) {
+    // A finished level played again through its gallery door: the campaign goes on where it was.
+    store.setInt(keys::CURRENTLEVEL, furthest);
   } else if (Lastlevel == won + 1) {
     // After the last level play goes on from level 1; the tutorial is not played again.
     store.setInt(keys::COMPLETEALLLEVEL, 1);
     IsLastLevel = true;
     store.setInt(keys::CURRENTLEVEL, 1);
+    store.setInt(keys::FURTHESTLEVEL, 1);
   } else {
     store.setInt(keys::CURRENTLEVEL, won + 1);
+    store.setInt(keys::FURTHESTLEVEL, won + 1);
   }
   if (!game) return;
 
@@ -248,6 +255,8 @@ void PlayerController::CheckWin() {
   const auto& arts = game->CompletedArtList;
   if (game->ArtImages && game->PlayingCustomOrder()) {
     if (!arts.empty()) game->ArtImages->setSprite(arts.back());
+  } else if (game->ArtImages && replayed) {
+    if (won >= 1 && won - 1 < static_cast<int>(arts.size())) game->ArtImages->setSprite(arts[static_cast<std::size_t>(won - 1)]);
   } else if (game->ArtImages) {
     if (next >= 2 && next - 2 < static_cast<int>(arts.size())) {
       game->ArtImages->setSprite(arts[static_cast<std::size_t>(next - 2)]);

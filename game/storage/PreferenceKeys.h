@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The ten preference keys, spelled exactly as stored.
+// The preference keys, spelled exactly as stored.
 namespace game::keys {
 
 inline constexpr std::string_view CURRENTLEVEL = "CURRENTLEVEL";
@@ -15,5 +15,9 @@ inline constexpr std::string_view CURRENTPLAYERCOLLIDERSIZE = "CURRENTPLAYERCOLL
 inline constexpr std::string_view SOUND = "SOUND";
 inline constexpr std::string_view VIBRATION = "VIBRATION";
 inline constexpr std::string_view COMPLETEALLLEVEL = "COMPLETEALLLEVEL";
+// The furthest level of the campaign reached: where play goes on after a level replayed through a
+// gallery door, and what the gallery counts its finished levels from. A store without it (from an
+// older build) reads it as "CURRENTLEVEL", the level being played.
+inline constexpr std::string_view FURTHESTLEVEL = "FURTHESTLEVEL";
 
 }  // namespace game::keys

@@ -14,5 +14,9 @@ inline engine::PreferenceStore& preferences(engine::Services& services) {
 }
 inline int storedLevel(engine::Services& services) { return preferences(services).getInt(keys::CURRENTLEVEL); }
 inline bool inTutorialLevel(engine::Services& services) { return storedLevel(services) == kTutorialLevel; }
+inline int furthestLevel(engine::Services& services) {
+  const engine::PreferenceStore& store = preferences(services);
+  return store.hasKey(keys::FURTHESTLEVEL) ? store.getInt(keys::FURTHESTLEVEL) : storedLevel(services);
+}
 
 }  // namespace game
