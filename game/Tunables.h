@@ -41,5 +41,7 @@ inline constexpr int kStackStep = 10;
 inline constexpr float kSpeedStep = 0.5f;
 inline constexpr float kStartingPlayerRadius = 0.3f;
 inline constexpr float kDiamondMoveSpeed = 0.1f;
+// Coins a won level pays, with the photo of the customer.
+inline constexpr int kLevelReward = 100;
 
 }  // namespace game::tunables

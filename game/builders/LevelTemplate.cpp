@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
+#include "game/level/Money.h"
 #include "game/level/MachineController.h"
 #include "game/level/MachineControllerStates.h"
 #include "game/level/UpgradeControllar.h"
@@ -183,11 +184,13 @@ UpgradeControllar& buildUpgradeZone(engine::SceneObject& level, const SceneAsset
   return pad;
 }
 
-// Coins a little above the ground; each flies to the character a second after the level appears.
+// Coins a little above the ground; each flies to the character a second after play starts.
 void buildCoins(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
   constexpr float kCoinHeight = 0.6f;
-  for (const engine::Vec2 position : definition.coins) {
-    dressCoin(build::child(level, "Coin", ground(position, kCoinHeight)), assets);
+  for (std::size_t i = 0; i < definition.coins.size(); ++i) {
+    engine::SceneObject& coin = build::child(level, "Coin", ground(definition.coins[i], kCoinHeight));
+    dressCoin(coin, assets);
+    coin.get<Money>()->index = static_cast<int>(i);
   }
 }
 

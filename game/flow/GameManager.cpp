@@ -31,6 +31,7 @@ void GameManager::onCreate() {
   Inst = this;
   auto& store = preferences(services());
   keepStoredInt(services(), keys::TOTALMONEY, TOTALMONEY, kMoneyBounds);
+  payOwedReward();
   keepStoredInt(services(), keys::CURRENTLEVEL, 0);
 
   const auto& templates = TESTLevel ? TESTLevelList : LevelList;
@@ -70,6 +71,16 @@ void GameManager::onCreate() {
   if (SpeedSize) SpeedSize->setText(fmt::format("{}", store.getFloat(keys::CURRENTSPEED)));
   if (floatingJoystick) floatingJoystick->setActive(false);
   unlockedkeychain.clear();
+}
+
+void GameManager::payOwedReward() {
+  auto& store = preferences(services());
+  if (!store.hasKey(keys::REWARDOWED)) return;
+  const int owed = keepStoredInt(services(), keys::REWARDOWED, 0, kMoneyBounds);
+  if (owed == 0) return;
+  store.setInt(keys::REWARDOWED, 0);
+  store.setInt(keys::TOTALMONEY, boundedSum(store.getInt(keys::TOTALMONEY), owed, kMoneyBounds));
+  log().info(fmt::format("Paid the {} coins of a level won before the game was left", owed));
 }
 
 bool GameManager::PlayingCustomOrder() const {

@@ -172,6 +172,8 @@ class GameManager : public engine::Component {
   const std::vector<int>& unlockedKeychains() const { return unlockedkeychain; }
 
  private:
+  // Pays the reward that a win stored and the photo did not pay: the run ended between the two.
+  void payOwedReward();
   engine::Routine hidePopup();
   void backKey();
   // One frame of the win's field-of-view widening; runs only while it is under way.

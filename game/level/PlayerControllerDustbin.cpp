@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/LetterKey.h"
+#include "game/Tunables.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
@@ -15,6 +16,7 @@
 #include "game/storage/CustomOrder.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/storage/StoredValues.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -227,6 +229,10 @@ void PlayerController::CheckWin() {
   GameManager* game = GameManager::Inst.get();
   if (game && game->hintTextBg) game->hintTextBg->setActive(false);
   auto& store = preferences(services());
+  // The sale is owed from the win on, however the run ends before the photo pays it.
+  store.setInt(keys::REWARDOWED, boundedSum(store.getInt(keys::REWARDOWED), tunables::kLevelReward, kMoneyBounds));
+  // The next play of this level pays its coins again.
+  if (game && store.hasKey(coinsTakenKey(game->PlayedLevel()))) store.setInt(coinsTakenKey(game->PlayedLevel()), 0);
   const int won = store.getInt(keys::CURRENTLEVEL);
   const int furthest = furthestLevel(services());
   const bool replayed = won < furthest;

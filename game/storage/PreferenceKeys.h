@@ -19,5 +19,11 @@ inline constexpr std::string_view COMPLETEALLLEVEL = "COMPLETEALLLEVEL";
 // gallery door, and what the gallery counts its finished levels from. A store without it (from an
 // older build) reads it as "CURRENTLEVEL", the level being played.
 inline constexpr std::string_view FURTHESTLEVEL = "FURTHESTLEVEL";
+// Followed by a level's template index: how many of that level's coins its current play has paid,
+// so that a reload or a restart does not pay them again. The level's win sets it back to 0.
+inline constexpr std::string_view COINSTAKEN = "COINSTAKEN";
+// Coins won and not yet paid: a level's reward, stored with its win and paid by the photo, or at
+// the next start when the run ended before the photo.
+inline constexpr std::string_view REWARDOWED = "REWARDOWED";
 
 }  // namespace game::keys
