@@ -48,6 +48,8 @@ MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& a
 
   engine::SceneObject& body = build::child(object, "Body", {0.0f, 0.55f, -0.75f});
   build::addMesh(body, assets.mesh("machine"), assets.material("machine"));
+  // Solid, so that the character stops at the machine instead of coming to rest inside it.
+  body.add<engine::BoxCollider>().setSize({0.9f, 1.1f, 0.7f});
   build::addMesh(build::child(body, "Colour", {0.0f, -0.27f, -0.36f}, Vec3(0.8f, 0.45f, 0.05f)), assets.mesh("ground"),
                  look.tile);
   // The hopper on top shows the colour from afar and shakes while the machine hands out beads.

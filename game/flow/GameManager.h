@@ -188,6 +188,8 @@ class GameManager : public engine::Component {
   // An upgrade's effect on the stored values, shared by the purchase and the video reward.
   void growStack();
   void growSpeed();
+  // The stored speed is the top one, which no upgrade passes.
+  bool speedAtTop() const;
   using Growth = void (GameManager::*)();
   void buyUpgrade(std::string_view priceKey, Growth grow);
   void watchVideoFor(Growth grow);
