@@ -121,8 +121,7 @@ void GameManager::TapToStart() {
       for (const std::size_t locked : {std::size_t{0}, std::size_t{2}}) {
         MachineController* machine = machines[locked].get();
         if (!machine) continue;
-        if (engine::Collider* trigger = machine->trigger()) trigger->setEnabled(false);
-        if (machine->Lock) machine->Lock->setActive(true);
+        machine->setRefusing(true);
         if (machine->PercentageText) machine->PercentageText->object().setActive(false);
       }
       if (machines[1]) hint(machines[1]->transform(), 1);

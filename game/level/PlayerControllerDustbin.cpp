@@ -104,7 +104,7 @@ void PlayerController::tutorialAfterDusting() {
   if (red->Isfull) {
     if (red->HintLineImg) red->HintLineImg->setActive(false);
     if (white->HintLineImg) white->HintLineImg->setActive(true);
-    if (engine::Collider* trigger = white->trigger()) trigger->setEnabled(true);
+    white->setRefusing(false);
     target = white;
     callIndex = 5;
     text = "Get White color bead";
@@ -193,8 +193,7 @@ void PlayerController::markComplete(int i) {
   machine->Isfull = true;
   if (machine->CompleteSigh) machine->CompleteSigh->setActive(true);
   if (machine->PercentageText) machine->PercentageText->object().setActive(false);
-  if (machine->Lock) machine->Lock->setActive(false);
-  if (engine::Collider* trigger = machine->trigger()) trigger->setEnabled(false);
+  machine->setRefusing(true);
 }
 
 void PlayerController::closeCompletepopupAfterWait() {
