@@ -82,15 +82,32 @@ TEST_F(PlayDoorWalk, LeavingAfterOneSecondResetsTheFillAndComingBackTakesTheFull
   EXPECT_EQ(prefs().getInt(game::keys::CURRENTLEVEL), 1);
 }
 
-TEST_F(PlayDoorWalk, LeavingAfterOnePointNineFiveSecondsLoadsNothingAndLeavesTheFillFull) {
+// The eased fill is past 0.95 from about 1.55 s on; leaving then resets it all the same.
+TEST_F(PlayDoorWalk, LeavingBeforeTheTwoSecondsAreUpAlwaysEmptiesTheFillAndLoadsNothing) {
+  for (const float seconds : {1.6f, 1.8f, 1.95f}) {
+    SCOPED_TRACE(seconds);
+    const auto loads = game.engine().scene().loadCount();
+    standThenLeave(seconds);
+    EXPECT_EQ(fillAmount(), 0.0f);
+    play("wait 1\n");
+    EXPECT_EQ(fillAmount(), 0.0f);
+    EXPECT_FALSE(game.engine().log().contains("In collision fill complete"));
+    EXPECT_EQ(game.engine().scene().loadCount(), loads);
+    EXPECT_EQ(prefs().getInt(game::keys::CURRENTLEVEL), 0);
+  }
+}
+
+// Stepping off late and straight back on: the earlier stay's fill does not finish for the new one.
+TEST_F(PlayDoorWalk, AQuickReturnAfterALateLeaveStillNeedsTheFullTwoSeconds) {
   const auto loads = game.engine().scene().loadCount();
-  standThenLeave(1.95f);
-  play("wait 1\n");
-  EXPECT_EQ(fillAmount(), 1.0f);
-  EXPECT_TRUE(game.engine().log().contains("In collision fill complete"));
-  EXPECT_FALSE(game.engine().log().contains("fill complete = Load"));
-  EXPECT_EQ(game.engine().scene().loadCount(), loads);
-  EXPECT_EQ(prefs().getInt(game::keys::CURRENTLEVEL), 0);
+  standThenLeave(1.7f);
+  play(fmt::format("walkto {}\n", kDoor));
+  const float back = secondsOnDoor();
+  ASSERT_LT(back, 0.5f) << "back on the door, filling again from empty";
+  play(fmt::format("wait {}\n", 1.9f - back));
+  EXPECT_EQ(game.engine().scene().loadCount(), loads) << "not yet two seconds on the door";
+  play("wait 0.2\nframes 2\n");
+  EXPECT_EQ(game.engine().scene().loadCount(), loads + 1);
 }
 
 // A door whose first child names no level template is a fault of the scene: one line, no load.
