@@ -97,15 +97,29 @@ TEST_F(PlayDoorWalk, LeavingBeforeTheTwoSecondsAreUpAlwaysEmptiesTheFillAndLoads
   }
 }
 
-// Stepping off late and straight back on: the earlier stay's fill does not finish for the new one.
+// Stepping off late and straight back on, quicker at the top speed: the earlier stay's fill does
+// not finish for the new one.
 TEST_F(PlayDoorWalk, AQuickReturnAfterALateLeaveStillNeedsTheFullTwoSeconds) {
+  prefs().setFloat(game::keys::CURRENTSPEED, 10.0f);
+  game.engine().scene().requestReload();
+  play(std::string("frames 1\n") + kAcceptTask + fmt::format("walkto {}\n", kDoor));
   const auto loads = game.engine().scene().loadCount();
-  standThenLeave(1.7f);
-  play(fmt::format("walkto {}\n", kDoor));
+  const double entered = game.engine().clock().time - secondsOnDoor();
+  play(fmt::format("wait {}\n", 1.6 - (game.engine().clock().time - entered)));
+  const engine::Vec3 door = game.engine().scene().find(kDoor)->transform().position();
+  const auto away = [&] {
+    engine::Vec3 gap = game::PlayerController::Inst->transform().position() - door;
+    gap.y = 0.0f;
+    return glm::length(gap);
+  };
+  // Out of the door's reach (half its 0.8 m side and the character's 0.3 m) and back in.
+  while (away() < 0.8f) play("stick 0 -1\nframes 1\n");
+  while (away() > 0.2f) play("stick 0 1\nframes 1\n");
+  play("release\n");
+  ASSERT_LT(game.engine().clock().time - entered, 2.0) << "back before the first stay's fill would have ended";
   const float back = secondsOnDoor();
-  ASSERT_LT(back, 0.5f) << "back on the door, filling again from empty";
   play(fmt::format("wait {}\n", 1.9f - back));
-  EXPECT_EQ(game.engine().scene().loadCount(), loads) << "not yet two seconds on the door";
+  EXPECT_EQ(game.engine().scene().loadCount(), loads) << "not yet two seconds into the new stay";
   play("wait 0.2\nframes 2\n");
   EXPECT_EQ(game.engine().scene().loadCount(), loads + 1);
 }
