@@ -113,12 +113,13 @@ TEST_F(PlayDoorWalk, AQuickReturnAfterALateLeaveStillNeedsTheFullTwoSeconds) {
     return glm::length(gap);
   };
   // Out of the door's reach (half its 0.8 m side and the character's 0.3 m) and back in.
-  while (away() < 0.8f) play("stick 0 -1\nframes 1\n");
-  while (away() > 0.2f) play("stick 0 1\nframes 1\n");
-  play("release\n");
-  ASSERT_LT(game.engine().clock().time - entered, 2.0) << "back before the first stay's fill would have ended";
-  const float back = secondsOnDoor();
-  play(fmt::format("wait {}\n", 1.9f - back));
+  constexpr float kReach = 0.7f;
+  while (away() < kReach + 0.1f) play("stick 0 -1\nframes 1\n");
+  while (away() > kReach) play("stick 0 1\nframes 1\n");
+  const double back = game.engine().clock().time;
+  ASSERT_LT(back - entered, 2.0) << "back before the first stay's fill would have ended";
+  play("stick 0 1\nwait 0.15\nrelease\n");
+  play(fmt::format("wait {}\n", 1.9 - (game.engine().clock().time - back)));
   EXPECT_EQ(game.engine().scene().loadCount(), loads) << "not yet two seconds into the new stay";
   play("wait 0.2\nframes 2\n");
   EXPECT_EQ(game.engine().scene().loadCount(), loads + 1);
