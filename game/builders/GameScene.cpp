@@ -107,7 +107,7 @@ void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
   buildHintArrow(player, game, assets);
   buildGameManager(game, *player.get<PlayerController>(), assets);
   buildWinScreens(*screens.canvas, game, room, assets);
-  scene.create("SaveLoad").add<SaveLoad>();
+  game.SavedArt = scene.create("SaveLoad").add<SaveLoad>();
 }
 
 }  // namespace game

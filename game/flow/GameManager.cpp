@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/audio/SoundManager.h"
+#include "game/flow/SaveLoad.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
@@ -166,6 +167,9 @@ void bindScript(ScriptBinding& script, const GameManager*) {
       .field<&G::hintTextView>("hintTextView")
       .field<&G::ExitPanel>("ExitPanel")
       .field<&G::ExitPopup>("ExitPopup")
+      .field<&G::ExitQuestion>("ExitQuestion")
+      .field<&G::ExitYes>("ExitYes")
+      .field<&G::SavedArt>("SavedArt")
       .field<&G::KeychainPos>("KeychainPos")
       .field<&G::ParticleOnFrame>("ParticleOnFrame")
       .field<&G::KeychainScrallviewpanel>("KeychainScrallviewpanel")

@@ -24,6 +24,7 @@ class Text;
 namespace game {
 
 class PlayerController;
+class SaveLoad;
 class UICoinAnimation;
 
 // The scene-wide controller: level start-up, the tutorial hints, money and upgrades, the win.
@@ -102,6 +103,9 @@ class GameManager : public engine::Component {
   // Backdrop of the exit dialog, active while it is open, and its box, scaled between 0 and 1.
   engine::Ref<engine::SceneObject> ExitPanel;    // the backdrop
   engine::Ref<engine::SceneObject> ExitPopup;    // the box
+  engine::Ref<engine::Text> ExitQuestion;        // its question; where the host cannot quit, Yes says it saved
+  engine::Ref<engine::SceneObject> ExitYes;      // its Yes button, hidden once it has saved
+  engine::Ref<SaveLoad> SavedArt;                // the painted-art save, which Yes writes where it cannot quit
   engine::Ref<engine::SceneObject> KeychainPos;  // unused
   // The win, the keychain choice and the pose photo.
   engine::Ref<engine::SceneObject> ParticleOnFrame;          // the fireworks at the stand, started as the art arrives

@@ -1,12 +1,20 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SaveLoad.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view kQuitQuestion = "Quit the game?";
+constexpr std::string_view kSavedMessage = "Saved. You can close this tab.";
+
+}  // namespace
 
 void GameManager::onFrame() {
   if (winfeed) {
@@ -25,6 +33,8 @@ void GameManager::backKey() {
   }
   if (!ExitPanel) return;
   if (!ExitPanel->activeSelf()) {
+    if (ExitQuestion) ExitQuestion->setText(kQuitQuestion);
+    if (ExitYes) ExitYes->setActive(true);
     ExitPanel->setActive(true);
     if (ExitPopup) engine::scaleTo(tweens(), ExitPopup->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
   } else {
@@ -39,7 +49,17 @@ void GameManager::ExitNoButtonClick() {
   });
 }
 
-void GameManager::ExitYesButtonClick() { application().requestQuit(); }
+// Where the host cannot end the game (a page cannot close its tab), Yes saves the painted art, as
+// leaving the page would, and says the game may be closed.
+void GameManager::ExitYesButtonClick() {
+  if (application().canQuit()) {
+    application().requestQuit();
+    return;
+  }
+  if (SavedArt) SavedArt->saveUnfinished();
+  if (ExitQuestion) ExitQuestion->setText(kSavedMessage);
+  if (ExitYes) ExitYes->setActive(false);
+}
 
 void GameManager::OnSoundButtonclick() {
   SoundManager* sound = SoundManager::Inst.get();

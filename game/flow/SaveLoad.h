@@ -26,10 +26,10 @@ class SaveLoad : public engine::Component {
 
   void SaveData();
   void LoadData();
+  // Saves the painted art unless the level is won or is the tutorial, as a pause does.
+  void saveUnfinished();
 
  private:
-  // Saves the painted art unless the level is won or is the tutorial.
-  void saveUnfinished();
   // The level and design a save made now is for.
   GameData::Design designOf(const DesignManager& design) const;
   // Why `record` was not saved for the level in the scene, or nothing when it was.
