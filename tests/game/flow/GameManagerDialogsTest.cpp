@@ -20,6 +20,10 @@ class Dialogs : public ::testing::Test {
   void SetUp() override { play("frames 1\n"); }
 
   GameManager& manager() { return *GameManager::Inst; }
+  engine::SceneObject& yes() { return *game.engine().scene().find("Canvas/ExitPanel/ExitPopup/Yes"); }
+  engine::Text& question() {
+    return *game.engine().scene().find("Canvas/ExitPanel/ExitPopup/Question")->get<engine::Text>();
+  }
   engine::PreferenceStore& prefs() { return game.engine().services().get<engine::PreferenceStore>(); }
   void play(const std::string& script) { ASSERT_EQ(game.run(script), 0) << game.errors(); }
   long buttonClicks() {
@@ -81,14 +85,14 @@ TEST_F(Dialogs, WhereTheHostCannotQuitYesSavesAndSaysTheGameMayBeClosed) {
   play("key Escape\nwait 0.6\nclick Canvas/ExitPanel/ExitPopup/Yes\nframes 2\n");
   EXPECT_FALSE(game.engine().application().quitRequested());
   EXPECT_TRUE(saves()) << "the painted art is saved as leaving the page saves it";
-  EXPECT_EQ(manager().ExitQuestion->plainText(), "Saved. You can close this tab.");
-  EXPECT_FALSE(manager().ExitYes->activeSelf());
+  EXPECT_EQ(question().plainText(), "Saved. You can close this tab.");
+  EXPECT_FALSE(yes().activeSelf());
 
   play("key Escape\nwait 0.3\n");
   EXPECT_FALSE(manager().ExitPanel->activeSelf()) << "the back key still closes the dialog";
   play("key Escape\nwait 0.6\n");
-  EXPECT_EQ(manager().ExitQuestion->plainText(), "Quit the game?");
-  EXPECT_TRUE(manager().ExitYes->activeSelf());
+  EXPECT_EQ(question().plainText(), "Quit the game?");
+  EXPECT_TRUE(yes().activeSelf());
 }
 
 TEST_F(Dialogs, TheSoundButtonTogglesTheStoredSettingAndItsPicture) {
