@@ -49,7 +49,7 @@ void buildManagers(engine::Scene& scene, const SceneAssets& assets) {
   manager.UnlockNewArtSound = assets.clip("unlockNewArt");
   manager.CaptureSound = assets.clip("capture");
   manager.TronSteamSound = assets.clip("ironSteam");
-  scene.create("AdsManager").add<AdsManager>();
+  scene.create("AdsManager").add<AdsManager>().adsSpawnInterval = tunables::kInterstitialInterval;
   scene.create("Analytics").add<Analytics_Init>();
 }
 
