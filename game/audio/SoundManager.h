@@ -28,11 +28,11 @@ class SoundManager : public engine::Component {
   engine::AudioClipHandle completeColor;       // a colour of the design complete
   engine::AudioClipHandle SetDiamondSound;     // a bead set on a tile
   engine::AudioClipHandle collectCoinSound;    // a coin picked up, and the photo's reward
-  engine::AudioClipHandle playerRunSound;      // a footstep, for PlayFootSound, which nothing calls
-  engine::AudioClipHandle ArtViewSound;        // for ArtView_Sound, which nothing calls
-  engine::AudioClipHandle FrameSound;          // for Frame_Sound, which nothing calls
+  engine::AudioClipHandle playerRunSound;      // a footstep, at each footfall of the run; softer than a bead
+  engine::AudioClipHandle ArtViewSound;        // the camera setting off to the art at the win
+  engine::AudioClipHandle FrameSound;          // the pressed art landing back on the keychain holder
   engine::AudioClipHandle FireWorkSound;       // the fireworks as the art reaches the stand
-  engine::AudioClipHandle UnlockNewArtSound;   // for UnlockNewArt_Sound, which nothing calls
+  engine::AudioClipHandle UnlockNewArtSound;   // a win that opens the next gallery door
   engine::AudioClipHandle CaptureSound;        // the photo's shutter
   engine::AudioClipHandle TronSteamSound;      // the iron's steam, at every dash
 

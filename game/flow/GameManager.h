@@ -182,6 +182,7 @@ class GameManager : public engine::Component {
   void backKey();
   // One frame of the win's field-of-view widening; runs only while it is under way.
   void widenFieldOfViewOnWin();
+  bool winUnlockedSlot() const;
   // The end of the pressing: the keychain list with keychain 0 chosen, and the camera tilts.
   void showKeychainChoice();
   // Activates keychain k's ring and grows its model to the chosen size.

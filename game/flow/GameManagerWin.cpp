@@ -11,6 +11,7 @@
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/storage/Preferences.h"
 #include "game/storage/SaveSystem.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Scene.h"
@@ -97,6 +98,8 @@ void GameManager::AddToStoreButtonClick() {
   if (Camera_Follow* follow = Camera_Follow::instance.get()) {
     follow->currentTarget = 2;
     follow->setEnabled(true);
+    // The camera sets off towards the art.
+    playSound(&SoundManager::ArtView_Sound);
     const engine::Camera* camera = engine::Camera::findMain(scene());
     if (camera && level) {
       follow->frameArtView(tunables::kIroningSpan, *camera, level->CameraFeedViewOnWin, screen().size());
@@ -153,6 +156,8 @@ void GameManager::PressedArt() {
     engine::Transform& placed = art->transform();
     const engine::Vec3 local = placed.localPosition();
     placed.setLocalPosition({local.x, 0.0f, local.z});
+    // The pressed art lands back on the keychain holder, face down.
+    playSound(&SoundManager::Frame_Sound);
     if (roomRef && roomRef->_Iron) roomRef->_Iron->object().setActive(false);
     if (self) self->showKeychainChoice();
   };
@@ -187,6 +192,12 @@ void GameManager::showKeychainChoice() {
   }
 }
 
+// A win of the campaign's furthest level opens the gallery door of the next; a replay, a custom
+// order or the tutorial opens none.
+bool GameManager::winUnlockedSlot() const {
+  return !PlayingCustomOrder() && playedLevel >= 1 && furthestLevel(services()) == playedLevel + 1;
+}
+
 void GameManager::widenFieldOfViewOnWin() {
   if (engine::Camera* camera = engine::Camera::findMain(scene())) camera->fieldOfView = timer;
   timer += kWideningDegreesPerSecond * clock().deltaTime;
@@ -195,6 +206,7 @@ void GameManager::widenFieldOfViewOnWin() {
     SaveSystem::DeleteData(services(), PlayedLevel());
     setActive(LevelCompletePanel, true);
     playSound(&SoundManager::LevelComplete_Sound);
+    if (winUnlockedSlot()) playSound(&SoundManager::UnlockNewArt_Sound);
     stopCamAnim = true;
   }
 }
