@@ -23,6 +23,9 @@ class SoundManager : public engine::Component {
   // The looping loading hum on the child "LoadingSound": machines and the dustbin start and stop it,
   // SoundUpdate sets its volume. Set, like the clips, by the scene builder.
   engine::Ref<engine::AudioSource> loadDiamondSound;
+  // The quiet background loop on the child "Music", from the first frame on, stopped while the
+  // application is paused; heard only while both sound and music are on.
+  engine::Ref<engine::AudioSource> music;
   engine::AudioClipHandle buttonClickSound;    // a button press
   engine::AudioClipHandle LevelCompleteSound;  // the level-complete screen
   engine::AudioClipHandle completeColor;       // a colour of the design complete
@@ -38,6 +41,7 @@ class SoundManager : public engine::Component {
 
   void onCreate() override;
   void onFirstFrame() override;
+  void onApplicationPause(bool paused) override;
 
   void BtnClick_Sound() { playOnce(buttonClickSound); }
   void LevelComplete_Sound() { playOnce(LevelCompleteSound); }
@@ -54,6 +58,9 @@ class SoundManager : public engine::Component {
 
   int GetSound() const;
   void SetSound(int Val);
+  // The stored music setting, 1 on; set like the sound, then applied by SoundUpdate.
+  int GetMusic() const;
+  void SetMusic(int Val);
   void SoundUpdate();
   void SoftVibration();
 

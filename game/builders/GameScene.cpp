@@ -35,8 +35,12 @@ void buildManagers(engine::Scene& scene, const SceneAssets& assets) {
   auto& loading = build::child(sound, "LoadingSound").add<engine::AudioSource>();
   loading.clip = assets.clip("loading");
   loading.loop = true;
+  auto& music = build::child(sound, "Music").add<engine::AudioSource>();
+  music.clip = assets.clip("music");
+  music.loop = true;
   auto& manager = sound.add<SoundManager>();
   manager.loadDiamondSound = loading;
+  manager.music = music;
   manager.buttonClickSound = assets.clip("buttonClick");
   manager.LevelCompleteSound = assets.clip("levelComplete");
   manager.completeColor = assets.clip("completeColor");

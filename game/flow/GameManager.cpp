@@ -92,6 +92,7 @@ bool GameManager::PlayingCustomOrder() const {
 
 void GameManager::onFirstFrame() {
   if (soundBtn && SoundManager::Inst) soundBtn->setSprite(SoundManager::Inst->GetSound() == 1 ? soundOn : soundOff);
+  if (musicBtn && SoundManager::Inst) musicBtn->setSprite(SoundManager::Inst->GetMusic() == 1 ? musicOn : musicOff);
   updateMoney(0);
   updateUpgradeData();
   const int n = storedLevel(services());
@@ -130,6 +131,7 @@ void GameManager::TapToStart() {
     }
   }
   if (floatingJoystick) floatingJoystick->setActive(true);
+  if (musicBtn) musicBtn->object().setActive(true);
 }
 
 void bindScript(ScriptBinding& script, const GameManager*) {
@@ -161,6 +163,7 @@ void bindScript(ScriptBinding& script, const GameManager*) {
       .field<&G::SelectedBtnRingList>("SelectedBtnRingList")
       .field<&G::CurrentLevelText>("CurrentLevelText")
       .field<&G::soundBtn>("soundBtn")
+      .field<&G::musicBtn>("musicBtn")
       .field<&G::hintArrow>("hintArrow")
       .field<&G::hintTarget>("hintTarget")
       .field<&G::hintTextBg>("hintTextBg")
@@ -195,6 +198,7 @@ void bindScript(ScriptBinding& script, const GameManager*) {
       .operation<&G::StackWatchVideoClick>("StackWatchVideoClick")
       .operation<&G::SpeedWatchVideoClick>("SpeedWatchVideoClick")
       .operation<&G::OnSoundButtonclick>("OnSoundButtonclick")
+      .operation<&G::OnMusicButtonclick>("OnMusicButtonclick")
       .operation<&G::ExitYesButtonClick>("ExitYesButtonClick")
       .operation<&G::ExitNoButtonClick>("ExitNoButtonClick")
       .operation<&G::ShowPose>("ShowPose")

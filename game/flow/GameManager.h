@@ -92,6 +92,9 @@ class GameManager : public engine::Component {
   engine::Ref<engine::Image> soundBtn;         // the sound button's face
   engine::SpriteHandle soundOn;                // its face while the stored sound setting is 1
   engine::SpriteHandle soundOff;               // its face otherwise
+  engine::Ref<engine::Image> musicBtn;         // the music button's face, under the sound button; TapToStart shows it
+  engine::SpriteHandle musicOn;                // its face while the stored music setting is 1
+  engine::SpriteHandle musicOff;               // its face otherwise
   // The tutorial's hints.
   bool isHint = false;                         // hints show; TapToStart sets it, true only in the tutorial level
   engine::Ref<engine::SceneObject> hintArrow;  // a 3D arrow over the character; onFrame turns it to hintTarget
@@ -145,6 +148,8 @@ class GameManager : public engine::Component {
   void ExitYesButtonClick();
   void ExitNoButtonClick();
   void OnSoundButtonclick();
+  // Switches the background music on or off; the sound setting still silences it.
+  void OnMusicButtonclick();
 
   void updateMoney(int val);
   void updateUpgradeData();

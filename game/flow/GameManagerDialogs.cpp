@@ -70,4 +70,13 @@ void GameManager::OnSoundButtonclick() {
   sound->SoundUpdate();
 }
 
+void GameManager::OnMusicButtonclick() {
+  SoundManager* sound = SoundManager::Inst.get();
+  if (!sound) return;
+  const bool wasOn = sound->GetMusic() == 1;
+  if (musicBtn) musicBtn->setSprite(wasOn ? musicOff : musicOn);
+  sound->SetMusic(wasOn ? 0 : 1);
+  sound->SoundUpdate();
+}
+
 }  // namespace game

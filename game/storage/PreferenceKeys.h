@@ -25,5 +25,7 @@ inline constexpr std::string_view COINSTAKEN = "COINSTAKEN";
 // Coins won and not yet paid: a level's reward, stored with its win and paid by the photo, or at
 // the next start when the run ended before the photo.
 inline constexpr std::string_view REWARDOWED = "REWARDOWED";
+// The background music: 1 on (the default), anything else off. Sound off silences it too.
+inline constexpr std::string_view MUSIC = "MUSIC";
 
 }  // namespace game::keys

@@ -8,7 +8,9 @@
 #include "game/flow/GameManager.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/audio/RecordingAudioDevice.h"
+#include "platform/render/Sprite.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Image.h"
 #include "support/ScriptedGame.h"
 #include "support/WonLevel.h"
 
@@ -80,6 +82,61 @@ TEST_F(ExpectedSounds, AReplayedLevelsWinOpensNoDoorAndSaysNone) {
   winAndIron();
   EXPECT_EQ(plays("artView"), 1);
   EXPECT_EQ(plays("unlockNewArt"), 0);
+}
+
+// The music's voice and what it was last asked to do: its volume, and whether it plays.
+struct MusicState {
+  bool playing = false;
+  float volume = -1.0f;
+};
+
+TEST_F(ExpectedSounds, AQuietLoopPlaysUnderThePlayWithItsOwnSwitchAndPausesWithTheGame) {
+  startLevel(1, 1);
+  const auto music = [this] {
+    const auto& events =
+        dynamic_cast<engine::RecordingAudioDevice&>(game.engine().services().get<engine::AudioDevice>()).events();
+    MusicState state;
+    engine::VoiceId voice = engine::kNoVoice;
+    for (const engine::AudioEvent& e : events) {
+      if (e.kind == engine::AudioEvent::Kind::Play && e.clipName == "music") {
+        voice = e.voice;
+        state = {true, e.volume};
+        EXPECT_TRUE(e.loop);
+      } else if (e.voice == voice && e.kind == engine::AudioEvent::Kind::Stop) {
+        state.playing = false;
+      } else if (e.voice == voice && e.kind == engine::AudioEvent::Kind::Volume) {
+        state.volume = e.volume;
+      }
+    }
+    return state;
+  };
+  ASSERT_TRUE(music().playing);
+  const float quiet = music().volume;
+  EXPECT_GT(quiet, 0.0f);
+  EXPECT_LT(quiet, 1.0f) << "under the effects";
+
+  constexpr const char* kMusicButton = "click Canvas/TopPanel/MusicButton\nframes 1\n";
+  play(kMusicButton);
+  EXPECT_EQ(prefs().getInt(game::keys::MUSIC), 0);
+  EXPECT_EQ(music().volume, 0.0f);
+  const auto* face = game.engine().scene().find("Canvas/TopPanel/MusicButton")->get<engine::Image>();
+  EXPECT_EQ(face->sprite()->name, "musicOff");
+  EXPECT_EQ(prefs().getInt(game::keys::SOUND), 1) << "the effects stay on";
+  play(kMusicButton);
+  EXPECT_EQ(music().volume, quiet);
+
+  play("click GameManager.soundBtn\nframes 1\n");
+  EXPECT_EQ(music().volume, 0.0f) << "sound off silences the music too";
+  play("click GameManager.soundBtn\nframes 1\n");
+  EXPECT_EQ(music().volume, quiet);
+
+  play("pause\nframes 1\n");
+  EXPECT_FALSE(music().playing) << "paused with the game";
+  play("resume\nframes 1\n");
+  EXPECT_TRUE(music().playing);
+  game.engine().scene().requestReload();
+  play("frames 2\n");
+  EXPECT_TRUE(music().playing) << "one loop across the levels";
 }
 
 }  // namespace
