@@ -30,9 +30,7 @@ GameSession::GameSession(const AppOptions& options, const OpenStores& openStores
   // that the app-open cap counts is then real time.
   std::function<double()> adClock;
   if (!options.headless) {
-    adClock = [] {
-      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    };
+    adClock = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
   }
   engine_.services().provide<engine::AdNetwork>(
       std::make_unique<engine::LocalAdNetwork>(engine_.scene(), content::kLocalAdNetwork, std::move(adClock)));

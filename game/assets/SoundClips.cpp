@@ -183,7 +183,8 @@ Samples music(engine::Random& random) {
     int bass;
     std::array<int, 3> tones;
   };
-  constexpr std::array<Chord, 4> kChords{{{48, {60, 64, 67}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {59, 62, 67}}}};
+  constexpr std::array<Chord, 4> kChords{
+      {{48, {60, 64, 67}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {59, 62, 67}}}};
   // Eighth notes by index into the chord's tones, an octave up from 3; -1 rests.
   constexpr std::array<std::array<int, 8>, 2> kPatterns{{{0, 1, 2, 3, 2, 1, 2, 1}, {3, -1, 2, 1, 0, 1, 2, -1}}};
   Samples sound;

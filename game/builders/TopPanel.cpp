@@ -31,8 +31,8 @@ void buildTopPanel(engine::SceneObject& canvas, GameManager& game, const SceneAs
   game.soundOff = assets.sprite("soundOff");
   // Under the band, beside the hint bubble's left end; shown once play starts, since the request
   // card covers the place until then.
-  auto& musicButton = build::screenElement<engine::Image>(top, "MusicButton", {0, 0}, {110, -95},
-                                                          {kButtonHeight, kButtonHeight});
+  auto& musicButton =
+      build::screenElement<engine::Image>(top, "MusicButton", {0, 0}, {110, -95}, {kButtonHeight, kButtonHeight});
   musicButton.object().setActive(false);
   game.musicBtn = musicButton;
   bindButton<&GameManager::OnMusicButtonclick>(musicButton.object().add<engine::Button>());

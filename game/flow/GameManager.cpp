@@ -89,7 +89,6 @@ bool GameManager::PlayingCustomOrder() const {
          storedLevel(services()) != kTutorialLevel;
 }
 
-
 void GameManager::onFirstFrame() {
   if (soundBtn && SoundManager::Inst) soundBtn->setSprite(SoundManager::Inst->GetSound() == 1 ? soundOn : soundOff);
   if (musicBtn && SoundManager::Inst) musicBtn->setSprite(SoundManager::Inst->GetMusic() == 1 ? musicOn : musicOff);

@@ -206,10 +206,10 @@ class GameManager : public engine::Component {
   void showPopup(engine::SceneObject* panel, engine::SceneObject* box);
   void closePopupIfOpen(engine::SceneObject* panel, engine::SceneObject* box);
 
-  bool stopCamAnim = false;  // the win's widening has ended, set by widenFieldOfViewOnWin
-  bool winfeed = false;      // the win's widening runs, set by CameraRotateOnWin a second after the win
-  bool posed = false;        // ShowPose has run; the scene reload of the next level clears it
-  int playedLevel = 0;       // the template entry cloned by onCreate
+  bool stopCamAnim = false;        // the win's widening has ended, set by widenFieldOfViewOnWin
+  bool winfeed = false;            // the win's widening runs, set by CameraRotateOnWin a second after the win
+  bool posed = false;              // ShowPose has run; the scene reload of the next level clears it
+  int playedLevel = 0;             // the template entry cloned by onCreate
   engine::RoutineHandle hideHint;  // the hidePopup of the latest hint, which the next hint stops
   // Degrees: the field of view the widening sets next; 60 at start, then 20 more per second.
   float timer = 60.0f;

@@ -72,7 +72,9 @@ void GameManager::buyUpgrade(std::string_view priceKey, Growth grow) {
 
 void GameManager::StackUpgradeButtonClick() { buyUpgrade(keys::CURRENTSTACKPRIIZE, &GameManager::growStack); }
 
-bool GameManager::speedAtTop() const { return preferences(services()).getFloat(keys::CURRENTSPEED) >= kSpeedBounds.most; }
+bool GameManager::speedAtTop() const {
+  return preferences(services()).getFloat(keys::CURRENTSPEED) >= kSpeedBounds.most;
+}
 
 // At the top speed the panel shows MAX; neither coins nor a video buy more.
 void GameManager::SpeedUpgradeButtonClick() {

@@ -5,8 +5,8 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/PlayerController.h"
-#include "platform/core/FrameClock.h"
 #include "game/storage/Preferences.h"
+#include "platform/core/FrameClock.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/PreferenceStore.h"
 

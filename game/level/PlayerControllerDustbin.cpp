@@ -261,7 +261,8 @@ void PlayerController::CheckWin() {
   if (game->ArtImages && game->PlayingCustomOrder()) {
     if (!arts.empty()) game->ArtImages->setSprite(arts.back());
   } else if (game->ArtImages && replayed) {
-    if (won >= 1 && won - 1 < static_cast<int>(arts.size())) game->ArtImages->setSprite(arts[static_cast<std::size_t>(won - 1)]);
+    if (won >= 1 && won - 1 < static_cast<int>(arts.size()))
+      game->ArtImages->setSprite(arts[static_cast<std::size_t>(won - 1)]);
   } else if (game->ArtImages) {
     if (next >= 2 && next - 2 < static_cast<int>(arts.size())) {
       game->ArtImages->setSprite(arts[static_cast<std::size_t>(next - 2)]);

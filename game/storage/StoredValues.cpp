@@ -28,7 +28,8 @@ T keepStored(engine::Services& services, std::string_view key, T fallback, Bound
     if (*number >= bounds.least && *number <= bounds.most) return *number;
     if constexpr (requires { bounds.holdAtMost; }) {
       if (bounds.holdAtMost && *number > bounds.most && std::isfinite(*number)) {
-        services.lent<engine::Log>().info(fmt::format("Stored {} {} is above the top; using {}", key, *number, bounds.most));
+        services.lent<engine::Log>().info(
+            fmt::format("Stored {} {} is above the top; using {}", key, *number, bounds.most));
         store.set(key, bounds.most);
         return bounds.most;
       }

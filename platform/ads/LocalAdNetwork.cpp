@@ -62,15 +62,14 @@ double LocalAdNetwork::now() const {
   return carrier ? carrier->clock().time : 0.0;
 }
 
-void LocalAdNetwork::applicationPaused(bool paused) {
-  (paused ? pausedAt_ : resumedAt_) = now();
-}
+void LocalAdNetwork::applicationPaused(bool paused) { (paused ? pausedAt_ : resumedAt_) = now(); }
 
 // Asked as the application comes back, the away time runs to now: the host may hear the resume
 // before or after the one asking.
 bool LocalAdNetwork::appOpenCapped() const {
   const double at = now();
-  if (settings_.appOpenPacingSeconds > 0.0f && appOpenShownAt_ && at - *appOpenShownAt_ < settings_.appOpenPacingSeconds) {
+  if (settings_.appOpenPacingSeconds > 0.0f && appOpenShownAt_ &&
+      at - *appOpenShownAt_ < settings_.appOpenPacingSeconds) {
     return true;
   }
   if (settings_.appOpenAwaySeconds <= 0.0f) return false;

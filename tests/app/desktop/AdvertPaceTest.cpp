@@ -16,14 +16,15 @@ TEST(AdvertPace, AnInterstitialAtMostEveryThreeMinutesOfPlay) {
   test::ScriptedGame game;
   game.engine().services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, 2);
   game.engine().scene().requestReload();
-  ASSERT_EQ(game.run("frames 1\nwait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"), 0)
-      << game.errors();
+  ASSERT_EQ(game.run("frames 1\nwait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"), 0) << game.errors();
   std::vector<double> shownAt;
   std::size_t seen = 0;
   const auto noteAdverts = [&] {
     const auto& lines = game.engine().log().lines();
-    const auto shown = static_cast<std::size_t>(std::count_if(
-        lines.begin(), lines.end(), [](const engine::LogLine& line) { return line.text == "Interstitial revenue paid"; }));
+    const auto shown =
+        static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const engine::LogLine& line) {
+          return line.text == "Interstitial revenue paid";
+        }));
     for (; seen < shown; ++seen) shownAt.push_back(game.engine().clock().time);
   };
   for (int trip = 0; game.engine().clock().time < 270.0; ++trip) {

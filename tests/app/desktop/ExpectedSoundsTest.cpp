@@ -45,7 +45,8 @@ class ExpectedSounds : public ::testing::Test {
   void winAndIron() {
     test::winLevel(game);
     play("wait 4\nhold\n");
-    for (int frame = 0; frame < 1200 && !game::GameManager::Inst->KeychainScrallviewpanel->activeInHierarchy(); ++frame) {
+    for (int frame = 0; frame < 1200 && !game::GameManager::Inst->KeychainScrallviewpanel->activeInHierarchy();
+         ++frame) {
       play("frames 1\n");
     }
     play("unhold\nframes 2\n");

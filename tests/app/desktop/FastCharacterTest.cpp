@@ -65,9 +65,7 @@ class SlowFramesFastCharacter : public FastCharacter {
   SlowFramesFastCharacter() : FastCharacter(10.0f) {}
 };
 
-TEST_F(SlowFramesFastCharacter, NeverLeavesTheBordersEvenInLongFrames) {
-  walkIntoEveryBorder();
-}
+TEST_F(SlowFramesFastCharacter, NeverLeavesTheBordersEvenInLongFrames) { walkIntoEveryBorder(); }
 
 TEST_F(FastCharacter, StopsAtAMachineInsteadOfWalkingIntoIt) {
   const game::MachineController& machine = *game::LevelManager::Inst->MachineList[0];

@@ -38,15 +38,18 @@ class GalleryDoors : public ::testing::Test {
   std::string doorOfSlot(int slot) const {
     return fmt::format("{}/Gallery/Room {}/Slot {}/LevelTrigger", levelRoot(), slot / 3, slot);
   }
-  game::StoreManager& store() { return *game.engine().scene().find(levelRoot() + "/Gallery")->get<game::StoreManager>(); }
+  game::StoreManager& store() {
+    return *game.engine().scene().find(levelRoot() + "/Gallery")->get<game::StoreManager>();
+  }
   // Per slot: A the finished art, else a placeholder; P a play door, L a lock, - neither.
   std::string slots(std::size_t count) {
     std::string shown;
     for (std::size_t i = 0; i < count; ++i) shown += store().ArtList[i]->activeInHierarchy() ? 'A' : '.';
     shown += ' ';
     for (std::size_t i = 0; i < count; ++i) {
-      shown += store().PlayButtonList[i]->activeInHierarchy() ? 'P' : store().LockedList[i]->activeInHierarchy() ? 'L'
-                                                                                                               : '-';
+      shown += store().PlayButtonList[i]->activeInHierarchy() ? 'P'
+               : store().LockedList[i]->activeInHierarchy()   ? 'L'
+                                                              : '-';
     }
     return shown;
   }

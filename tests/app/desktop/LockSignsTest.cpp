@@ -42,7 +42,8 @@ class LockSigns : public ::testing::Test {
   // into the dustbin.
   void paintLetter(int letter) {
     for (int j = 0; j < level().ColorCount[static_cast<std::size_t>(letter)] && !machine(letter).Isfull; ++j) {
-      const int code = game.run(fmt::format("walkto DesignManager.colorTile[{}].alphabetList[{}]\nframes 1\n", letter, j));
+      const int code =
+          game.run(fmt::format("walkto DesignManager.colorTile[{}].alphabetList[{}]\nframes 1\n", letter, j));
       if (machine(letter).Isfull) break;  // the win hides the joystick, which ends a walk early
       ASSERT_EQ(code, 0) << game.errors();
     }

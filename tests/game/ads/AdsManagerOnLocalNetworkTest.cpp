@@ -137,9 +137,8 @@ TEST(AdsManagerOnLocalNetworkTest, AnAppOpenCardOnlyAfterHalfAMinuteAwayAndAtMos
     bool shows;
   };
   // Each return is followed by a second back in the game.
-  const Away returns[] = {{0.5, false},    {29.0, false}, {31.0, true},
-                          {40.0, false},   // 41 s after the card
-                          {120.0, false},  // nearly three minutes after it
+  const Away returns[] = {{0.5, false},   {29.0, false}, {31.0, true}, {40.0, false},  // 41 s after the card
+                          {120.0, false},                                              // nearly three minutes after it
                           {100.0, true}};  // four and a half minutes after it
   for (const Away& away : returns) {
     SCOPED_TRACE(away.seconds);

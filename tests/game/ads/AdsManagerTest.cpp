@@ -9,11 +9,11 @@
 
 #include "content/AdSettings.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/ScriptedAdNetwork.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
-#include "platform/storage/PreferenceStore.h"
-#include "game/ads/ScriptedAdNetwork.h"
 #include "platform/engine/Engine.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace {
 

@@ -72,13 +72,13 @@ TEST_F(Dialogs, WhereTheHostCannotQuitYesSavesAndSaysTheGameMayBeClosed) {
   game.engine().application().setCanQuit(false);
   prefs().setInt(game::keys::CURRENTLEVEL, 1);
   game.engine().scene().requestReload();
-  play("frames 1\nwait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"
-       "walkto LevelManager.MachineList[0]\nwait 1.5\nwalkto DesignManager.colorTile[0].alphabetList[0]\n");
+  play(
+      "frames 1\nwait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"
+      "walkto LevelManager.MachineList[0]\nwait 1.5\nwalkto DesignManager.colorTile[0].alphabetList[0]\n");
   const auto saves = [this] {
     const auto& lines = game.engine().log().lines();
-    return std::any_of(lines.begin(), lines.end(), [](const engine::LogLine& line) {
-      return line.text.starts_with("saving...  ");
-    });
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const engine::LogLine& line) { return line.text.starts_with("saving...  "); });
   };
   ASSERT_FALSE(saves());
 

@@ -73,7 +73,8 @@ TEST_F(SaveSystemTest, EachLevelKeepsItsRecordWithEmptyColoursKeepingTheirPlace)
       << "another level's save keeps the first";
   const GameData later{{{{1}}, {{}}, {{}}}, GameData::Design{3, {10, 4, 41}}};
   SaveSystem::SaveData(engine.services(), later);
-  EXPECT_EQ(SaveSystem::GetData(engine.services()), Records({kRecordOfLevel5, later})) << "a later save replaces its level's";
+  EXPECT_EQ(SaveSystem::GetData(engine.services()), Records({kRecordOfLevel5, later}))
+      << "a later save replaces its level's";
 
   SaveSystem::DeleteData(engine.services(), 3);
   EXPECT_EQ(SaveSystem::GetData(engine.services()), Records({kRecordOfLevel5}));
@@ -106,8 +107,9 @@ TEST(SaveFileChecksum, IsTheCommonCrc32) {
 }
 
 TEST_F(SaveSystemTest, EveryCutOfAValidFileIsNoRecord) {
-  for (const std::string& whole : {asText(format::encode(std::vector{kRecordOfLevel3, kRecordOfLevel5})),
-                                    asText(test::olderSaveFile(kRecord)), asText(test::olderSaveFile(kRecordOfLevel3))}) {
+  for (const std::string& whole :
+       {asText(format::encode(std::vector{kRecordOfLevel3, kRecordOfLevel5})), asText(test::olderSaveFile(kRecord)),
+        asText(test::olderSaveFile(kRecordOfLevel3))}) {
     for (std::size_t size = 0; size < whole.size(); ++size) {
       SCOPED_TRACE(size);
       engine::test::writeText(file(), whole.substr(0, size));
