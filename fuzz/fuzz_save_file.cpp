@@ -54,7 +54,7 @@ void readBothWays(std::span<const std::uint8_t> input) {
   engine::Engine& engine = engineWithDataFolder();
   engine.log().clear();
   fuzz::writeBytes(fuzz::fuzzFolder() / "Data.dat", input);
-  const std::optional<std::vector<game::GameData>> loaded = game::SaveSystem::GetData(engine);
+  const std::optional<std::vector<game::GameData>> loaded = game::SaveSystem::GetData(engine.services());
   fuzz::require(loaded == decoded.records, "the save system loads what the decoder reads");
   fuzz::require(engine.log().lines().size() == (loaded ? 0u : 1u), "a refused file logs one line, a good one none");
 }

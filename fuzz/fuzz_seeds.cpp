@@ -22,9 +22,9 @@ bool writeSaveFile(const std::filesystem::path& folder) {
   engine.services().provide(
       std::make_unique<engine::AppDataFolder>(engine::DataFolder::open(folder, "beadshop", engine.log())));
   // Two levels' records; the committed corpus holds files of the older one-record versions.
-  game::SaveSystem::SaveData(engine,
+  game::SaveSystem::SaveData(engine.services(),
                              game::GameData{{{{2, 5, 9}}, {{}}, {{0, 1, 40}}}, game::GameData::Design{3, {10, 4, 41}}});
-  game::SaveSystem::SaveData(engine, game::GameData{{{{7}}}, game::GameData::Design{5, {8}}});
+  game::SaveSystem::SaveData(engine.services(), game::GameData{{{{7}}}, game::GameData::Design{5, {8}}});
   return engine.log().lines().empty();
 }
 

@@ -30,5 +30,5 @@ add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call)
 
 # Desktop backends (SDL window, SDL audio, SQLite preferences) stay out; platform/backends/web
-# takes their place.
+# takes their place. platform/backends/stub needs no library and builds in both.
 set(BEADSHOP_DESKTOP_ONLY_SOURCES "/platform/backends/(sdl|sqlite)/")

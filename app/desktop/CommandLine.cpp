@@ -138,6 +138,20 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
                          ->needs(importArt);
   cli.add_option("--out", options.out, "Imported design: the level file to write (default: the picture's name, .toml)")
       ->needs(importArt);
+  cli.add_option("--dither", options.dither,
+                 "Imported design: Floyd-Steinberg strength, 0 (off) to 1 (default: off for pixel art, 0.5 for photos)")
+      ->check(finiteNumber())
+      ->check(CLI::Range(0.0f, 1.0f).description("from 0 to 1"))
+      ->needs(importArt);
+  cli.add_option("--min-share", options.minShare,
+                 "Imported design: a colour of fewer beads than this percent merges into its nearest (default 2; 0 "
+                 "keeps every colour)")
+      ->check(finiteNumber())
+      ->check(CLI::Range(0.0f, 50.0f).description("from 0 to 50"))
+      ->needs(importArt);
+  cli.add_option("--pattern", options.pattern,
+                 "Imported design: also write a printable bead pattern of it, an A4 page at 150 dpi, to this PNG")
+      ->needs(importArt);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {

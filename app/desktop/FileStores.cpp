@@ -9,13 +9,13 @@
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderFileOffer.h"
 
 namespace app {
 namespace {
 
 constexpr std::string_view kPreferenceFile = "prefs.sqlite3";
 constexpr std::string_view kAnalyticsFile = "analytics.jsonl";
-constexpr std::string_view kLockFile = "running.lock";
 
 }  // namespace
 
@@ -28,7 +28,7 @@ std::optional<engine::FileLock> claimDataFolder(AppOptions& options, std::ostrea
   const auto folder = engine::DataFolder::open(chosen, kAppName, quiet);
   if (!folder) return engine::FileLock();
   options.dataDir = folder->path().string();
-  engine::FileLock lock = engine::FileLock::acquire(*folder->file(kLockFile));
+  engine::FileLock lock = folder->claim();
   if (lock.state() == engine::FileLock::State::HeldByAnother) {
     err << fmt::format("beadshop: the game is already running on the data folder {}\n", folder->path().string());
     return std::nullopt;
@@ -44,6 +44,7 @@ void openFileStores(engine::Engine& engine, const AppOptions& options) {
         fmt::format("{}: removed {} temporary files left by an interrupted run", folder->path().string(), removed));
   }
   engine.services().provide(std::make_unique<engine::AppDataFolder>(*folder));
+  engine.services().provide<engine::FileOffer>(std::make_unique<engine::DataFolderFileOffer>(*folder));
   engine.services().provide<engine::Analytics>(
       std::make_unique<engine::JsonLinesAnalytics>(*folder->file(kAnalyticsFile), engine.log()));
   engine.services().provide(engine::SqlitePreferenceStore::open(*folder->file(kPreferenceFile), engine.log()));

@@ -19,42 +19,33 @@ void colour(SceneAssets& assets, const char* name, Vec3 rgb) {
 
 constexpr int kAtlasColumns = 3;
 constexpr int kAtlasRows = 2;
-constexpr int kBeadsAcross = 8;
-// Bead colours of the paper's pattern; the paper stands for any design, so it mixes a few.
-constexpr Vec3 kPaperBeads[] = {
-    {0.95f, 0.45f, 0.55f}, {0.40f, 0.70f, 0.95f}, {1.0f, 0.82f, 0.30f}, {0.55f, 0.85f, 0.50f}, {0.75f, 0.55f, 0.90f}};
 
-// One bead of a stage, at (u, v) in [-0.5, 0.5] of its square; press in [0, 1]. Loose beads are
-// round rings with a hole; pressed ones swell into rounded squares that touch, the hole closed.
-Vec4 beadPixel(float u, float v, float press, Vec3 bead) {
-  const float exponent = 2.0f + 6.0f * press;
-  const float reach = std::pow(std::pow(std::abs(u), exponent) + std::pow(std::abs(v), exponent), 1.0f / exponent);
-  const float outer = 0.36f + 0.13f * press;
-  const float hole = 0.16f * (1.0f - press);
-  const Vec4 paper{0.98f, 0.97f, 0.94f, 1.0f};
-  if (reach > outer || reach < hole) return paper;
-  // A light falls from the top-left; loose beads show it strongly, pressed ones are flatter.
-  const float shade = 1.0f + (0.25f - 0.15f * press) * (-u - v) - 0.15f * (1.0f - press) * (reach / outer);
-  return Vec4(glm::clamp(bead * shade, Vec3(0.0f), Vec3(1.0f)), 1.0f);
+// One point of a stage's sheet, at (u, v) in [0, 1] of its square; press in [0, 1]. The sheet is
+// translucent baking paper over the player's own art: fresh it is cloudy and crinkled, and as the
+// heat goes in it clears, smooths out and takes a warm sheen, so the art shows more at every stage.
+Vec4 sheetPixel(float u, float v, float press) {
+  constexpr float kTau = 6.2831853f;
+  const float creases = std::sin(kTau * (3.0f * u + 1.7f * v)) * std::sin(kTau * (2.3f * v - 1.1f * u + 0.3f));
+  const float crinkle = (1.0f - press) * 0.12f * creases;
+  const float sheen = press * 0.10f * std::max(0.0f, std::sin(kTau * (u + v) * 0.5f));
+  const Vec3 paper = glm::mix(Vec3(0.99f, 0.98f, 0.95f), Vec3(1.0f, 0.93f, 0.80f), press);
+  const float alpha = std::clamp(0.42f - 0.22f * press + crinkle, 0.0f, 1.0f);
+  return {glm::clamp(paper + Vec3(sheen), Vec3(0.0f), Vec3(1.0f)), alpha + sheen};
 }
 
 }  // namespace
 
 engine::Texture ironingAtlas(int cellSide) {
   engine::Texture atlas(cellSide * kAtlasColumns, cellSide * kAtlasRows);
-  const float beadSide = static_cast<float>(cellSide) / kBeadsAcross;
   for (int stage = 0; stage < kAtlasColumns * kAtlasRows; ++stage) {
     const float press = static_cast<float>(stage) / (kAtlasColumns * kAtlasRows - 1);
     const int left = (stage % kAtlasColumns) * cellSide;
     const int top = (stage / kAtlasColumns) * cellSide;
     for (int y = 0; y < cellSide; ++y) {
       for (int x = 0; x < cellSide; ++x) {
-        const int column = static_cast<int>(static_cast<float>(x) / beadSide);
-        const int row = static_cast<int>(static_cast<float>(y) / beadSide);
-        const float u = (static_cast<float>(x) + 0.5f) / beadSide - static_cast<float>(column) - 0.5f;
-        const float v = (static_cast<float>(y) + 0.5f) / beadSide - static_cast<float>(row) - 0.5f;
-        const Vec3 bead = kPaperBeads[static_cast<std::size_t>(row * 3 + column * 7) % std::size(kPaperBeads)];
-        atlas.setPixel(left + x, top + y, engine::Rgba8::fromColor(beadPixel(u, v, press, bead)));
+        const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(cellSide);
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(cellSide);
+        atlas.setPixel(left + x, top + y, engine::Rgba8::fromColor(sheetPixel(u, v, press)));
       }
     }
   }

@@ -43,7 +43,7 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
       {"character", engine::Mesh::capsule(0.3f, 1.2f, 24, "character")},
       {"arrow", engine::Mesh::box({0.12f, 0.12f, 0.5f}, "arrow")},
       {"table", engine::Mesh::roundedBox({2.0f, 0.8f, 1.2f}, 0.05f, "table", 16)},
-      {"keychain", engine::Mesh::torus(0.12f, 0.02f, 24, "keychain")},
+      {"keychain", engine::Mesh::torus(0.13f, 0.022f, 24, "keychain")},
       {"holder", engine::Mesh::roundedBox({1.0f, 0.05f, 1.0f}, 0.1f, "holder", 16)},
   };
   assets.materials = {

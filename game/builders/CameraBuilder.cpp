@@ -2,6 +2,7 @@
 
 #include "game/Tunables.h"
 #include "game/builders/Build.h"
+#include "game/level/PlayFraming.h"
 #include "game/movement/Camera_Follow.h"
 #include "platform/ads/AdBannerView.h"
 #include "platform/render/Camera.h"
@@ -27,9 +28,14 @@ engine::SceneObject& buildCamera(engine::Scene& scene, engine::SceneObject& play
 
   engine::SceneObject& play = scene.create("Play Camera");
   auto& virtualCamera = play.add<engine::VirtualCamera>();
-  virtualCamera.follow = player.transform();
-  virtualCamera.lookAt = player.transform();
+  engine::Transform& aim = scene.create("Play Camera Aim").transform();
+  aim.setPosition(player.transform().position());
+  virtualCamera.follow = aim;
+  virtualCamera.lookAt = aim;
   virtualCamera.followOffset = {0.0f, 5.5f, -4.5f};
+  auto& framing = play.add<PlayFraming>();
+  framing.character = player.transform();
+  framing.target = aim;
   virtualCamera.damping = 0.1f;
   return camera;
 }

@@ -5,6 +5,7 @@
 #include "game/builders/CoinTemplate.h"
 #include "game/builders/Decor.h"
 #include "game/builders/GalleryBuilder.h"
+#include "game/builders/KeychainModels.h"
 #include "game/builders/ScreenWidgets.h"
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"
@@ -141,8 +142,10 @@ engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& a
   engine::SceneObject& marker = build::inactiveChild(bin, "Marker", {0.0f, 1.6f, 0.0f});
   build::addMesh(marker, assets.mesh("arrow"), assets.material("arrow"));
   build::child(bin, "DropPoint", {0.0f, 0.6f, 0.0f});
-  // The label stands over the light floor.
-  widgets::outline(build::worldLabel(bin, "Canvas", "Dustbin", {0.0f, 1.1f, 0.0f}, 0.02f, 10.0f, {40.0f, 16.0f}));
+  // The label stands over the light floor, leaning toward the level's middle so that a bin near a
+  // side keeps its label on a tall phone's screen.
+  const float inward = position.x > 0.0f ? -0.3f : position.x < 0.0f ? 0.3f : 0.0f;
+  widgets::outline(build::worldLabel(bin, "Canvas", "Dustbin", {inward, 1.1f, 0.0f}, 0.02f, 10.0f, {40.0f, 16.0f}));
   build::addMesh(build::child(bin, "Lid", {0.0f, 0.42f, 0.0f}, {0.8f, 0.06f, 0.8f}), assets.mesh("disc"),
                  assets.material("bin lid"));
   build::addMesh(build::child(bin, "Band", {0.0f, 0.1f, 0.0f}, {0.73f, 0.08f, 0.73f}), assets.mesh("disc"),
@@ -234,7 +237,7 @@ void buildKeychains(engine::SceneObject& level, LevelManager& manager, const Sce
     const float across = (static_cast<float>(i) - 1.0f) * 0.3f;
     engine::SceneObject& model =
         build::child(holder, "Keychain " + definition.keychains[i], {across, 0.05f, 0.6f}, Vec3(0.0f));
-    build::addMesh(model, assets.mesh("keychain"), assets.material("keychain"));
+    dressKeychainModel(model, definition.keychains[i], assets);
     manager.KeychainList.emplace_back(model);
   }
 }

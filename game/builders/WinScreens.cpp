@@ -54,8 +54,10 @@ void buildIroning(engine::SceneObject& canvas, StartingRoomManager& room, const 
   auto material = std::make_shared<engine::Material>();
   material->name = "paper";
   material->mainTexture = assets.sprite("ironingAtlas")->texture;
+  // Drawn with the see-through meshes, so the art under it shows while it is ironed.
+  material->color = {1.0f, 1.0f, 1.0f, 0.95f};
   material->mainTextureScale = {1.0f / 3.0f, 0.5f};
-  // The atlas's top-left cell, the loose beads, one repeat along u: the picture of the first stage
+  // The atlas's top-left cell, the fresh sheet, one repeat along u: the picture of the first stage
   // under an offset that no stage uses, so the first stage still sets a new offset.
   material->mainTextureOffset = {1.0f, 0.5f};
   build::addMesh(paper, assets.mesh("ground"), material);

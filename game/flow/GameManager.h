@@ -187,7 +187,10 @@ class GameManager : public engine::Component {
   void backKey();
   // One frame of the win's field-of-view widening; runs only while it is under way.
   void widenFieldOfViewOnWin();
+  // A win of the campaign's furthest level, which opens the next gallery door.
   bool winUnlockedSlot() const;
+  // What play left on the screen goes as the camera leaves for the win: popups, hint, arrow.
+  void clearPlayScreens();
   // The end of the pressing: the keychain list with keychain 0 chosen, and the camera tilts.
   void showKeychainChoice();
   // Activates keychain k's ring and grows its model to the chosen size.

@@ -50,7 +50,11 @@ void GameManager::AddKeychain(int k) {
   if (!level) return;
   const auto& models = level->KeychainList;
   for (std::size_t i = 0; i < models.size(); ++i) {
-    if (models[i]) models[i]->transform().setLocalScale(engine::Vec3(0.0f));
+    if (models[i]) {
+      // A model still growing from an earlier choice stops and goes.
+      tweens().kill(models[i]->transform());
+      models[i]->transform().setLocalScale(engine::Vec3(0.0f));
+    }
     if (i < SelectedBtnRingList.size() && SelectedBtnRingList[i]) SelectedBtnRingList[i]->setActive(false);
   }
   showChosenKeychain(k);

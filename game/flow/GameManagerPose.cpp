@@ -37,7 +37,9 @@ using engine::Vec3;
 
 constexpr Vec3 kKeychainPointPosition{0.1f, 0.0f, 0.15f};
 constexpr Vec3 kKeychainPointAngles{145.0f, 0.0f, 0.0f};
-constexpr float kKeychainScale = 0.1f;
+// The art and its keychain in the hand, large enough in the photo to tell a ring from a heart or a
+// star: about 0.2 m across the keychain, a toy's proportions beside the customer.
+constexpr float kKeychainScale = 0.28f;
 
 constexpr int kPhotoWidth = 880;
 constexpr int kPhotoHeight = 1000;

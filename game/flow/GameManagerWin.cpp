@@ -9,6 +9,7 @@
 #include "game/level/PlayerController.h"
 #include "game/level/UpgradeControllar.h"
 #include "game/movement/Camera_Follow.h"
+#include "game/movement/ViewFraming.h"
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/storage/Preferences.h"
@@ -40,6 +41,12 @@ constexpr engine::Vec3 kFlippedArt{0.0f, 180.0f, 180.0f};
 constexpr float kFlipJumpHeight = 0.5f;
 constexpr float kFlipSeconds = 1.0f;
 constexpr float kCameraTiltSeconds = 0.5f;
+// The keychain choice shows this many metres across, the art and its keychains a little below the
+// middle, clear of the chooser at the top.
+constexpr float kKeychainViewSpan = 1.6f;
+constexpr float kKeychainViewLowered = 0.4f;
+// Where the view aims, from the art's middle (0) to the keychains beyond its far edge (1).
+constexpr float kKeychainViewToward = 0.25f;
 
 void playSound(void (SoundManager::*sound)()) {
   if (SoundManager* manager = SoundManager::Inst.get()) (manager->*sound)();
@@ -71,11 +78,42 @@ void pressBeads(const DesignManager& design) {
   }
 }
 
+// The middle of the art's tiles, wherever its pivot lies after the flip.
+engine::Vec3 artCentre(const DesignManager& design) {
+  engine::Vec3 low(1e9f);
+  engine::Vec3 high(-1e9f);
+  for (const TotalColor& colour : design.colorTile) {
+    for (const auto& tile : colour.alphabetList) {
+      if (!tile) continue;
+      low = glm::min(low, tile->transform().position());
+      high = glm::max(high, tile->transform().position());
+    }
+  }
+  return low.x <= high.x ? (low + high) / 2.0f : design.transform().position();
+}
+
+// Popups of play close at once when the camera leaves, whatever tweens were taking them in or out.
+void closeAtOnce(engine::TweenRunner& tweens, const engine::Ref<engine::Transform>& popup) {
+  if (!popup) return;
+  tweens.kill(*popup);
+  popup->setLocalScale(engine::Vec3(0.0f));
+}
+
 }  // namespace
+
+void GameManager::clearPlayScreens() {
+  if (const PlayerController* player = PlayerC.get()) {
+    closeAtOnce(tweens(), player->CompleteColorPopup);
+    closeAtOnce(tweens(), player->CurrentColorFillPopup);
+  }
+  setActive(hintTextBg, false);
+  setActive(hintArrow, false);
+}
 
 engine::Routine GameManager::CameraRotateOnWin() {
   co_await engine::waitSeconds(1.0f);
   winfeed = true;
+  clearPlayScreens();
   if (PlayerC) PlayerC->object().setActive(false);
   setBrainEnabled(engine::Camera::findMain(scene()), false);
   if (LevelManager* level = Level ? Level->get<LevelManager>() : nullptr) {
@@ -104,6 +142,7 @@ void GameManager::AddToStoreButtonClick() {
     if (camera && level) {
       follow->frameArtView(tunables::kIroningSpan, *camera, level->CameraFeedViewOnWin, screen().size());
     }
+    follow->cutToArtView();
   }
   setActive(LevelCompletePanel, false);
   if (level && level->Shape && level->Keychain) {
@@ -176,6 +215,8 @@ void GameManager::PressedArt() {
 }
 
 void GameManager::showKeychainChoice() {
+  // The sparks would hide the keychain that is being chosen.
+  setActive(ParticleOnFrame, false);
   setActive(KeychainScrallviewpanel, true);
   setActive(SellButton, true);
   showChosenKeychain(0);
@@ -186,9 +227,16 @@ void GameManager::showKeychainChoice() {
     const engine::Vec3 angles = camera->transform().eulerAngles();
     const float pitch = level ? level->CameraRotationLast : angles.x;
     engine::rotateTo(tweens(), camera->transform(), {pitch, angles.y, angles.z}, kCameraTiltSeconds);
-    // Tilted up from the near ironing view the art would drop below the screen; from afar the
-    // room shows the art and the keychain on it.
-    if (follow) engine::moveTo(tweens(), camera->transform(), follow->artViewFromAfar(), kCameraTiltSeconds);
+    // Close to the art and the keychains beside it, low on the screen under the chooser.
+    const DesignManager* design = DesignManager::Inst.get();
+    const std::size_t middle = level ? level->KeychainList.size() / 2 : 0;
+    if (level && design && middle < level->KeychainList.size() && level->KeychainList[middle]) {
+      const engine::Vec3 subject =
+          glm::mix(artCentre(*design), level->KeychainList[middle]->transform().position(), kKeychainViewToward);
+      const engine::Vec3 at =
+          framedView(subject, kKeychainViewSpan, pitch, kKeychainViewLowered, *camera, screen().size());
+      engine::moveTo(tweens(), camera->transform(), at, kCameraTiltSeconds);
+    }
   }
 }
 

@@ -19,6 +19,9 @@ constexpr engine::Vec3 kStartingRoomAngles{20.0f, 0.0f, 0.0f};
 constexpr engine::Vec3 kStartingRoomOffset{0.0f, 6.0f, -9.0f};
 constexpr engine::Vec3 kArtViewAngles{65.0f, 0.0f, 0.0f};
 constexpr engine::Vec3 kArtViewOffset{0.0f, 15.0f, -7.0f};
+// Share of the art view's offset at which the cut into the room lands: as far back as the room's
+// walls stand high.
+constexpr float kArtViewEntryReach = 0.36f;
 
 }  // namespace
 
@@ -31,10 +34,12 @@ void Camera_Follow::frameArtView(float span, const engine::Camera& camera, float
   artViewReach = std::min(distance / glm::length(kArtViewOffset), 1.0f);
 }
 
-engine::Vec3 Camera_Follow::artViewFromAfar() const {
+void Camera_Follow::cutToArtView() {
   const engine::Transform* art =
       kArtView < static_cast<int>(targetList.size()) ? targetList[static_cast<std::size_t>(kArtView)].get() : nullptr;
-  return art ? art->position() + kArtViewOffset : transform().position();
+  if (!art) return;
+  transform().setPosition(art->position() + kArtViewOffset * std::max(kArtViewEntryReach, artViewReach));
+  transform().setEulerAngles(kArtViewAngles);
 }
 
 void Camera_Follow::onFirstFrame() {

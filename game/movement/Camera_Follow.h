@@ -37,8 +37,9 @@ class Camera_Follow : public engine::Component {
   // Sets artViewReach so that the art view shows `span` metres across the view's narrower side on
   // this screen, once the camera's field of view is `fieldOfView` degrees at its design shape.
   void frameArtView(float span, const engine::Camera& camera, float fieldOfView, engine::Vec2 screen);
-  // Where the art view stands at its design distance; where the camera is when it has no art target.
-  engine::Vec3 artViewFromAfar() const;
+  // Puts the camera on the art view's line inside the starting room, from where it glides in: the
+  // room stands far from the play area, and a glide from there would cross its walls.
+  void cutToArtView();
 
   void onCreate() override { instance = this; }
   void onFirstFrame() override;

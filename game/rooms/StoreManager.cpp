@@ -7,6 +7,7 @@
 #include "game/storage/Preferences.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/FileOffer.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace game {
@@ -39,7 +40,12 @@ void StoreManager::onFirstFrame() {
 }
 
 void StoreManager::showCustomOrder() {
-  if (CustomOrderLock) CustomOrderLock->setActive(true);
+  const bool patternOffered = CustomOrderWon && CustomOrderPattern && services().find<engine::FileOffer>();
+  if (patternOffered) {
+    CustomOrderPattern->setActive(true);
+  } else if (CustomOrderLock) {
+    CustomOrderLock->setActive(true);
+  }
   if (CustomOrderWon) {
     if (CustomOrderArt) CustomOrderArt->setActive(true);
     return;

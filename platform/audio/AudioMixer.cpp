@@ -52,14 +52,16 @@ int AudioMixer::playingVoices() const {
   return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.playing; }));
 }
 
-bool AudioMixer::playing(VoiceId voice) const {
-  return voice != kNoVoice &&
-         std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.playing && v.id == voice; });
+bool AudioMixer::playing(VoiceId voice) const { return find(voice) != nullptr; }
+
+std::optional<float> AudioMixer::volume(VoiceId voice) const {
+  if (const Voice* found = find(voice)) return found->volume;
+  return std::nullopt;
 }
 
-AudioMixer::Voice* AudioMixer::find(VoiceId voice) {
+const AudioMixer::Voice* AudioMixer::find(VoiceId voice) const {
   if (voice == kNoVoice) return nullptr;
-  for (Voice& slot : voices_) {
+  for (const Voice& slot : voices_) {
     if (slot.playing && slot.id == voice) return &slot;
   }
   return nullptr;

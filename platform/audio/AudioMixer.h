@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
@@ -29,6 +31,8 @@ class AudioMixer {
 
   int playingVoices() const;
   bool playing(VoiceId voice) const;
+  // The volume `voice` plays at, or nothing when it does not play.
+  std::optional<float> volume(VoiceId voice) const;
 
  private:
   struct Voice {
@@ -43,7 +47,8 @@ class AudioMixer {
     bool playing = false;
   };
 
-  Voice* find(VoiceId voice);
+  const Voice* find(VoiceId voice) const;
+  Voice* find(VoiceId voice) { return const_cast<Voice*>(std::as_const(*this).find(voice)); }
   Voice* freeSlot();
   void addVoice(Voice& voice, float* out, int frames);
 

@@ -6,6 +6,11 @@
 #include <system_error>
 
 namespace engine {
+namespace {
+
+constexpr std::string_view kClaimFile = "running.lock";
+
+}  // namespace
 
 std::optional<DataFolder> DataFolder::open(const std::filesystem::path& folder, std::string_view appName, Log& log) {
   std::optional<std::filesystem::path> chosen = folder;
@@ -65,5 +70,7 @@ std::optional<std::filesystem::path> DataFolder::file(std::string_view name) con
   if (!isPlainFileName(name)) return std::nullopt;
   return path_ / name;
 }
+
+FileLock DataFolder::claim() const { return FileLock::acquire(path_ / kClaimFile); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileLock.h"
 
 namespace engine {
 
@@ -34,6 +35,10 @@ class DataFolder {
   void remakeIfRemoved(Log& log) const;
   // The path of the file `name` in this folder, or nothing when `name` is not a plain file name.
   std::optional<std::filesystem::path> file(std::string_view name) const;
+  // One copy of the game per folder: locks the file running.lock in it for as long as the lock
+  // lives. HeldByAnother while another process holds it; Unavailable when nobody can (a read-only
+  // folder).
+  FileLock claim() const;
 
  private:
   explicit DataFolder(std::filesystem::path path) : path_(std::move(path)) {}

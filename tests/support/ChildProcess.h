@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace test {
 
 // A program started with its stdout on a pipe, read line by line; stderr stays the test's unless
 // `withStderr` puts it on the same pipe. The destructor kills and reaps it if it still runs.
+// A copy of the test's own process running one function can take the program's place.
 class ChildProcess {
  public:
   explicit ChildProcess(const std::vector<std::string>& args, bool withStderr = false) {
@@ -33,6 +36,24 @@ class ChildProcess {
     if (withStderr) posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+  }
+  // Runs `child` in a copy of this process instead of a program, its stdout on the pipe as a
+  // program's; the copy exits with what `child` returns, without running the test's exit handlers.
+  // The copy has only the thread that made it, so `child` must not wait on the test's other threads.
+  explicit ChildProcess(const std::function<int()>& child) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    output_ = fds[0];
+    // Whatever the test has printed but not yet written would be written again by the copy.
+    std::fflush(nullptr);
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(fds[1], STDOUT_FILENO);
+      const int code = child();
+      std::fflush(stdout);
+      _exit(code);
+    }
     close(fds[1]);
   }
   ~ChildProcess() {

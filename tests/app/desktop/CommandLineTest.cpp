@@ -31,8 +31,12 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, ReadsTheImportOptions) {
   const auto parsed =
-      app::parseCommandLine({"--import-art", "cat.png", "--colours", "4", "--size", "24x30", "--out", "level10.toml"});
+      app::parseCommandLine({"--import-art", "cat.png", "--colours", "4", "--size", "24x30", "--out", "level10.toml",
+                             "--dither", "0.25", "--min-share", "1.5", "--pattern", "cat-pattern.png"});
   ASSERT_TRUE(parsed.options) << parsed.output;
+  EXPECT_EQ(parsed.options->dither, 0.25f);
+  EXPECT_EQ(parsed.options->minShare, 1.5f);
+  EXPECT_EQ(parsed.options->pattern, "cat-pattern.png");
   EXPECT_EQ(parsed.options->importArt, "cat.png");
   EXPECT_EQ(parsed.options->colours, 4);
   EXPECT_EQ(parsed.options->size, std::pair(24, 30));
@@ -59,6 +63,11 @@ TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
       {"--import-art", "a.png", "--size", "12"},
       {"--import-art", "a.png", "--size", "0x9"},
       {"--out", "x.toml"},
+      {"--import-art", "a.png", "--dither", "1.5"},
+      {"--import-art", "a.png", "--dither", "nan"},
+      {"--import-art", "a.png", "--min-share", "-1"},
+      {"--import-art", "a.png", "--min-share", "nan"},
+      {"--pattern", "p.png"},
       {"--levels-dir", "/no/such/folder"},
       {"--screen", "540"},
       {"--screen", "540x"},

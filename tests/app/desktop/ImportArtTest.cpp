@@ -11,6 +11,7 @@
 
 #include "app/desktop/CheckLevels.h"
 #include "app/scenario/Autoplay.h"
+#include "game/art/ArtImport.h"
 #include "platform/core/Log.h"
 #include "platform/render/Png.h"
 #include "platform/storage/AtomicFile.h"
@@ -72,12 +73,22 @@ TEST(ImportArt, APackOfImportedPicturesChecksCleanAndTheBotWinsEveryLevel) {
     if (i == 1) {
       options.colours = 4;
       options.size = std::pair(20, 20);
+      options.dither = 0.3f;
+      options.minShare = 5.0f;
     }
+    if (i == 2) options.pattern = (pictures / "flag pattern.png").string();
     const Outcome run = importArt(options);
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind("wrote " + *options.out + ": ", 0), 0u) << run.out;
   }
+  engine::Log log;
+  const auto pattern = engine::readWholeFile(pictures / "flag pattern.png", game::kMaxPictureBytes, log);
+  ASSERT_TRUE(pattern);
+  const auto page = engine::decodePng(*pattern, "flag pattern.png", log);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->width(), 1240);
+  EXPECT_EQ(page->height(), 1754);
   app::AppOptions packOptions;
   packOptions.levelsDir = pack.path().string();
   std::ostringstream report;
@@ -137,6 +148,34 @@ TEST(ImportArt, ALevelFolderWithAGapChecksAsFaultyAndPlaysTheLevelsBeforeIt) {
   EXPECT_EQ(report.str(),
             (pack / "level01.toml").string() +
                 ":1: is missing; level files are numbered from 00 without gaps\n2 level files, 1 fault\n");
+}
+
+TEST(ImportArt, TheCheckWarnsOfAColourOfAFewTilesWithoutCallingItAFault) {
+  TemporaryFolder pictures;
+  TemporaryFolder pack;
+  writePicture(pictures / "flag.png", 12, 9, flag);
+  app::AppOptions options;
+  options.importArt = (pictures / "flag.png").string();
+  options.out = (pack / "level00.toml").string();
+  ASSERT_EQ(importArt(options).code, 0);
+  // Three tiles of a fourth colour in the middle of the white.
+  std::string level = engine::test::readText(pack / "level00.toml");
+  const auto grid = level.find("grid = \"\"\"\n") + 12;
+  const auto secondRow = level.find('\n', level.find('\n', grid) + 1) + 1;
+  const auto fifthRow = level.find('\n', level.find('\n', level.find('\n', secondRow) + 1) + 1) + 1;
+  level.replace(fifthRow + 4, 3, "DDD");
+  level +=
+      "\n[[colour]]\nletter = \"D\"\nname = \"Green\"\nrgb = [0.25, 0.70, 0.32]\n"
+      "\n[[machine]]\nletter = \"D\"\nposition = [2.6, -1.2]\n";
+  engine::test::writeText(pack / "level00.toml", level);
+
+  app::AppOptions packOptions;
+  packOptions.levelsDir = pack.path().string();
+  std::ostringstream report;
+  EXPECT_EQ(app::checkLevels(packOptions, report), 0);
+  EXPECT_EQ(report.str(), (pack / "level00.toml").string() +
+                              ": warning: colour 'D' (Green) has only 3 tiles, too few for a machine trip (4 or more)\n"
+                              "1 level file, 0 faults, 1 warning\n");
 }
 
 TEST(ImportArt, TheProgramImportsAPictureAndRefusesALevelFolderWithNothingToPlay) {

@@ -54,13 +54,17 @@ class LockSigns : public ::testing::Test {
 };
 
 TEST_F(LockSigns, ShowExactlyWhileAMachineRefusesThePlayer) {
-  game.engine().services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, 1);
+  auto& prefs = game.engine().services().get<engine::PreferenceStore>();
+  prefs.setInt(game::keys::CURRENTLEVEL, 1);
+  // One trip carries all of colour A.
+  prefs.setInt(game::keys::CURRENTSTACKSIZE, 500);
   game.engine().scene().requestReload();
   play(std::string("frames 1\n") + kAcceptTask);
   EXPECT_EQ(signs(), "ooo");
 
-  play("walkto LevelManager.MachineList[0]\nwait 3\n");
+  play("walkto LevelManager.MachineList[0]\nwait 1.5\n");
   EXPECT_EQ(signs(), "oLL") << "machine A loads, so B and C refuse";
+  play(fmt::format("wait {}\n", 0.1 * level().ColorCount[0]));
   paintLetter(0);
   EXPECT_EQ(signs(), "coo") << "the emptied stack opened B and C";
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <glm/gtx/string_cast.hpp>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,9 +21,11 @@
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
+#include "game/movement/Camera_Follow.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/scripting/ScriptAccess.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/ui/Text.h"
 #include "support/CountingPictureChooser.h"
@@ -48,6 +52,18 @@ constexpr Phone kPhones[] = {
     // The tallest shape a phone has, 9 : 21.
     {"1080x2520", 1080, 2520, 3.0f},
 };
+
+// The share of the difference between two colours of the art that shows through the ironing paper.
+constexpr float kArtShowingThrough = 0.3f;
+
+// The pose photo's size in pixels, and the least width of the keychain in it that tells a ring
+// from a heart or a star.
+constexpr float kPhotoWidth = 880.0f;
+constexpr float kPhotoHeight = 1000.0f;
+constexpr float kLeastKeychainInPhoto = 90.0f;
+
+// The most of the view that may show the floor below the level's near border during play.
+constexpr float kMostFloorBelowLevel = 0.1f;
 
 // The smallest button a finger hits reliably, in CSS pixels.
 constexpr float kLeastButtonHeight = 44.0f;
@@ -95,15 +111,51 @@ bool contains(const Box& box, engine::Vec2 p) {
   return p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom;
 }
 
+// Where the starting room's walls, floor and wall tops stand; its front is open.
+struct RoomBox {
+  engine::Vec3 low;
+  engine::Vec3 high;
+
+  bool holds(engine::Vec3 p) const {
+    return p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y && p.z < high.z;
+  }
+};
+
+RoomBox roomBoxOf(const engine::Scene& scene) {
+  const engine::SceneObject* left = scene.find("StartingRoom/LeftWall/Face");
+  const engine::SceneObject* right = scene.find("StartingRoom/RightWall/Face");
+  const engine::SceneObject* back = scene.find("StartingRoom/BackWall/Face");
+  EXPECT_TRUE(left && right && back) << "the starting room has its walls";
+  if (!left || !right || !back) return {};
+  const float thickness = left->transform().localScale().x / 2;
+  const engine::Vec3 l = left->transform().position();
+  return {{l.x + thickness, 0.0f, 0.0f},
+          {right->transform().position().x - thickness, l.y + left->transform().localScale().y / 2,
+           back->transform().position().z - back->transform().localScale().z / 2}};
+}
+
+// One colour of the art while it is ironed: a bead's colour or an empty tile's, and what the screen
+// shows over the tiles of that colour on average.
+struct LetterSeen {
+  engine::Vec3 bead;
+  engine::Vec3 seen;
+};
+
 struct Stage {
   std::string name;
   std::vector<ScreenElement> elements;
   std::vector<Ink> inks;
   engine::Texture picture;
-  // Where the chosen keychain shows, at the keychain stage.
+  // Where the chosen keychain shows, at the keychain stage, and how wide, in pixels.
   std::optional<engine::Vec2> keychain;
+  float keychainWidth = 0.0f;
   // From the art's left edge to its right on the screen, in pixels, at the ironing stage.
   std::optional<engine::Vec2> art;
+  std::vector<LetterSeen> letters;
+  // At play: what the player needs whole on the screen (the machines, their letters, the dustbin's
+  // label), each as its bounds in pixels; and the rows of floor below the level's near border.
+  std::vector<std::pair<std::string, Box>> needed;
+  float bandBelowLevel = 0.0f;
 };
 
 // The tutorial played once on a phone, with what the screen showed at each stage.
@@ -118,6 +170,9 @@ class TutorialRun {
   const Phone& phone() const { return phone_; }
   const std::string& whyNot() const { return game_.whyNot(); }
   const std::vector<Stage>& stages() const { return stages_; }
+  // Where the main camera stood at each frame from the win's flight to the keychain choice.
+  const std::vector<engine::Vec3>& flight() const { return flight_; }
+  const RoomBox& room() const { return room_; }
 
   // From the request through colour B, then the rest of the win, the keychain, the pose and the
   // photo, to the next level's request.
@@ -126,27 +181,38 @@ class TutorialRun {
     look("request");
     run("click StartingRoomManager.OkButtonAssignTask\nwait 1.5\nwalkto LevelManager.MachineList[1]\nwait 4.5\n");
     look("play");
+    lookAtPlay();
     game::MachineController& b = *game::LevelManager::Inst->MachineList[1];
     for (int j = 0; j < game::LevelManager::Inst->ColorCount[1] && !b.Isfull; ++j) {
       run(fmt::format("walkto DesignManager.colorTile[1].alphabetList[{}]\nframes 1\n", j));
     }
     run("frames 20\n");
     look("colour-complete");
+    lookAtPlay();
     for (const auto& machine : game::LevelManager::Inst->MachineList) machine->Isfull = true;
     run("call PlayerController.CheckWin\n");
+    room_ = roomBoxOf(game_.engine().scene());
+    const auto& follow = *game::Camera_Follow::instance;
+    waitFor([&] { return follow.currentTarget == 2; }, "frames 1\n");
+    look("flight");
     const auto& room = *game::StartingRoomManager::Inst;
-    waitFor([&] { return shown(room.IronHint); });
+    fly([&] { return shown(room.IronHint); });
     look("ironing");
     stages_.back().art = artAcross();
+    stages_.back().letters = lettersSeen(stages_.back().picture);
     run("hold\n");
     const auto& manager = *game::GameManager::Inst;
-    waitFor([&] { return shown(manager.KeychainScrallviewpanel); });
-    run("unhold\nclick GameManager.keychainButtonList[1]\nwait 1\n");
+    fly([&] { return shown(manager.KeychainScrallviewpanel); });
+    run("unhold\nclick GameManager.keychainButtonList[1]\n");
+    int frames = 0;
+    fly([&] { return ++frames > 20; });
     look("keychain");
     const engine::Camera* camera = engine::Camera::findMain(game_.engine().scene());
     ASSERT_TRUE(camera);
-    stages_.back().keychain = onScreen(*camera, game::LevelManager::Inst->KeychainList[1]->transform().position(),
-                                       game_.engine().screen().size());
+    const engine::Vec2 screen = game_.engine().screen().size();
+    const engine::SceneObject& chosen = *game::LevelManager::Inst->KeychainList[1];
+    stages_.back().keychain = onScreen(*camera, chosen.transform().position(), screen);
+    stages_.back().keychainWidth = widthOn(*camera, chosen, screen);
     // Drawn throughout, as the photo is a picture of the pose.
     runDrawn("click GameManager.SellButton\nwait 1.5\n");
     look("pose");
@@ -156,6 +222,9 @@ class TutorialRun {
     }
     runDrawn("wait 1\n");
     look("photo");
+    const engine::Camera& photo = *game::GameManager::Inst->CapturePoseCamera;
+    stages_.back().keychainWidth =
+        widthOn(photo, *game::LevelManager::Inst->KeychainList[1], {kPhotoWidth, kPhotoHeight});
     run("click GameManager.NextButton\nwait 5\n");
     look("next-level");
   }
@@ -179,11 +248,123 @@ class TutorialRun {
     } undrawn{game_.engine()};
     ASSERT_EQ(game_.run(script), 0) << game_.errors();
   }
-  void waitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 120 && !done(); ++i) run("wait 0.25\n");
+  void waitFor(const std::function<bool()>& done, const std::string& step = "wait 0.25\n") {
+    for (int i = 0; i < 120 && !done(); ++i) run(step);
     ASSERT_TRUE(done());
   }
+  // Frame by frame until `done`, keeping where the camera stands.
+  void fly(const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) {
+      run("frames 1\n");
+      if (const engine::Camera* camera = engine::Camera::findMain(game_.engine().scene())) {
+        flight_.push_back(camera->transform().position());
+      }
+    }
+    ASSERT_TRUE(done());
+  }
+
+  // By colour on the art (a placed bead's, or an empty tile's own), what the picture shows over the
+  // centres of the tiles of that colour: the median of each channel, so the iron over a few of them
+  // does not count.
+  std::vector<LetterSeen> lettersSeen(const engine::Texture& picture) {
+    const engine::Camera* camera = engine::Camera::findMain(game_.engine().scene());
+    const engine::Vec2 screen = game_.engine().screen().size();
+    std::vector<LetterSeen> colours;
+    std::vector<std::array<std::vector<float>, 3>> samples;
+    for (const game::TotalColor& colour : game::DesignManager::Inst->colorTile) {
+      for (const auto& tile : colour.alphabetList) {
+        const engine::Transform* bead = tile->transform().child(0);
+        const engine::Transform& top = bead ? *bead : tile->transform();
+        const auto* renderer = top.object().get<engine::MeshRenderer>();
+        if (!renderer || !renderer->material()) continue;
+        const engine::Vec3 own(renderer->material()->color);
+        auto entry = std::find_if(colours.begin(), colours.end(), [&](const LetterSeen& c) { return c.bead == own; });
+        if (entry == colours.end()) {
+          colours.push_back({own, engine::Vec3(0.0f)});
+          samples.emplace_back();
+          entry = colours.end() - 1;
+        }
+        const engine::Vec2 at = onScreen(*camera, top.position(), screen);
+        const engine::Rgba8 pixel = picture.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        auto& channels = samples[static_cast<std::size_t>(entry - colours.begin())];
+        channels[0].push_back(pixel.r / 255.0f);
+        channels[1].push_back(pixel.g / 255.0f);
+        channels[2].push_back(pixel.b / 255.0f);
+      }
+    }
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+      for (int c = 0; c < 3; ++c) {
+        std::vector<float>& values = samples[i][static_cast<std::size_t>(c)];
+        std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+        colours[i].seen[c] = values[values.size() / 2];
+      }
+    }
+    return colours;
+  }
+
   static bool shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeInHierarchy(); }
+
+  // The bounds on the screen of what play needs whole, and the floor shown below the level.
+  void lookAtPlay() {
+    const engine::Camera& camera = *engine::Camera::findMain(game_.engine().scene());
+    const engine::Vec2 screen = game_.engine().screen().size();
+    const game::LevelManager& level = *game::LevelManager::Inst;
+    const auto boundsOf = [&](std::initializer_list<engine::Vec3> corners) {
+      Box box{screen.x, screen.y, -screen.x, -screen.y};
+      for (const engine::Vec3& corner : corners) {
+        const engine::Vec2 at = onScreen(camera, corner, screen);
+        box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
+               std::max(box.bottom, at.y)};
+      }
+      return box;
+    };
+    Stage& stage = stages_.back();
+    const std::function<void(const engine::Transform&)> labels = [&](const engine::Transform& node) {
+      if (!node.object().activeInHierarchy()) return;
+      const auto* text = node.object().get<engine::Text>();
+      if (text && !text->plainText().empty()) {
+        const auto c = text->worldCorners();
+        stage.needed.emplace_back("\"" + text->plainText() + "\"", boundsOf({c[0], c[1], c[2], c[3]}));
+      }
+      for (const engine::Transform* child : node.children()) labels(*child);
+    };
+    for (const auto& machine : level.MachineList) {
+      // The body is 0.9 x 1.1 x 0.7 m about its origin, its hopper on top.
+      const engine::Vec3 at = machine->transform().position();
+      stage.needed.emplace_back(
+          machine->object().name(),
+          boundsOf({at + engine::Vec3(-0.45f, -0.55f, -0.35f), at + engine::Vec3(0.45f, -0.55f, -0.35f),
+                    at + engine::Vec3(-0.45f, 0.9f, 0.35f), at + engine::Vec3(0.45f, 0.9f, 0.35f)}));
+    }
+    if (level.dustBin) labels(*level.dustBin);
+    const float viewHeight = screen.y - static_cast<float>(camera.reservedPixels(screen));
+    const float border =
+        onScreen(camera, {(level.BorderXLeft + level.BorderXRight) / 2, 0.0f, level.BorderZBack}, screen).y;
+    stage.bandBelowLevel = std::max(viewHeight - border, 0.0f) / viewHeight;
+  }
+
+  // How wide `model` shows through `camera` on a view of `size` pixels: the bounds of its meshes,
+  // each at its object's place, turn and scale.
+  static float widthOn(const engine::Camera& camera, const engine::SceneObject& model, engine::Vec2 size) {
+    float left = size.x;
+    float right = 0.0f;
+    const std::function<void(const engine::Transform&)> visit = [&](const engine::Transform& node) {
+      const auto* renderer = node.object().get<engine::MeshRenderer>();
+      if (renderer && renderer->mesh) {
+        // The shapes reach furthest at the middles of their sides.
+        const engine::Vec3 half = renderer->mesh->size / 2.0f;
+        for (const engine::Vec3 side : {engine::Vec3(half.x, 0, 0), engine::Vec3(-half.x, 0, 0),
+                                        engine::Vec3(0, 0, half.z), engine::Vec3(0, 0, -half.z)}) {
+          const float seen = onScreen(camera, node.transformPoint(side), size).x;
+          left = std::min(left, seen);
+          right = std::max(right, seen);
+        }
+      }
+      for (const engine::Transform* child : node.children()) visit(*child);
+    };
+    visit(model.transform());
+    return std::max(right - left, 0.0f);
+  }
 
   // The outer edges of the art's tiles as the main camera draws them.
   engine::Vec2 artAcross() {
@@ -203,7 +384,7 @@ class TutorialRun {
 
   // What the screen shows now, its picture kept under the phone's and the stage's name.
   void look(const std::string& stage) {
-    Stage seen{stage, app::screenElements(game_.engine()), {}, {}, std::nullopt, std::nullopt};
+    Stage seen{stage, app::screenElements(game_.engine()), {}, {}, std::nullopt, 0.0f, std::nullopt, {}, {}, 0.0f};
     for (const ScreenElement& e : seen.elements) {
       if (e.kind == "text") seen.inks.push_back({e.path, inksOf(game_.engine().scene(), e.path)});
     }
@@ -214,6 +395,8 @@ class TutorialRun {
   Phone phone_;
   test::WindowedGame game_;
   std::vector<Stage> stages_;
+  std::vector<engine::Vec3> flight_;
+  RoomBox room_;
 };
 
 // A phone's play-through is made once and looked at by every test of it that follows; one game at
@@ -274,9 +457,22 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
         buttons.push_back(&e);
       }
     }
+    for (const auto& [what, box] : stage.needed) {
+      EXPECT_TRUE(box.left >= 0.0f && box.right <= static_cast<float>(phone.width) && box.top >= 0.0f &&
+                  box.bottom <= banner->top)
+          << what << " is cut: " << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom;
+    }
+    if (stage.name == "play") {
+      EXPECT_LE(stage.bandBelowLevel, kMostFloorBelowLevel) << "of the view is floor below the level";
+    }
+    if (stage.name == "photo") {
+      EXPECT_GE(stage.keychainWidth, kLeastKeychainInPhoto) << "the keychain in the customer's hand";
+    }
     if (stage.keychain) {
       EXPECT_TRUE(contains({0, 0, static_cast<float>(phone.width), banner->top}, *stage.keychain))
           << "the chosen keychain shows above the banner, at " << stage.keychain->x << ", " << stage.keychain->y;
+      EXPECT_GE(stage.keychainWidth, static_cast<float>(phone.width) / 3)
+          << "the chosen keychain is big enough to tell";
       for (const ScreenElement& e : stage.elements) {
         if (e.kind == "button" || e.path == "Canvas/KeychainScrollView") {
           EXPECT_FALSE(contains(boxOf(e), *stage.keychain)) << e.path << " covers the chosen keychain";
@@ -310,6 +506,32 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
   }
 }
 
+// The win's camera flies inside the starting room, never through its walls or floor, and the art
+// shows through the paper while it is ironed: what the screen shows over the tiles of two colours
+// differs as those colours do.
+TEST_P(ScreenLayout, TheWinIsSeenInsideTheRoomWithTheArtThroughThePaper) {
+  ASSERT_FALSE(run->flight().empty());
+  for (std::size_t i = 0; i < run->flight().size(); ++i) {
+    const engine::Vec3 at = run->flight()[i];
+    EXPECT_TRUE(run->room().holds(at)) << "frame " << i << " of the flight, the camera at " << at.x << ", " << at.y
+                                       << ", " << at.z;
+  }
+  for (const Stage& stage : run->stages()) {
+    if (stage.name != "ironing") continue;
+    ASSERT_GE(stage.letters.size(), 2u);
+    for (std::size_t i = 0; i < stage.letters.size(); ++i) {
+      for (std::size_t j = i + 1; j < stage.letters.size(); ++j) {
+        const LetterSeen& a = stage.letters[i];
+        const LetterSeen& b = stage.letters[j];
+        const engine::Vec3 apart = a.bead - b.bead;
+        EXPECT_GT(glm::dot(a.seen - b.seen, apart), kArtShowingThrough * glm::dot(apart, apart))
+            << "colours " << i << " and " << j << " show as " << glm::to_string(a.seen) << " and "
+            << glm::to_string(b.seen);
+      }
+    }
+  }
+}
+
 // What belongs to a stage leaves the screen with it: by each stage, the elements of earlier stages
 // that must be gone.
 TEST_P(ScreenLayoutOnOnePhone, NoPopupOfAnEarlierStageRemains) {
@@ -324,10 +546,9 @@ TEST_P(ScreenLayoutOnOnePhone, NoPopupOfAnEarlierStageRemains) {
   const std::vector<std::string> afterPhoto = {"CapturePosCanvas", "Canvas/LevelCompletePanel", "Canvas/IronHint",
                                                "Canvas/KeychainScrollView", "Canvas/SellButton"};
   const std::map<std::string, const std::vector<std::string>*> gone = {
-      {"play", &afterRequest},     {"colour-complete", &afterRequest},
-      {"ironing", &afterPlay},     {"keychain", &afterIroning},
-      {"pose", &afterChoice},      {"photo", &afterChoice},
-      {"next-level", &afterPhoto},
+      {"play", &afterRequest}, {"colour-complete", &afterRequest}, {"flight", &afterPlay},
+      {"ironing", &afterPlay}, {"keychain", &afterIroning},        {"pose", &afterChoice},
+      {"photo", &afterChoice}, {"next-level", &afterPhoto},
   };
   for (const Stage& stage : run->stages()) {
     SCOPED_TRACE(stage.name);

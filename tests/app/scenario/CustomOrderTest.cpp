@@ -7,8 +7,11 @@
 
 #include "app/scenario/Autoplay.h"
 #include "app/scenario/ScreenElements.h"
+#include "game/art/ArtImport.h"
+#include "game/art/BeadPattern.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
+#include "game/rooms/PatternPad.h"
 #include "game/rooms/PictureOrderButton.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/rooms/StoreManager.h"
@@ -106,6 +109,31 @@ TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheC
   EXPECT_TRUE(gallery->CustomOrderArt->activeInHierarchy());
   EXPECT_FALSE(gallery->CustomOrderPlaceholder->activeInHierarchy());
   EXPECT_EQ(gallery->ArtList.size(), 29u) << "the campaign's slots are as they were";
+
+  // In the lock's place the won picture has a pad that hands over its bead pattern.
+  ASSERT_TRUE(gallery->CustomOrderPattern);
+  EXPECT_TRUE(gallery->CustomOrderPattern->activeInHierarchy());
+  EXPECT_FALSE(gallery->CustomOrderLock->activeInHierarchy());
+  const std::filesystem::path pattern = data / "Your picture pattern.png";
+  ASSERT_EQ(game.run("wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"
+                     "walkto Level 4/Gallery/Room 9/Slot 29/PatternPad\nwait 1\n"),
+            0)
+      << game.errors();
+  ASSERT_TRUE(std::filesystem::exists(pattern));
+  EXPECT_TRUE(game.engine().log().contains("Bead pattern handed over: " + pattern.string()));
+  const auto* pad = gallery->CustomOrderPattern->get<game::PatternPad>();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(pad->label->text(), game::PatternPad::kSavedLabel);
+  EXPECT_EQ(game::GameManager::Inst->hintTextView->text(), "Bead pattern saved to\n" + pattern.string())
+      << "the bubble says where";
+  EXPECT_EQ(game::GameManager::Inst->hintTextBg->transform().localScale(), engine::Vec3(1.0f));
+  engine::Log log;
+  const auto bytes = engine::readWholeFile(pattern, game::kMaxPictureBytes, log);
+  ASSERT_TRUE(bytes);
+  const auto page = engine::decodePng(*bytes, pattern.string(), log);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->width(), game::kPatternPageWidth);
+  EXPECT_EQ(page->height(), game::kPatternPageHeight);
 }
 
 TEST_F(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {

@@ -99,7 +99,8 @@ TEST_F(Pose, TheKeychainShowsInTheCustomersHandOnceTheCameraHasArrived) {
   EXPECT_FALSE(room._table->activeSelf());
   EXPECT_FALSE(keychain.activeSelf());
   EXPECT_EQ(keychain.transform().parent(), customer.KeychainPoint.get());
-  EXPECT_EQ(keychain.transform().localScale(), engine::Vec3(0.1f));
+  EXPECT_EQ(keychain.transform().localScale(), engine::Vec3(0.28f))
+      << "large enough in the photo to tell the keychains apart";
 
   play("wait 0.9\n");
   EXPECT_FALSE(keychain.activeSelf()) << "hidden while the camera moves";

@@ -58,7 +58,7 @@ TEST(PlayerControllerDustbinTest, CompletingAColourThrowsTheRestIntoTheDustbinOn
   EXPECT_EQ(level.player->CompleteColorPopup->localScale(), engine::Vec3(0.0f));
 }
 
-TEST(PlayerControllerDustbinTest, TheLastColoursPopupClosesOnTimeAndTheCurrentColourPanelGoesAtTheWin) {
+TEST(PlayerControllerDustbinTest, TheLastColoursPopupGoesWhenTheCameraLeavesAndTheCurrentColourPanelAtTheWin) {
   LevelFixture level;
   for (const int done : {kA, kC}) {
     level.machines[done]->Isfull = true;
@@ -73,10 +73,10 @@ TEST(PlayerControllerDustbinTest, TheLastColoursPopupClosesOnTimeAndTheCurrentCo
   level.run(30);  // 0.6 s
   EXPECT_EQ(popup.localScale(), engine::Vec3(1.0f));
   EXPECT_EQ(panel.localScale(), engine::Vec3(0.0f));
-  level.run(25);  // 1.1 s: the win sequence has hidden the player
+  level.run(25);  // 1.1 s: the win sequence has hidden the player and taken the camera
   EXPECT_FALSE(level.player->object().activeSelf());
-  EXPECT_EQ(popup.localScale(), engine::Vec3(1.0f));
-  level.run(125);  // 3.6 s
+  EXPECT_EQ(popup.localScale(), engine::Vec3(0.0f)) << "nothing of play stays over the win";
+  level.run(125);  // 3.6 s: its closing tween, had it been left, would have ended here
   EXPECT_EQ(popup.localScale(), engine::Vec3(0.0f));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levelfiles/LevelFile.h"
+#include "game/levelfiles/LevelFileWriter.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -92,6 +93,31 @@ TEST(LevelFile, ReadsAValidLevel) {
   EXPECT_FLOAT_EQ(level.cameraFeedViewOnWin, 80.0f);
   EXPECT_THAT(level.keychains, ElementsAre("Ring", "Heart"));
   EXPECT_THAT(level.coins, IsEmpty()) << "coins are optional";
+}
+
+TEST(LevelFile, AWrittenTitleKeepsItsLettersPastAsciiInAnAsciiFile) {
+  struct Case {
+    std::string title;
+    std::string readBack;
+  };
+  const std::vector<Case> cases = {
+      {"Café crème", "Café crème"},
+      {"Łódź \"old\" \\ town", "Łódź \"old\" \\ town"},
+      {"Tea \xE2\x98\x95 and \xF0\x9F\x8D\xB0", "Tea \xE2\x98\x95 and \xF0\x9F\x8D\xB0"},
+      {"bad \xFF byte, cut \xC3, bell \x07, surrogate \xED\xA0\x80", "bad  byte, cut , bell , surrogate "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const auto parsed = game::parseLevelFile(kValid, "level.toml");
+    ASSERT_TRUE(parsed.level);
+    game::LevelDefinition level = *parsed.level;
+    level.title = c.title;
+    const std::string text = game::writeLevelFile(level);
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }));
+    const auto again = game::parseLevelFile(text, "level.toml");
+    ASSERT_TRUE(again.level) << (again.faults.empty() ? "" : again.faults.front());
+    EXPECT_EQ(again.level->title, c.readBack);
+  }
 }
 
 TEST(LevelFile, ReadsTheCoinPositions) {

@@ -92,15 +92,14 @@ TEST_P(StoreLayout, ShowsArtPreviewPlaceholdersDoorsAndLocksFromTheStoredProgres
 
 INSTANTIATE_TEST_SUITE_P(
     Progress, StoreLayout,
-    ::testing::Values(Progress{0, 0, std::string(29, 'd'), "P" + std::string(28, 'L'), ""},
-                      Progress{1, 0, "g" + std::string(28, 'd'), "-" + std::string(28, 'L'),
-                               "Grey ART : Placeholder == Cherry grey"},
-                      Progress{3, 0, "AAg" + std::string(26, 'd'), "PP-" + std::string(26, 'L'),
-                               "Grey ART : Placeholder == Gem grey"},
-                      Progress{29, 0, std::string(28, 'A') + "g", std::string(28, 'P') + "-",
-                               "Grey ART : Placeholder == Peacock grey"},
-                      // Every level done: the stored level no longer matters; the last slot is grey, unlogged.
-                      Progress{4, 1, std::string(28, 'A') + "g", "PPP-" + std::string(25, 'P'), ""}),
+    ::testing::Values(
+        Progress{0, 0, std::string(29, 'd'), "P" + std::string(28, 'L'), ""},
+        Progress{1, 0, "g" + std::string(28, 'd'), "-" + std::string(28, 'L'), "Grey ART : Placeholder == Cherry grey"},
+        Progress{3, 0, "AAg" + std::string(26, 'd'), "PP-" + std::string(26, 'L'),
+                 "Grey ART : Placeholder == Toadstool grey"},
+        Progress{29, 0, std::string(28, 'A') + "g", std::string(28, 'P') + "-", "Grey ART : Placeholder == Robot grey"},
+        // Every level done: the stored level no longer matters; the last slot is grey, unlogged.
+        Progress{4, 1, std::string(28, 'A') + "g", "PPP-" + std::string(25, 'P'), ""}),
     [](const ::testing::TestParamInfo<Progress>& info) {
       return info.param.completeAllLevel ? std::string("AllDone") : "AtLevel" + std::to_string(info.param.currentLevel);
     });

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/RecordingAudioDevice.h"
+#include "platform/backends/conformance/AudioDeviceRules.h"
 #include "platform/backends/sdl/SdlAudioDevice.h"
 
 namespace engine {
@@ -52,6 +53,28 @@ TEST(SdlAudioDeviceTest, AnOpenDeviceStartsAndStopsVoices) {
   speaker->stop(voice);
   EXPECT_FALSE(speaker->playing(voice));
 }
+
+using conformance::AudioDeviceBackend;
+using conformance::AudioDeviceRules;
+
+std::unique_ptr<AudioDevice> openOnTheDummyDriver() {
+  AudioDriverChoice choice("dummy");
+  Log log;
+  std::unique_ptr<AudioDevice> device = SdlAudioDevice::open(log);
+  EXPECT_NE(dynamic_cast<SdlAudioDevice*>(device.get()), nullptr) << "fell back to silence";
+  return device;
+}
+
+bool playsOnTheDummyDriver(AudioDevice& device, VoiceId voice) {
+  auto* speaker = dynamic_cast<SdlAudioDevice*>(&device);
+  return speaker != nullptr && speaker->playing(voice);
+}
+
+// The mixer runs on SDL's audio thread in real time, so the rules that move a device's clock skip.
+INSTANTIATE_TEST_SUITE_P(Sdl, AudioDeviceRules,
+                         ::testing::Values(AudioDeviceBackend{"DummyDriver", &openOnTheDummyDriver,
+                                                              &playsOnTheDummyDriver}),
+                         AudioDeviceRules::name);
 
 }  // namespace
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/conformance/PreferenceStoreRules.h"
 #include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
@@ -363,6 +364,18 @@ TEST(SqlitePreferenceStoreKill, KilledWriterLosesNoValueItPrinted) {
     EXPECT_LE(stored, printed + 1);
   }
 }
+
+using conformance::PreferenceStoreBackend;
+using conformance::PreferenceStoreRules;
+
+std::unique_ptr<PreferenceStore> openSqlite(const std::filesystem::path& folder, Log& log) {
+  return SqlitePreferenceStore::open(folder / "prefs.sqlite3", log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, PreferenceStoreRules,
+                         ::testing::Values(PreferenceStoreBackend{"SameStore", &openSqlite},
+                                           PreferenceStoreBackend{"Reopened", &openSqlite, true}),
+                         PreferenceStoreRules::name);
 
 }  // namespace
 }  // namespace engine
