@@ -52,6 +52,7 @@ void WebGame::contextChanged(bool lost) {
 }
 
 void WebGame::installBackends(engine::Engine& engine) {
+  engine.application().setCanQuit(false);
   renderer_ = installScreenDrawing(engine, font_, canvas_->width(), canvas_->height());
   // The input works in layout pixels, which the drawing may hold fewer of.
   canvas_->writeScreen(engine.screen());

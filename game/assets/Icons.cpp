@@ -118,6 +118,18 @@ engine::Texture gear() {
   });
 }
 
+engine::Texture music(bool on) {
+  const engine::Vec3 disc = on ? engine::Vec3(0.24f, 0.52f, 0.80f) : engine::Vec3(0.55f, 0.57f, 0.62f);
+  return draw([&](Vec2 p) {
+    Vec4 colour = withCoverage(disc, coverage(circle(p, {32, 32}, 30)));
+    // Two beamed eighth notes.
+    float mark = std::min({circle(p, {23, 21}, 5), circle(p, {40, 18}, 5), segment(p, {27, 22}, {27, 44}, 3),
+                           segment(p, {44, 19}, {44, 41}, 3), segment(p, {27, 44}, {44, 41}, 5)});
+    if (!on) mark = std::min(mark, segment(p, {14, 14}, {50, 50}, 3.5f));
+    return over(colour, withCoverage(engine::Vec3(1.0f), coverage(mark) * colour.w));
+  });
+}
+
 engine::Texture coin() {
   return draw([](Vec2 p) {
     const float rim = circle(p, {32, 32}, 30);

@@ -59,6 +59,8 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
   assets.sprites = {
       {"soundOn", iconSprite("soundOn", icons::sound(true))},
       {"soundOff", iconSprite("soundOff", icons::sound(false))},
+      {"musicOn", iconSprite("musicOn", icons::music(true))},
+      {"musicOff", iconSprite("musicOff", icons::music(false))},
       {"coin", iconSprite("coin", icons::coin())},
       {"gear", iconSprite("gear", icons::gear())},
       {"emptyFrame", iconSprite("emptyFrame", icons::emptyFrame())},

@@ -37,8 +37,12 @@ void buildManagers(engine::Scene& scene, const SceneAssets& assets) {
   auto& loading = build::child(sound, "LoadingSound").add<engine::AudioSource>();
   loading.clip = assets.clip("loading");
   loading.loop = true;
+  auto& music = build::child(sound, "Music").add<engine::AudioSource>();
+  music.clip = assets.clip("music");
+  music.loop = true;
   auto& manager = sound.add<SoundManager>();
   manager.loadDiamondSound = loading;
+  manager.music = music;
   manager.buttonClickSound = assets.clip("buttonClick");
   manager.LevelCompleteSound = assets.clip("levelComplete");
   manager.completeColor = assets.clip("completeColor");
@@ -51,7 +55,7 @@ void buildManagers(engine::Scene& scene, const SceneAssets& assets) {
   manager.UnlockNewArtSound = assets.clip("unlockNewArt");
   manager.CaptureSound = assets.clip("capture");
   manager.TronSteamSound = assets.clip("ironSteam");
-  scene.create("AdsManager").add<AdsManager>();
+  scene.create("AdsManager").add<AdsManager>().adsSpawnInterval = tunables::kInterstitialInterval;
   scene.create("Analytics").add<Analytics_Init>();
 }
 
@@ -112,7 +116,7 @@ void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
   // Over every other screen.
   buildScreenCover(*screens.canvas);
   buildSettingsCard(*screens.canvas, assets);
-  scene.create("SaveLoad").add<SaveLoad>();
+  game.SavedArt = scene.create("SaveLoad").add<SaveLoad>();
 }
 
 }  // namespace game

@@ -33,6 +33,15 @@ void buildTopPanel(engine::SceneObject& canvas, GameManager& game, const SceneAs
   game.soundOn = assets.sprite("soundOn");
   game.soundOff = assets.sprite("soundOff");
   buildSettingsGear(top, assets);
+  // Under the band, beside the hint bubble's left end; shown once play starts, since the request
+  // card covers the place until then.
+  auto& musicButton =
+      build::screenElement<engine::Image>(top, "MusicButton", {0, 0}, {110, -95}, {kButtonHeight, kButtonHeight});
+  musicButton.object().setActive(false);
+  game.musicBtn = musicButton;
+  bindButton<&GameManager::OnMusicButtonclick>(musicButton.object().add<engine::Button>());
+  game.musicOn = assets.sprite("musicOn");
+  game.musicOff = assets.sprite("musicOff");
   game.ArtImages = build::screenElement<engine::Image>(top, "ArtImage", {0, 0.5f}, {260, 0}, {120, 120});
   // Until an art is finished the place shows an empty frame.
   game.ArtImages->setSprite(assets.sprite("emptyFrame"));

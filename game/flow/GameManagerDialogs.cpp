@@ -1,5 +1,6 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SaveLoad.h"
 #include "game/flow/SettingsCard.h"
 #include "game/ui/Motion.h"
 #include "platform/core/Application.h"
@@ -7,8 +8,15 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view kQuitQuestion = "Quit the game?";
+constexpr std::string_view kSavedMessage = "Saved. You can close this tab.";
+
+}  // namespace
 
 void GameManager::onFrame() {
   if (winfeed) {
@@ -32,6 +40,8 @@ void GameManager::backKey() {
   }
   if (!ExitPanel) return;
   if (!ExitPanel->activeSelf()) {
+    if (ExitQuestion) ExitQuestion->setText(kQuitQuestion);
+    if (ExitYes) ExitYes->setActive(true);
     ExitPanel->setActive(true);
     if (ExitPopup) motion::popTo(*this, ExitPopup->transform(), 1.0f, 0.5f, engine::Ease::OutBounce);
   } else {
@@ -46,7 +56,17 @@ void GameManager::ExitNoButtonClick() {
   });
 }
 
-void GameManager::ExitYesButtonClick() { application().requestQuit(); }
+// Where the host cannot end the game (a page cannot close its tab), Yes saves the painted art, as
+// leaving the page would, and says the game may be closed.
+void GameManager::ExitYesButtonClick() {
+  if (application().canQuit()) {
+    application().requestQuit();
+    return;
+  }
+  if (SavedArt) SavedArt->saveUnfinished();
+  if (ExitQuestion) ExitQuestion->setText(kSavedMessage);
+  if (ExitYes) ExitYes->setActive(false);
+}
 
 void GameManager::OnSoundButtonclick() {
   SoundManager* sound = SoundManager::Inst.get();
@@ -54,6 +74,15 @@ void GameManager::OnSoundButtonclick() {
   const bool wasOn = sound->GetSound() == 1;
   if (soundBtn) soundBtn->setSprite(wasOn ? soundOff : soundOn);
   sound->SetSound(wasOn ? 0 : 1);
+  sound->SoundUpdate();
+}
+
+void GameManager::OnMusicButtonclick() {
+  SoundManager* sound = SoundManager::Inst.get();
+  if (!sound) return;
+  const bool wasOn = sound->GetMusic() == 1;
+  if (musicBtn) musicBtn->setSprite(wasOn ? musicOff : musicOn);
+  sound->SetMusic(wasOn ? 0 : 1);
   sound->SoundUpdate();
 }
 

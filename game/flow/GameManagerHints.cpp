@@ -18,9 +18,13 @@ void GameManager::hint(engine::Transform& target, int val) {
   hintTarget = target;
   log().info(fmt::format("Hint Call, Target is {} callIndex = {}", target.object().name(), val));
   if (hintTextBg) {
+    // A newer hint keeps the bubble up for its own full time: the older one's hide, waiting or
+    // already shrinking, is called off.
+    tweens().kill(hintTextBg->transform());
     motion::popTo(*this, hintTextBg->transform(), 1.0f, 0.5f, engine::Ease::OutBounce);
   }
-  startRoutine(hidePopup());
+  stopRoutine(hideHint);
+  hideHint = startRoutine(hidePopup());
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/CustomerControllar.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/storage/Preferences.h"
 #include "game/ui/Motion.h"
 #include "game/ui/UICoinAnimation.h"
 #include "platform/core/Log.h"
@@ -23,6 +24,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Canvas.h"
@@ -45,7 +47,6 @@ constexpr int kPhotoHeight = 1000;
 // An 880 × 1000 PNG stays far below this even uncompressed; anything larger is not our photo.
 constexpr std::size_t kMaxPhotoBytes = 16u << 20;
 
-constexpr int kLevelReward = 100;
 constexpr Vec2 kCoinStartSize{90.0f, 90.0f};
 constexpr Vec2 kCoinEndSize{70.0f, 70.0f};
 
@@ -125,8 +126,10 @@ engine::Routine GameManager::CapturePoseShot() {
                       kCoinStartSize, kCoinEndSize);
   }
   if (SoundManager::Inst) SoundManager::Inst->collectCoinSound_Sound();
-  // The reward is on the balance at once, while the coins are still flying.
-  updateMoney(kLevelReward);
+  // The reward is on the balance at once, while the coins are still flying; the win had stored it
+  // as owed, against a run that ends before this moment.
+  preferences(services()).setInt(keys::REWARDOWED, 0);
+  updateMoney(tunables::kLevelReward);
   co_await engine::waitSeconds(1.0f);
 
   if (NextButton) {

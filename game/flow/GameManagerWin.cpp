@@ -12,6 +12,7 @@
 #include "game/movement/ViewFraming.h"
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/storage/Preferences.h"
 #include "game/storage/SaveSystem.h"
 #include "game/storage/Settings.h"
 #include "game/ui/Motion.h"
@@ -137,6 +138,8 @@ void GameManager::AddToStoreButtonClick() {
   if (Camera_Follow* follow = Camera_Follow::instance.get()) {
     follow->currentTarget = 2;
     follow->setEnabled(true);
+    // The camera sets off towards the art.
+    playSound(&SoundManager::ArtView_Sound);
     const engine::Camera* camera = engine::Camera::findMain(scene());
     if (camera && level) {
       follow->frameArtView(tunables::kIroningSpan, *camera, level->CameraFeedViewOnWin, screen().size());
@@ -194,6 +197,8 @@ void GameManager::PressedArt() {
     engine::Transform& placed = art->transform();
     const engine::Vec3 local = placed.localPosition();
     placed.setLocalPosition({local.x, 0.0f, local.z});
+    // The pressed art lands back on the keychain holder, face down.
+    playSound(&SoundManager::Frame_Sound);
     if (roomRef && roomRef->_Iron) roomRef->_Iron->object().setActive(false);
     if (self) self->showKeychainChoice();
   };
@@ -238,6 +243,12 @@ void GameManager::showKeychainChoice() {
   }
 }
 
+// A win of the campaign's furthest level opens the gallery door of the next; a replay, a custom
+// order or the tutorial opens none.
+bool GameManager::winUnlockedSlot() const {
+  return !PlayingCustomOrder() && playedLevel >= 1 && furthestLevel(services()) == playedLevel + 1;
+}
+
 void GameManager::widenFieldOfViewOnWin() {
   const LevelManager* level = LevelManager::Inst.get();
   // Reduced motion: the view is wide at once, under the cover of the flight to the art.
@@ -245,9 +256,10 @@ void GameManager::widenFieldOfViewOnWin() {
   if (engine::Camera* camera = engine::Camera::findMain(scene())) camera->fieldOfView = timer;
   timer += kWideningDegreesPerSecond * clock().deltaTime;
   if (level && timer > level->CameraFeedViewOnWin) {
-    SaveSystem::DeleteData(services());
+    SaveSystem::DeleteData(services(), PlayedLevel());
     setActive(LevelCompletePanel, true);
     playSound(&SoundManager::LevelComplete_Sound);
+    if (winUnlockedSlot()) playSound(&SoundManager::UnlockNewArt_Sound);
     stopCamAnim = true;
   }
 }

@@ -58,6 +58,11 @@ void MachineController::switchLoadingSound(bool playing) {
 
 engine::Collider* MachineController::trigger() const { return object().get<engine::Collider>(); }
 
+void MachineController::setRefusing(bool refusing) {
+  if (engine::Collider* volume = trigger()) volume->setEnabled(!refusing);
+  if (Lock) Lock->setActive(refusing && !colourDone());
+}
+
 void MachineController::onCreate() {
   if (AlphabetText) AlphabetText->setText(DiamondAlphabet);
 }
@@ -102,8 +107,7 @@ engine::Routine MachineController::WaitAndLoadDiamond() {
         continue;
       }
       if (machine->PercentageText) machine->PercentageText->object().setActive(false);
-      if (machine->Lock) machine->Lock->setActive(true);
-      if (engine::Collider* locked = machine->trigger()) locked->setEnabled(false);
+      machine->setRefusing(true);
     }
   }
   if (PlayerController* player = PlayerController::Inst.get()) {

@@ -69,6 +69,11 @@ class MachineController : public engine::Component {
 
   // The machine's own trigger volume, which locking disables.
   engine::Collider* trigger() const;
+  // Whether the machine takes the player: a refusing one has its trigger off and shows its Lock
+  // sign, unless its colour is done, which its complete sign says instead.
+  void setRefusing(bool refusing);
+  // The colour is complete, or its last bead is placed and the completion test is a frame away.
+  bool colourDone() const { return Isfull || (FillImage && FillImage->fillAmount() >= 1.0f); }
   bool loading() const { return IsLoading; }
   // The loading sound plays while a machine hands out diamonds and while the dustbin takes them.
   static void switchLoadingSound(bool playing);

@@ -157,14 +157,9 @@ void PlayerController::unlockMachines() {
   if (!level) return;
   for (const auto& machine : level->MachineList) {
     if (!machine) continue;
-    engine::Collider* trigger = machine->trigger();
-    const bool done = machine->FillImage && machine->FillImage->fillAmount() >= 1.0f;
-    if (done) {
-      if (trigger) trigger->setEnabled(false);
-      continue;
-    }
-    if (trigger) trigger->setEnabled(true);
-    hideCurrentColourPanel();
+    const bool done = machine->colourDone();
+    machine->setRefusing(done);
+    if (!done) hideCurrentColourPanel();
   }
 }
 

@@ -186,7 +186,8 @@ class TutorialRun {
     run("click Canvas/TopPanel/SettingsButton\nwait 0.6\n");
     look("settings");
     run("key Escape\nwait 0.3\n");
-    run("click StartingRoomManager.OkButtonAssignTask\nwait 1.5\ncall SettingsCard.ToggleSymbols\nframes 2\n");
+    // Long enough for the level's coins to have flown off the design to the character.
+    run("click StartingRoomManager.OkButtonAssignTask\nwait 3.5\ncall SettingsCard.ToggleSymbols\nframes 2\n");
     // The tiles as drawn, without the character and the hint arrow that may stand in front.
     showFigures(false);
     look("symbols");
