@@ -49,5 +49,9 @@ inline constexpr int kStackStep = 10;
 inline constexpr float kSpeedStep = 0.5f;
 inline constexpr float kStartingPlayerRadius = 0.3f;
 inline constexpr float kDiamondMoveSpeed = 0.1f;
+// Seconds between two interstitials, and before the first: web-game portals ask three minutes.
+inline constexpr float kInterstitialInterval = 180.0f;
+// Coins a won level pays, with the photo of the customer.
+inline constexpr int kLevelReward = 100;
 
 }  // namespace game::tunables

@@ -28,8 +28,9 @@ engine::SpriteRenderer* rendererOf(const std::vector<engine::Ref<engine::SceneOb
 void StoreManager::onFirstFrame() {
   const auto& store = preferences(services());
   const bool allCompleted = store.getInt(keys::COMPLETEALLLEVEL) == 1;
-  // Once every level is done the last slot shows as the one being played, whatever the list's length.
-  const int level = allCompleted ? static_cast<int>(ArtList.size()) - 1 : store.getInt(keys::CURRENTLEVEL) - 1;
+  // Once every level is done the last slot shows as the one being played, whatever the list's
+  // length; before, the slots count from the furthest level reached, not from a level replayed.
+  const int level = allCompleted ? static_cast<int>(ArtList.size()) - 1 : furthestLevel(services()) - 1;
   CurrentCompletedLevel = level;
   ActiveRoomByLevelUnlock(level);
   SetArtListButtonAndLock(level);
@@ -65,12 +66,16 @@ void StoreManager::ActiveRoomByLevelUnlock(int /*level*/) {
 }
 
 void StoreManager::SetArtListButtonAndLock(int level) {
-  activate(PlayButtonList, 0);
+  // The level being played has no door: standing on it would only start the same level again and
+  // throw its laid beads away.
+  const GameManager* game = GameManager::Inst.get();
+  const int playedSlot = game ? game->PlayedLevel() - 1 : -1;
   for (std::size_t i = 0; i < ArtList.size(); ++i) {
     activate(static_cast<int>(i) < level ? ArtList : ArtListBlack, i);
   }
-  for (std::size_t j = 1; j < ArtList.size(); ++j) {
-    activate(static_cast<int>(j) <= level ? PlayButtonList : LockedList, j);
+  for (std::size_t j = 0; j < ArtList.size(); ++j) {
+    if (static_cast<int>(j) == playedSlot) continue;
+    activate(j == 0 || static_cast<int>(j) <= level ? PlayButtonList : LockedList, j);
   }
 }
 

@@ -55,7 +55,7 @@ TEST(Autoplay, TheBotPlaysEveryBuiltInLevelInOneRunFromAFreshDataFolder) {
   EXPECT_EQ(picture->height(), 1000);
 
   // A new run on the same folder shows every gallery slot with its finished art, but for the last,
-  // which shows its grey preview as the slot being played.
+  // which shows its grey preview as the slot being played; level 1, where play goes on, has no door.
   test::ScriptedGame next(folder.path());
   ASSERT_EQ(next.run("frames 2\n"), 0) << next.errors();
   auto* gallery = game::LevelManager::Inst->object().getInChildren<game::StoreManager>();
@@ -66,7 +66,7 @@ TEST(Autoplay, TheBotPlaysEveryBuiltInLevelInOneRunFromAFreshDataFolder) {
     const bool last = slot + 1 == gallery->ArtList.size();
     EXPECT_EQ(gallery->ArtList[slot]->activeInHierarchy(), !last);
     EXPECT_EQ(gallery->ArtListBlack[slot]->activeInHierarchy(), last);
-    EXPECT_TRUE(gallery->PlayButtonList[slot]->activeInHierarchy());
+    EXPECT_EQ(gallery->PlayButtonList[slot]->activeInHierarchy(), slot != 0);
   }
 }
 
