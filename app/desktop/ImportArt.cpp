@@ -33,6 +33,12 @@ int importArtFile(const AppOptions& options, std::ostream& out, std::ostream& er
   const std::filesystem::path picture = *options.importArt;
   const std::filesystem::path target =
       options.out ? std::filesystem::path(*options.out) : std::filesystem::path(picture).replace_extension(".toml");
+  // The level text would take the picture's place, however the two paths are written.
+  if (std::error_code error; std::filesystem::equivalent(picture, target, error)) {
+    err << "beadshop: " << target.string()
+        << ": is the picture being imported; give the level file another name with --out\n";
+    return 1;
+  }
   engine::Log log;
   std::optional<std::vector<std::byte>> bytes = engine::readWholeFile(picture, game::kMaxPictureBytes, log);
   if (!bytes) {

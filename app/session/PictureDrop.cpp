@@ -1,6 +1,8 @@
 #include "app/session/PictureDrop.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "game/art/ArtImport.h"
 #include "game/rooms/PictureOrderButton.h"
@@ -24,7 +26,14 @@ void dropPicture(engine::Engine& engine, std::span<std::byte> picture, std::stri
 
 void dropPicture(engine::Engine& engine, const std::filesystem::path& picture) {
   std::optional<std::vector<std::byte>> bytes = engine::readWholeFile(picture, game::kMaxPictureBytes, engine.log());
-  if (bytes) dropPicture(engine, *bytes, picture.string());
+  if (bytes) {
+    dropPicture(engine, *bytes, picture.string());
+    return;
+  }
+  // Missing is no fault for the game's own files, but this is a picture the player named.
+  if (std::error_code error; !std::filesystem::exists(picture, error)) {
+    engine.log().error(picture.string() + ": no such file, so no order was placed");
+  }
 }
 
 }  // namespace app

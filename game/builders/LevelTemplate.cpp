@@ -43,7 +43,7 @@ MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& a
   auto& machine = object.add<MachineController>();
   auto& trigger = object.add<engine::BoxCollider>();
   trigger.setTrigger(true);
-  trigger.setSize({0.9f, 1.0f, 0.9f});
+  trigger.setSize({tunables::kMachinePadSide, 1.0f, tunables::kMachinePadSide});
   trigger.setCenter({0.0f, 0.5f, 0.0f});
   machine.MachineAnim = object.add<engine::Animator>();
 
@@ -139,7 +139,7 @@ engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& a
   build::addMesh(bin, assets.mesh("bin"), assets.material("bin"));
   auto& trigger = bin.add<engine::BoxCollider>();
   trigger.setTrigger(true);
-  trigger.setSize({0.9f, 1.0f, 0.9f});
+  trigger.setSize({tunables::kDustbinPadSide, 1.0f, tunables::kDustbinPadSide});
   trigger.setCenter({0.0f, 0.5f, 0.0f});
   engine::SceneObject& marker = build::inactiveChild(bin, "Marker", {0.0f, 1.6f, 0.0f});
   build::addMesh(marker, assets.mesh("arrow"), assets.material("arrow"));
@@ -160,7 +160,7 @@ engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& a
 // to its centre arrives before the fill opens the panel and stops the character. The trigger
 // starts above the ground, so that only what walks onto the pad touches it.
 UpgradeControllar& buildUpgradeZone(engine::SceneObject& level, const SceneAssets& assets, engine::Vec2 position) {
-  constexpr float kSide = 0.4f;
+  constexpr float kSide = tunables::kUpgradePadSide / UpgradeControllar::kRestingScale;
   constexpr float kCanvasUnits = 40.0f;
   engine::SceneObject& zone =
       build::child(level, "UpgradeZone", ground(position), Vec3(UpgradeControllar::kRestingScale));

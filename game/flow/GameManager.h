@@ -32,7 +32,7 @@ class GameManager : public engine::Component {
  public:
   inline static engine::Ref<GameManager> Inst;  // this manager, from its creation on
   // Where the level's clone is placed.
-  static constexpr engine::Vec3 kLevelPosition{9.98f, 0.49f, -1.573f};
+  static constexpr engine::Vec3 kLevelPosition = tunables::kLevelPosition;
 
   // Scene references are wired by the scene builder unless their comment names another writer.
   // "Unused": nothing sets, reads or writes it.

@@ -183,7 +183,7 @@ void GameManager::LoadSprite(const std::string& path, engine::RawImage* img) {
     log().info("Not found captured image");
     return;
   }
-  const auto bytes = engine::readWholeFile(path, kMaxPhotoBytes, log());
+  const auto bytes = engine::readWholeFile(path, kMaxPhotoBytes, log(), engine::Links::Refuse);
   if (!bytes) return;
   auto photo = engine::decodePng(*bytes, path, log());
   if (photo && img) img->setTexture(std::make_shared<const engine::Texture>(std::move(*photo)));

@@ -11,6 +11,7 @@
 #include "platform/core/Services.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/FileKind.h"
 
 namespace game {
 namespace {
@@ -42,7 +43,8 @@ bool fileExists(const std::filesystem::path& file) {
 std::vector<GameData> keptRecords(const std::filesystem::path& file) {
   if (!fileExists(file)) return {};
   engine::Log quiet;
-  const std::optional<std::vector<std::byte>> bytes = engine::readWholeFile(file, kMaxFileBytes, quiet);
+  const std::optional<std::vector<std::byte>> bytes =
+      engine::readWholeFile(file, kMaxFileBytes, quiet, engine::Links::Refuse);
   if (!bytes) return {};
   game_data_format::Decoded decoded = game_data_format::decode(*bytes);
   return decoded.records ? std::move(*decoded.records) : std::vector<GameData>{};
@@ -54,6 +56,11 @@ bool isOf(const GameData& record, int level) { return !record.savedFor || record
 void write(engine::Services& services, const std::filesystem::path& file, const std::vector<GameData>& records) {
   engine::Log& log = services.lent<engine::Log>();
   if (records.empty()) {
+    // Only a save the game wrote goes; whatever else is in its place was never one.
+    if (const std::optional<std::string_view> kind = engine::nonRegularKind(file)) {
+      log.info(fmt::format("{}: is {}, not a save, so it is left in place", file.string(), *kind));
+      return;
+    }
     std::error_code error;
     if (!std::filesystem::remove(file, error) && error) {
       log.info(fmt::format("{}: cannot be deleted ({})", file.string(), error.message()));
@@ -85,7 +92,7 @@ std::optional<std::vector<GameData>> SaveSystem::GetData(engine::Services& servi
     return std::nullopt;
   }
   const std::optional<std::vector<std::byte>> bytes =
-      engine::readWholeFile(*file, kMaxFileBytes, services.lent<engine::Log>());
+      engine::readWholeFile(*file, kMaxFileBytes, services.lent<engine::Log>(), engine::Links::Refuse);
   if (!bytes) return std::nullopt;
   game_data_format::Decoded decoded = game_data_format::decode(*bytes);
   if (!decoded.records) {

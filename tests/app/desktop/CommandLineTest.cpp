@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/desktop/CommandLine.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
       {"--frames", "0"},
       {"--level", "-1"},
       {"--seed", "q"},
+      // A seed that wraps round would be another seed than the one asked for.
+      {"--seed", "-1"},
+      {"--seed", "18446744073709551616"},
       {"--data-dir"},
       {"stray"},
       {"--script"},
@@ -63,6 +67,7 @@ TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
       {"--import-art", "a.png", "--size", "12"},
       {"--import-art", "a.png", "--size", "0x9"},
       {"--out", "x.toml"},
+      {"--import-art", "a.png", "--out", ""},
       {"--import-art", "a.png", "--dither", "1.5"},
       {"--import-art", "a.png", "--dither", "nan"},
       {"--import-art", "a.png", "--min-share", "-1"},
@@ -82,6 +87,29 @@ TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
     EXPECT_EQ(parsed.exitCode, 2);
     ASSERT_FALSE(parsed.output.empty());
     EXPECT_EQ(parsed.output.find('\n'), parsed.output.size() - 1) << parsed.output;
+  }
+}
+
+TEST(CommandLine, TheLargestSeedIsTakenAsItIs) {
+  const auto parsed = app::parseCommandLine({"--seed", "18446744073709551615"});
+  ASSERT_TRUE(parsed.options) << parsed.output;
+  EXPECT_EQ(parsed.options->seed, 18446744073709551615u);
+}
+
+TEST(CommandLine, ALevelsFolderThatIsNoneIsToldWhy) {
+  engine::test::TemporaryFolder folder;
+  std::filesystem::create_symlink(folder / "round", folder / "loop");
+  std::filesystem::create_symlink(folder / "loop", folder / "round");
+  engine::test::writeText(folder / "level00.toml", "");
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {folder / "loop", "its links lead round in a loop"},
+      {folder / "missing", "no such folder"},
+      {folder / "level00.toml", "is not a folder"},
+  };
+  for (const auto& [path, why] : cases) {
+    const auto parsed = app::parseCommandLine({"--levels-dir", path.string()});
+    EXPECT_EQ(parsed.exitCode, 2);
+    EXPECT_EQ(parsed.output, "beadshop: --levels-dir: '" + path.string() + "': " + why + " (see --help)\n");
   }
 }
 

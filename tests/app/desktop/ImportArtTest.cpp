@@ -4,14 +4,17 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "app/desktop/CheckLevels.h"
 #include "app/scenario/Autoplay.h"
 #include "game/art/ArtImport.h"
+#include "game/levelfiles/LevelFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/Png.h"
 #include "platform/storage/AtomicFile.h"
@@ -128,6 +131,52 @@ TEST(ImportArt, ABadPictureGetsOneLineAndExitCodeOneAndLeavesTheOldLevelFile) {
     EXPECT_EQ(run.err, "beadshop: " + (folder / c.line).string() + "\n");
     EXPECT_EQ(engine::test::readText(folder / "level.toml"), "old level");
   }
+}
+
+TEST(ImportArt, TheImporterNeverWritesOverItsOwnPicture) {
+  TemporaryFolder folder;
+  writePicture(folder / "self.png", 16, 16, flower);
+  writePicture(folder / "art.toml", 16, 16, flower);
+  const std::string self = engine::test::readText(folder / "self.png");
+  struct Case {
+    const char* name;
+    std::string picture;
+    std::optional<std::string> out;
+    std::filesystem::path overwritten;
+  };
+  const std::vector<Case> cases = {
+      {"the same name", (folder / "self.png").string(), (folder / "self.png").string(), folder / "self.png"},
+      {"another path to it", (folder / "self.png").string(), (folder / "." / "self.png").string(),
+       folder / "." / "self.png"},
+      {"a picture named as its level file", (folder / "art.toml").string(), std::nullopt, folder / "art.toml"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::AppOptions options;
+    options.importArt = c.picture;
+    options.out = c.out;
+    const Outcome run = importArt(options);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "beadshop: " + c.overwritten.string() +
+                           ": is the picture being imported; give the level file another name with --out\n");
+    EXPECT_TRUE(engine::test::readText(c.picture) == self) << "the picture was written over";
+  }
+}
+
+TEST(ImportArt, APictureNameAsLongAsAFolderTakesStillLeavesRoomForTheTemporaryFile) {
+  TemporaryFolder folder;
+  // The level file's name is then 247 bytes: its temporary file's ending must give way.
+  const std::string name = std::string(242, 'l') + ".png";
+  writePicture(folder / name, 16, 16, flower);
+  app::AppOptions options;
+  options.importArt = (folder / name).string();
+  const Outcome run = importArt(options);
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::filesystem::path levelFile = std::filesystem::path(folder / name).replace_extension(".toml");
+  const game::LevelFileResult read = game::parseLevelFile(engine::test::readText(levelFile), levelFile.string());
+  ASSERT_TRUE(read.level) << testing::PrintToString(read.faults);
+  EXPECT_EQ(read.level->title, "L" + std::string(241, 'l'));
 }
 
 TEST(ImportArt, ALevelFolderWithAGapChecksAsFaultyAndPlaysTheLevelsBeforeIt) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -25,6 +29,7 @@
 #include "platform/ui/Text.h"
 #include "support/CountingPictureChooser.h"
 #include "support/ScriptedGame.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -72,6 +77,9 @@ TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheC
     ASSERT_EQ(game.run("frames 2\ndrop " + (pictures / "note.png").string() + "\nframes 1\n"), 0) << game.errors();
     EXPECT_TRUE(game.engine().log().contains((pictures / "note.png").string() + ": not a PNG picture"));
     EXPECT_FALSE(std::filesystem::exists(data / game::kCustomOrderFile)) << "a bad picture places no order";
+    ASSERT_EQ(game.run("drop " + (pictures / "missing.png").string() + "\nframes 1\n"), 0) << game.errors();
+    EXPECT_TRUE(
+        game.engine().log().contains((pictures / "missing.png").string() + ": no such file, so no order was placed"));
 
     ASSERT_EQ(game.run("drop " + (pictures / "sunflower.png").string() + "\nframes 1\n"), 0) << game.errors();
     EXPECT_TRUE(game.engine().log().contains("Custom order placed: " + (pictures / "sunflower.png").string()));
@@ -134,6 +142,82 @@ TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheC
   ASSERT_TRUE(page);
   EXPECT_EQ(page->width(), game::kPatternPageWidth);
   EXPECT_EQ(page->height(), game::kPatternPageHeight);
+}
+
+// Places the sunflower order on `folder`, then lets the bot win it after `before` was done to the
+// folder; the log of the run that won it.
+std::deque<engine::LogLine> winTheOrder(const std::filesystem::path& folder, const std::filesystem::path& picture,
+                                        const app::AppOptions& options, const std::function<void()>& before) {
+  {
+    test::ScriptedGame game(folder, options);
+    EXPECT_EQ(game.run("frames 2\ndrop " + picture.string() + "\nframes 1\n"), 0) << game.errors();
+  }
+  before();
+  test::ScriptedGame game(folder, options);
+  EXPECT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  EXPECT_TRUE(game::GameManager::Inst->PlayingCustomOrder());
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(app::runAutoplay(game.app(), 1, out, err), 0) << err.str();
+  return game.engine().log().lines();
+}
+
+bool offeredAgain(const std::filesystem::path& folder, const app::AppOptions& options) {
+  test::ScriptedGame game(folder, options);
+  EXPECT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  return game::GameManager::Inst->PlayingCustomOrder();
+}
+
+TEST_F(CustomOrder, AWonOrderIsNeverOfferedAgainWhenTheWinCannotBeWrittenAsAFile) {
+  {
+    SCOPED_TRACE("a FIFO where the won order goes");
+    const std::filesystem::path wonPlace = data / game::kWonCustomOrderFile;
+    const auto lines = winTheOrder(data.path(), pictures / "sunflower.png", options,
+                                   [&] { ASSERT_EQ(mkfifo(wonPlace.c_str(), 0600), 0); });
+    int told = 0;
+    for (const engine::LogLine& line : lines) {
+      told += line.text == (data / game::kCustomOrderFile).string() + ": the won order cannot be kept (" +
+                               wonPlace.string() +
+                               " is a FIFO and only a regular file is replaced); removed it so it is not played again";
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(wonPlace)) << "the FIFO was replaced";
+    EXPECT_FALSE(offeredAgain(data.path(), options));
+  }
+  {
+    SCOPED_TRACE("a full disk");
+    const test::SmallDisk disk(512 * 1024);
+    if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
+    winTheOrder(disk.path(), pictures / "sunflower.png", options, [&] { disk.fill(); });
+    EXPECT_TRUE(std::filesystem::exists(disk / game::kWonCustomOrderFile)) << "the win needs no free space";
+    EXPECT_FALSE(offeredAgain(disk.path(), options));
+  }
+}
+
+TEST_F(CustomOrder, AnOrderThatCannotBeWonIsSetAsideWithOneLineAndTheCampaignPlaysOn) {
+  // A designer's level with one machine moved out where the character cannot reach it.
+  std::string level =
+      engine::test::readText(std::filesystem::path(BEADSHOP_SOURCE_DIR) / "content/levels/level05.toml");
+  const std::string_view firstMachine = "position = [-1.95, -1.20]";
+  const std::size_t machine = level.find(firstMachine);
+  ASSERT_NE(machine, std::string::npos);
+  level.replace(machine, firstMachine.size(), "position = [40.0, -1.20]");
+  const std::filesystem::path order = data / game::kCustomOrderFile;
+  engine::test::writeText(order, level);
+  for (const int start : {1, 2}) {
+    SCOPED_TRACE(start);
+    test::ScriptedGame game(data.path(), options);
+    ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+    EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder());
+    EXPECT_EQ(game::LevelManager::Inst->object().name(), "Level 4") << "the campaign plays on";
+    int told = 0;
+    for (const engine::LogLine& line : game.engine().log().lines()) {
+      told += line.text.starts_with(order.string() + ": cannot be played (1 fault, the first: " + order.string());
+    }
+    EXPECT_EQ(told, start == 1 ? 1 : 0) << "told once, at the start that set it aside";
+  }
+  EXPECT_FALSE(std::filesystem::exists(order));
+  EXPECT_EQ(engine::test::readText(data / "CustomOrder.toml.damaged"), level) << "kept as it was";
 }
 
 TEST_F(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {
