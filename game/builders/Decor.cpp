@@ -70,6 +70,9 @@ void dressStartingRoom(engine::SceneObject& room, const SceneAssets& assets) {
     block(wall, "Face", assets, "wall side", {0.0f, kWallHeight / 2, 0.0f}, {kWallThickness, kWallHeight, depth});
     block(wall, "Skirting", assets, "wood dark", {-side * 0.1f, 0.1f, 0.0f}, {0.06f, 0.2f, depth});
   }
+  // The pose is seen from high in front, and a tall screen's view reaches up past the walls.
+  block(room, "Ceiling", assets, "wall", {0.0f, kWallHeight + kWallThickness / 2, kBackWallZ - depth / 2},
+        {2 * kSideWallX + 2 * kWallThickness, kWallThickness, depth});
   engine::SceneObject& plant = block(room, "Pot", assets, "skirt red", {-3.3f, 0.25f, 7.8f}, {0.5f, 0.5f, 0.5f});
   ball(plant, "Leaves", assets, assets.material("plant"), {0.0f, 1.4f, 0.0f}, 1.8f);
 }

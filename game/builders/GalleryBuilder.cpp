@@ -64,7 +64,10 @@ void dressDoor(engine::SceneObject& door, const SceneAssets& assets) {
 
 engine::SceneObject& picture(engine::SceneObject& slot, std::string name, float z, engine::Vec4 tint) {
   engine::SceneObject& made = build::child(slot, std::move(name), {0.0f, kFrameHeight, z}, Vec3(kArtSize));
-  made.add<engine::SpriteRenderer>().color = tint;
+  auto& renderer = made.add<engine::SpriteRenderer>();
+  renderer.color = tint;
+  // Whatever the picture's pixels, it fills the frame's opening.
+  renderer.fitUnitSquare = true;
   made.setActive(false);
   return made;
 }
@@ -172,12 +175,18 @@ GalleryReach buildGallery(engine::SceneObject& level, const SceneAssets& assets,
   engine::SceneObject& floor = build::child(gallery, "Floor", {centreX, -0.25f, depth / 2}, {width, 0.5f, depth});
   build::addMesh(floor, assets.mesh("ground"), assets.material("room"));
 
+  // The player's own order hangs first, where the gallery is seen from play; the campaign follows.
+  const int custom = assets.customOrderLevel - 1;
+  const auto slotAt = [&](int place) {
+    if (custom < 0 || custom >= slots) return place;
+    return place == 0 ? custom : place - 1 + (place - 1 >= custom ? 1 : 0);
+  };
   for (int r = 0; r < rooms; ++r) {
     engine::SceneObject& room =
         build::inactiveChild(gallery, "Room " + std::to_string(r), {0.0f, 0.0f, kRoomDepth * static_cast<float>(r)});
     store.roomList.emplace_back(room);
     for (int s = 0; s < kSlotsPerRoom && r * kSlotsPerRoom + s < slots; ++s) {
-      addSlot(room, store, assets, r * kSlotsPerRoom + s, centreX + kSlotSpacing * static_cast<float>(s - 1));
+      addSlot(room, store, assets, slotAt(r * kSlotsPerRoom + s), centreX + kSlotSpacing * static_cast<float>(s - 1));
     }
   }
   // The last doors lie inside the walkable depth; the frames stand beyond it, against the far wall.

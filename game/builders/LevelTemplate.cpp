@@ -58,8 +58,11 @@ MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& a
   auto& motion = object.add<engine::ProceduralMotion>();
   motion.bind(engine::ProceduralMotion::Limb::Body, hopper.transform());
   motion.setMotion(machine_states::MachineAnim, {engine::ProceduralMotion::Kind::Shake, 11.0f, 0.025f});
-  machine.AlphabetText = build::worldLabel(body, "Letter", "", {0.0f, 1.25f, 0.0f}, 0.01f, 64.0f);
-  // The signs face the camera, which looks along +z from the machines' near side.
+  // The signs face the camera, which looks along +z from the machines' near side. The letter stands
+  // above the hopper's back edge, clear of its beads, and is drawn over the pad behind the machine,
+  // which the steep view shows behind it.
+  machine.AlphabetText = build::worldLabel(body, "Letter", "", {0.0f, 1.6f, 0.35f}, 0.01f, 64.0f);
+  machine.AlphabetText->transform().parent()->object().get<engine::Canvas>()->setSortOrder(1);
   machine.AlphabetText->setColor(decor::readableOn(look.bead->color));
   widgets::outline(*machine.AlphabetText);
   machine.PercentageText = build::worldLabel(body, "Percentage", "0%", {0.0f, 0.3f, -0.4f}, 0.006f);

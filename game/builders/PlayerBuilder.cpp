@@ -6,6 +6,7 @@
 #include "game/builders/CoinTemplate.h"
 #include "game/builders/ScreenWidgets.h"
 #include "game/flow/GameManager.h"
+#include "game/level/CarriedStackFit.h"
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -41,6 +42,7 @@ engine::SceneObject& buildPlayer(engine::Scene& scene, const SceneAssets& assets
   full.add<engine::Canvas>(engine::CanvasSpace::World).setSize({200, 80});
   screenText(full, "Text", kCentre, {0, 0}, {200, 80}, "MAX", 60).setColor({1.0f, 0.85f, 0.2f, 1.0f});
   player.Maxpopup = full;
+  object.add<CarriedStackFit>();
   player.Lastlevel = assets.campaignLevels();
   player.CoinPrefab = coinTemplate(assets);
   // Footsteps on the run's footfalls, where an animation would call PlayFootSound from its events.

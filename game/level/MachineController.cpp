@@ -34,9 +34,6 @@ namespace {
 constexpr engine::Vec4 kPadColour{0.8117647f, 0.81960785f, 0.8980392f, 1.0f};
 // Carried diamonds stand this far apart, the first at the anchor's origin.
 constexpr float kStackSpacing = 0.1f;
-// The stack-full label sits just above the top diamond, mirrored along x.
-constexpr engine::Vec3 kFullLabelScale{-0.02f, 0.02f, 0.02f};
-constexpr engine::Vec3 kFullLabelPosition{0.0f, 0.03f, 0.0f};
 constexpr float kPadGrownScale = 1.2f;
 
 void hideHintLine(const engine::Ref<MachineController>& machine) {
@@ -145,10 +142,10 @@ void MachineController::stackFull() {
   PlayerController* player = PlayerController::Inst.get();
   if (player && player->Maxpopup && !player->currentDiamondList.empty() && player->currentDiamondList.back()) {
     engine::SceneObject& label = *player->Maxpopup;
+    // On the character rather than the top bead: the stack's fit (CarriedStackFit) may press the
+    // beads flat, and stands the label above them, facing the camera.
     label.setActive(true);
-    label.transform().setParent(&player->currentDiamondList.back()->transform());
-    label.transform().setLocalScale(kFullLabelScale);
-    label.transform().setLocalPosition(kFullLabelPosition);
+    label.transform().setParent(&player->transform());
   }
   IsLoading = false;
   stopRoutine(loadDiamondCorotine);

@@ -14,9 +14,6 @@ namespace engine {
 
 namespace {
 
-// Sprites are sized like pictures in a frame: a hundred pixels to the world unit.
-constexpr float kSpritePixelsPerUnit = 100.0f;
-
 Vec4 uvTransformOf(const Material* material) {
   if (material == nullptr) return {1.0f, 1.0f, 0.0f, 0.0f};
   return {material->mainTextureScale, material->mainTextureOffset};
@@ -132,8 +129,7 @@ void GlDrawBatches::buildSprites(std::span<const DrawList::Item> items, GlMeshCa
                           static_cast<std::uint32_t>(instances_.size()), 0});
       previous = &sprite;
     }
-    const Vec3 size{static_cast<float>(sprite.rect.width) / kSpritePixelsPerUnit,
-                    static_cast<float>(sprite.rect.height) / kSpritePixelsPerUnit, 1.0f};
+    const Vec3 size(item.sprite->drawnSize(), 1.0f);
     instances_.push_back({glm::scale(item.object->transform().localToWorld(), size), item.sprite->color});
     ++sprites_.back().instanceCount;
   }

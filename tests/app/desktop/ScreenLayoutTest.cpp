@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <glm/gtx/string_cast.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/CountingPictureChooser.h"
 #include "support/TextContrast.h"
@@ -113,6 +116,9 @@ bool contains(const Box& box, engine::Vec2 p) {
   return p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom;
 }
 
+// The most of the view that may show nothing from the win to the photo: the room fills it.
+constexpr float kMostEmptyView = 0.01f;
+
 // Where the starting room's walls, floor and wall tops stand; its front is open.
 struct RoomBox {
   engine::Vec3 low;
@@ -160,6 +166,24 @@ struct Stage {
   float bandBelowLevel = 0.0f;
   // With the symbols on: where each tile still to fill shows, that nothing stands in front of.
   std::vector<Box> tiles;
+  // At play with beads carried: the stack from its bottom to its top, and the "MAX" label when shown.
+  std::optional<Box> stack;
+  std::optional<Box> fullLabel;
+  // At the start of play: how far each machine's letter stands clear above the machine's top, in
+  // pixels; and the play doors' labels.
+  std::vector<std::pair<std::string, float>> lettersClear;
+  std::vector<std::pair<std::string, Box>> signs;
+  // At play: each picture hung in the gallery, its drawn width and height against its frame's, in
+  // metres.
+  struct Hung {
+    std::string name;
+    engine::Vec2 picture;
+    engine::Vec2 frame;
+  };
+  std::vector<Hung> hung;
+  // The share of the view above the banner that shows nothing: the camera's bare background, as
+  // drawn or under a backdrop.
+  float emptyShare = 0.0f;
 };
 
 // The tutorial played once on a phone, with what the screen showed at each stage.
@@ -186,8 +210,12 @@ class TutorialRun {
     run("click Canvas/TopPanel/SettingsButton\nwait 0.6\n");
     look("settings");
     run("key Escape\nwait 0.3\n");
+    run("click StartingRoomManager.OkButtonAssignTask\nwait 1.5\n");
+    look("start");
+    lookAtSigns();
+    lookAtLetters();
     // Long enough for the level's coins to have flown off the design to the character.
-    run("click StartingRoomManager.OkButtonAssignTask\nwait 3.5\ncall SettingsCard.ToggleSymbols\nframes 2\n");
+    run("wait 2\ncall SettingsCard.ToggleSymbols\nframes 2\n");
     // The tiles as drawn, without the character and the hint arrow that may stand in front.
     showFigures(false);
     look("symbols");
@@ -204,6 +232,12 @@ class TutorialRun {
     run("frames 20\n");
     look("colour-complete");
     lookAtPlay();
+    // A stack of three upgrades more than the first launch's.
+    game::MachineController& a = *game::LevelManager::Inst->MachineList[0];
+    a.Counter = a.totalDiamondOneTime = 60;
+    run("walkto LevelManager.MachineList[0]\nwait 8\n");
+    look("tall-stack");
+    lookAtStack();
     for (const auto& machine : game::LevelManager::Inst->MachineList) machine->Isfull = true;
     run("call PlayerController.CheckWin\n");
     room_ = roomBoxOf(game_.engine().scene());
@@ -319,20 +353,112 @@ class TutorialRun {
 
   static bool shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeInHierarchy(); }
 
+  // The bounds on the screen of world points as the main camera draws them.
+  Box boxOn(const engine::Camera& camera, std::initializer_list<engine::Vec3> corners) {
+    const engine::Vec2 screen = game_.engine().screen().size();
+    Box box{screen.x, screen.y, -screen.x, -screen.y};
+    for (const engine::Vec3& corner : corners) {
+      const engine::Vec2 at = onScreen(camera, corner, screen);
+      box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x), std::max(box.bottom, at.y)};
+    }
+    return box;
+  }
+
+  // Where the carried stack and its "MAX" label show.
+  void lookAtStack() {
+    const engine::Camera& camera = *engine::Camera::findMain(game_.engine().scene());
+    const game::PlayerController& player = *game::PlayerController::Inst;
+    if (!player.currentDiamondList.empty()) {
+      // Beads are 0.1 m tall in the stack anchor's space, centred on their places.
+      const engine::Transform& anchor = *player.diamondParent;
+      const engine::Vec3 top = player.currentDiamondList.back()->transform().localPosition();
+      stages_.back().stack = boxOn(camera, {anchor.transformPoint({0.0f, -0.05f, 0.0f}),
+                                            anchor.transformPoint(top + engine::Vec3(0.0f, 0.05f, 0.0f))});
+    }
+    if (player.Maxpopup && player.Maxpopup->activeInHierarchy()) {
+      const engine::Transform* label = player.Maxpopup->transform().child(0);
+      if (const auto* text = label ? label->object().get<engine::Text>() : nullptr) {
+        const auto c = text->worldCorners();
+        stages_.back().fullLabel = boxOn(camera, {c[0], c[1], c[2], c[3]});
+      }
+    }
+  }
+
+  // How far each machine's letter stands clear above the machine's top on the screen, in pixels
+  // (negative: its lower part lies over the top, where the top's beads seem to cut it). The letter's
+  // ink is found in a picture drawn with the machines' tops taken away, the top where the two
+  // pictures differ.
+  void lookAtLetters() {
+    const engine::Camera& camera = *engine::Camera::findMain(game_.engine().scene());
+    const auto& machines = game::LevelManager::Inst->MachineList;
+    const auto tops = [&](bool shown) {
+      for (const auto& machine : machines) machine->transform().find("Body/Hopper")->object().setActive(shown);
+    };
+    tops(false);
+    const engine::Texture bare = game_.picture(fmt::format("layout-{}-start-without-machine-tops", phone_.name));
+    tops(true);
+    const engine::Texture& seen = stages_.back().picture;
+    for (const auto& machine : machines) {
+      const engine::Vec3 ink(machine->AlphabetText->color());
+      const auto c = machine->AlphabetText->worldCorners();
+      const Box box = boxOn(camera, {c[0], c[1], c[2], c[3]});
+      // The glyph takes the middle fifth of the label's rect; the top is looked for below it.
+      const float width = box.right - box.left;
+      const int left = static_cast<int>(box.left + 0.4f * width);
+      const int right = static_cast<int>(box.left + 0.6f * width);
+      int glyphBottom = -1;
+      int topOfTop = std::numeric_limits<int>::max();
+      for (int y = std::max(static_cast<int>(box.top), 0); y < static_cast<int>(box.bottom) + 200; ++y) {
+        for (int x = left; x < right; ++x) {
+          const engine::Rgba8 p = bare.pixel(x, y);
+          const engine::Vec3 apart = glm::abs(engine::Vec3(p.r, p.g, p.b) / 255.0f - ink);
+          if (y < static_cast<int>(box.bottom) && std::max({apart.x, apart.y, apart.z}) < 0.1f) glyphBottom = y;
+          if (seen.pixel(x, y) != p) topOfTop = std::min(topOfTop, y);
+        }
+      }
+      stages_.back().lettersClear.emplace_back(machine->object().name(), static_cast<float>(topOfTop - glyphBottom));
+    }
+  }
+
+  // The pictures hung in the gallery's slots, beside the frame of each.
+  void lookAtGallery() {
+    const std::function<void(const engine::Transform&)> visit = [&](const engine::Transform& node) {
+      if (!node.object().activeInHierarchy()) return;
+      const auto* picture = node.object().get<engine::SpriteRenderer>();
+      const engine::Transform* frame = node.parent() ? node.parent()->find("Frame") : nullptr;
+      if (picture && picture->sprite && frame) {
+        const engine::Vec3 scale = node.lossyScale();
+        stages_.back().hung.push_back({node.parent()->object().name() + "/" + node.object().name(),
+                                       picture->drawnSize() * engine::Vec2(scale), engine::Vec2(frame->lossyScale())});
+      }
+      for (const engine::Transform* child : node.children()) visit(*child);
+    };
+    for (const engine::Transform* root : game_.engine().scene().roots()) visit(*root);
+  }
+
+  // The machines' letters, and the labels of the play doors in the gallery.
+  void lookAtSigns() {
+    const engine::Camera& camera = *engine::Camera::findMain(game_.engine().scene());
+    Stage& stage = stages_.back();
+    // The play doors, whose first child is their label.
+    const std::function<void(const engine::Transform&)> doors = [&](const engine::Transform& node) {
+      if (!node.object().activeInHierarchy()) return;
+      const engine::Transform* label = node.object().name() == "LevelTrigger" ? node.child(0) : nullptr;
+      if (const auto* text = label ? label->object().get<engine::Text>() : nullptr) {
+        const auto c = text->worldCorners();
+        stage.signs.emplace_back("\"" + text->plainText() + "\"", boxOn(camera, {c[0], c[1], c[2], c[3]}));
+      }
+      for (const engine::Transform* child : node.children()) doors(*child);
+    };
+    for (const engine::Transform* root : game_.engine().scene().roots()) doors(*root);
+  }
+
   // The bounds on the screen of what play needs whole, and the floor shown below the level.
   void lookAtPlay() {
     const engine::Camera& camera = *engine::Camera::findMain(game_.engine().scene());
     const engine::Vec2 screen = game_.engine().screen().size();
     const game::LevelManager& level = *game::LevelManager::Inst;
-    const auto boundsOf = [&](std::initializer_list<engine::Vec3> corners) {
-      Box box{screen.x, screen.y, -screen.x, -screen.y};
-      for (const engine::Vec3& corner : corners) {
-        const engine::Vec2 at = onScreen(camera, corner, screen);
-        box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
-               std::max(box.bottom, at.y)};
-      }
-      return box;
-    };
+    const auto boundsOf = [&](std::initializer_list<engine::Vec3> corners) { return boxOn(camera, corners); };
     Stage& stage = stages_.back();
     const std::function<void(const engine::Transform&)> labels = [&](const engine::Transform& node) {
       if (!node.object().activeInHierarchy()) return;
@@ -352,6 +478,9 @@ class TutorialRun {
                     at + engine::Vec3(-0.45f, 0.9f, 0.35f), at + engine::Vec3(0.45f, 0.9f, 0.35f)}));
     }
     if (level.dustBin) labels(*level.dustBin);
+    lookAtStack();
+    lookAtGallery();
+    lookAtSigns();
     const float viewHeight = screen.y - static_cast<float>(camera.reservedPixels(screen));
     const float border =
         onScreen(camera, {(level.BorderXLeft + level.BorderXRight) / 2, 0.0f, level.BorderZBack}, screen).y;
@@ -436,13 +565,47 @@ class TutorialRun {
     return tiles;
   }
 
+  // How much of the view above the banner shows the main camera's background, bare or darkened by
+  // a backdrop of the canvas.
+  float emptyShareOf(const engine::Texture& picture) {
+    const engine::Camera* camera = engine::Camera::findMain(game_.engine().scene());
+    if (!camera || picture.empty()) return 0.0f;
+    const engine::Vec2 screen = game_.engine().screen().size();
+    const int height = static_cast<int>(screen.y) - camera->reservedPixels(screen);
+    const engine::Vec3 background(camera->backgroundColor);
+    std::vector<engine::Vec3> empty = {background};
+    for (const ScreenElement& e : app::screenElements(game_.engine())) {
+      const game::ScriptTarget target = game::resolveScriptPath(game_.engine().scene(), e.path);
+      const auto* image = target.object ? target.object->get<engine::Image>() : nullptr;
+      if (!image || e.rect.z < 0.9f * screen.x || e.rect.w < 0.9f * static_cast<float>(height)) continue;
+      const engine::Vec4 over = image->color();
+      empty.push_back(background * (1.0f - over.w) + engine::Vec3(over) * over.w);
+    }
+    const auto isEmpty = [&](engine::Rgba8 p) {
+      const engine::Vec3 seen(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f);
+      return std::any_of(empty.begin(), empty.end(), [&](engine::Vec3 c) {
+        const engine::Vec3 apart = glm::abs(seen - c);
+        return std::max({apart.x, apart.y, apart.z}) < 3.0f / 255.0f;
+      });
+    };
+    int count = 0;
+    const int width = static_cast<int>(screen.x);
+    for (int y = 0; y < height; y += 2) {
+      for (int x = 0; x < width; x += 2) count += isEmpty(picture.pixel(x, y)) ? 1 : 0;
+    }
+    return static_cast<float>(count) / static_cast<float>(((height + 1) / 2) * ((width + 1) / 2));
+  }
+
   // What the screen shows now, its picture kept under the phone's and the stage's name.
   void look(const std::string& stage) {
-    Stage seen{stage, app::screenElements(game_.engine()), {}, {}, std::nullopt, 0.0f, std::nullopt, {}, {}, 0.0f, {}};
+    Stage seen;
+    seen.name = stage;
+    seen.elements = app::screenElements(game_.engine());
     for (const ScreenElement& e : seen.elements) {
       if (e.kind == "text") seen.inks.push_back({e.path, inksOf(game_.engine().scene(), e.path)});
     }
     seen.picture = game_.picture(fmt::format("layout-{}-{}", phone_.name, stage));
+    seen.emptyShare = emptyShareOf(seen.picture);
     stages_.push_back(std::move(seen));
   }
 
@@ -516,8 +679,46 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
                   box.bottom <= banner->top)
           << what << " is cut: " << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom;
     }
+    std::vector<std::pair<std::string, Box>> above;
+    for (const ScreenElement& e : stage.elements) {
+      if (e.path == "Canvas/TopPanel" || e.path == "Canvas/HintBubble") above.emplace_back(e.path, boxOf(e));
+    }
+    if (stage.stack) {
+      for (const auto& [path, box] : above) {
+        EXPECT_FALSE(overlap(*stage.stack, box))
+            << "the carried stack rises into " << path << " to " << stage.stack->top;
+      }
+    }
+    if (stage.fullLabel) {
+      const Box& label = *stage.fullLabel;
+      EXPECT_TRUE(label.left >= 0.0f && label.right <= static_cast<float>(phone.width) && label.top >= 0.0f)
+          << "\"MAX\" is cut";
+      for (const auto& [path, box] : above) {
+        EXPECT_FALSE(overlap(label, box)) << "\"MAX\" under " << path;
+      }
+      if (stage.stack) {
+        EXPECT_LE(label.bottom, stage.stack->top + 0.5f) << "the top bead hides part of \"MAX\"";
+      }
+    }
+    for (const auto& [machine, clear] : stage.lettersClear) {
+      EXPECT_GE(clear, 0.0f) << "pixels from the letter of " << machine << " to its top";
+    }
+    for (const auto& [sign, box] : stage.signs) {
+      for (const auto& [path, over] : above) {
+        EXPECT_FALSE(overlap(box, over)) << sign << " under " << path;
+      }
+    }
+    for (const Stage::Hung& h : stage.hung) {
+      EXPECT_TRUE(h.picture.x <= h.frame.x && h.picture.y <= h.frame.y)
+          << h.name << " is " << h.picture.x << " x " << h.picture.y << " m in a frame of " << h.frame.x << " x "
+          << h.frame.y;
+    }
     if (stage.name == "play") {
+      EXPECT_FALSE(stage.hung.empty()) << "the gallery shows its pictures";
       EXPECT_LE(stage.bandBelowLevel, kMostFloorBelowLevel) << "of the view is floor below the level";
+    }
+    if (stage.name == "keychain" || stage.name == "pose" || stage.name == "photo") {
+      EXPECT_LE(stage.emptyShare, kMostEmptyView) << "of the view shows nothing but the background";
     }
     if (stage.name == "photo") {
       EXPECT_GE(stage.keychainWidth, kLeastKeychainInPhoto) << "the keychain in the customer's hand";
@@ -626,9 +827,10 @@ TEST_P(ScreenLayoutOnOnePhone, NoPopupOfAnEarlierStageRemains) {
   const std::vector<std::string> afterPhoto = {"CapturePosCanvas", "Canvas/LevelCompletePanel", "Canvas/IronHint",
                                                "Canvas/KeychainScrollView", "Canvas/SellButton"};
   const std::map<std::string, const std::vector<std::string>*> gone = {
-      {"symbols", &afterRequest}, {"play", &afterRequest}, {"colour-complete", &afterRequest},
-      {"flight", &afterPlay},     {"ironing", &afterPlay}, {"keychain", &afterIroning},
-      {"pose", &afterChoice},     {"photo", &afterChoice}, {"next-level", &afterPhoto},
+      {"symbols", &afterRequest},    {"play", &afterRequest}, {"colour-complete", &afterRequest},
+      {"tall-stack", &afterRequest}, {"flight", &afterPlay},  {"ironing", &afterPlay},
+      {"keychain", &afterIroning},   {"pose", &afterChoice},  {"photo", &afterChoice},
+      {"next-level", &afterPhoto},
   };
   for (const Stage& stage : run->stages()) {
     SCOPED_TRACE(stage.name);

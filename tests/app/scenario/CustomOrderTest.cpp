@@ -117,15 +117,21 @@ TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheC
   EXPECT_TRUE(gallery->CustomOrderArt->activeInHierarchy());
   EXPECT_FALSE(gallery->CustomOrderPlaceholder->activeInHierarchy());
   EXPECT_EQ(gallery->ArtList.size(), 29u) << "the campaign's slots are as they were";
+  // In the room nearest the play area, seen on entering the gallery, not at its far end.
+  ASSERT_FALSE(gallery->roomList.empty());
+  EXPECT_TRUE(gallery->CustomOrderArt->transform().isChildOf(gallery->roomList.front()->transform()));
 
   // In the lock's place the won picture has a pad that hands over its bead pattern.
   ASSERT_TRUE(gallery->CustomOrderPattern);
   EXPECT_TRUE(gallery->CustomOrderPattern->activeInHierarchy());
   EXPECT_FALSE(gallery->CustomOrderLock->activeInHierarchy());
   const std::filesystem::path pattern = data / "Your picture pattern.png";
-  ASSERT_EQ(game.run("wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"
-                     "walkto Level 4/Gallery/Room 9/Slot 29/PatternPad\nwait 1\n"),
-            0)
+  std::string padPath;
+  for (const engine::Transform* at = &gallery->CustomOrderPattern->transform(); at; at = at->parent()) {
+    padPath = at->object().name() + (padPath.empty() ? "" : "/" + padPath);
+  }
+  ASSERT_EQ(
+      game.run("wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\nwalkto " + padPath + "\nwait 1\n"), 0)
       << game.errors();
   ASSERT_TRUE(std::filesystem::exists(pattern));
   EXPECT_TRUE(game.engine().log().contains("Bead pattern handed over: " + pattern.string()));

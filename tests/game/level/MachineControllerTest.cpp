@@ -74,9 +74,7 @@ TEST(MachineControllerTest, StandingInTheMachineHandsOutTheTripOneDiamondPerInte
   level.run();  // the stack-full label follows one frame after the last diamond
   engine::SceneObject& label = *level.player->Maxpopup;
   EXPECT_TRUE(label.activeSelf());
-  EXPECT_EQ(label.transform().parent(), &level.player->currentDiamondList.back()->transform());
-  EXPECT_EQ(label.transform().localScale(), engine::Vec3(-0.02f, 0.02f, 0.02f));
-  EXPECT_EQ(label.transform().localPosition(), engine::Vec3(0.0f, 0.03f, 0.0f));
+  EXPECT_EQ(label.transform().parent(), &level.player->transform());
   EXPECT_FALSE(machine.loading());
   EXPECT_FALSE(machine.Loading->activeSelf());
   EXPECT_EQ(machine.MachineAnim->currentState(), "Idle");
