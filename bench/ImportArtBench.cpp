@@ -76,9 +76,11 @@ const std::vector<std::byte>& photo() {
   return file;
 }
 
-// The figure the issue asks for: under 200 ms and at most 64 MiB of memory beyond the picture.
+// Under 200 ms, dithered, and at most 64 MiB of memory beyond the picture.
 void ImportArtPhoto4096(benchmark::State& state) {
   const std::vector<std::byte>& file = photo();
+  game::ArtImportOptions options;
+  options.dither = game::kPhotoDither;
   std::size_t highest = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -86,10 +88,11 @@ void ImportArtPhoto4096(benchmark::State& state) {
     if (!resetPeak()) state.SkipWithError("cannot reset the peak resident memory");
     const std::size_t before = residentKiB("VmRSS");
     state.ResumeTiming();
-    const game::ArtImportResult result = game::importArt(picture, {});
+    const game::ArtImportResult result = game::importArt(picture, options);
     state.PauseTiming();
     highest = std::max(highest, residentKiB("VmHWM") - before);
     if (!result.level) state.SkipWithError(result.fault.c_str());
+    if (result.dither <= 0.0f) state.SkipWithError("the photo was not dithered");
     state.ResumeTiming();
   }
   state.counters["peak_MiB"] = static_cast<double>(highest) / 1024.0;

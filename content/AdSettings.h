@@ -25,7 +25,9 @@ static_assert(game::isAdUnitId(kAdSettings.InterstitialAdUnitId) && game::isAdUn
               "an ad unit identifier is 16 lower-case hexadecimal digits");
 
 // How the local ad network behaves at start: it fills every load a second after it is asked for,
-// and a full-screen advert counts down five seconds. Scenarios change the fill with `ad ...`.
+// and a full-screen advert counts down five seconds. Scenarios change the fill with `ad ...`. An
+// app-open advert waits for a return after half a minute away, and comes at most every four
+// minutes: a quick look at another tab brings none.
 inline constexpr engine::LocalAdNetworkSettings kLocalAdNetwork{
     .fill = engine::LocalAdFill::Ready,
     .failCode = engine::AdErrorCode::Unspecified,
@@ -33,6 +35,8 @@ inline constexpr engine::LocalAdNetworkSettings kLocalAdNetwork{
     .loadSeconds = 1.0f,
     .advertSeconds = 5.0f,
     .revenuePerAd = 0.001,
+    .appOpenAwaySeconds = 30.0f,
+    .appOpenPacingSeconds = 240.0f,
 };
 
 }  // namespace content

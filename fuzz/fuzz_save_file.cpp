@@ -43,18 +43,19 @@ void readBothWays(std::span<const std::uint8_t> input) {
   namespace format = game::game_data_format;
   const std::span<const std::byte> bytes = std::as_bytes(input);
   const format::Decoded decoded = format::decode(bytes);
-  fuzz::require(decoded.record.has_value() == decoded.fault.empty(), "a record or a fault, never both or neither");
-  if (decoded.record) {
-    const std::vector<std::byte> again = format::encode(*decoded.record);
+  fuzz::require(decoded.records.has_value() == decoded.fault.empty(), "records or a fault, never both or neither");
+  // The older one-record versions are only read; the current one is read only from what it writes.
+  if (decoded.records && input.size() >= format::kHeaderBytes && input[format::kTag.size()] == format::kVersion) {
+    const std::vector<std::byte> again = format::encode(*decoded.records);
     fuzz::require(std::equal(again.begin(), again.end(), bytes.begin(), bytes.end()),
-                  "a record is read only from the bytes its own writer makes");
+                  "records are read only from the bytes their own writer makes");
   }
 
   engine::Engine& engine = engineWithDataFolder();
   engine.log().clear();
   fuzz::writeBytes(fuzz::fuzzFolder() / "Data.dat", input);
-  const std::optional<game::GameData> loaded = game::SaveSystem::GetData(engine.services());
-  fuzz::require(loaded == decoded.record, "the save system loads what the decoder reads");
+  const std::optional<std::vector<game::GameData>> loaded = game::SaveSystem::GetData(engine.services());
+  fuzz::require(loaded == decoded.records, "the save system loads what the decoder reads");
   fuzz::require(engine.log().lines().size() == (loaded ? 0u : 1u), "a refused file logs one line, a good one none");
 }
 

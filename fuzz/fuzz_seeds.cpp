@@ -21,13 +21,11 @@ bool writeSaveFile(const std::filesystem::path& folder) {
   engine::Engine engine;
   engine.services().provide(
       std::make_unique<engine::AppDataFolder>(engine::DataFolder::open(folder, "beadshop", engine.log())));
-  const game::GameData record{{{{2, 5, 9}}, {{}}, {{0, 1, 40}}}};
-  // The first version, without the level and design it was saved for, then the current one.
-  game::SaveSystem::SaveData(engine.services(), record);
-  std::error_code error;
-  std::filesystem::rename(folder / "Data.dat", folder / "version1.dat", error);
-  game::SaveSystem::SaveData(engine.services(), game::GameData{record.Colors, game::GameData::Design{3, {10, 4, 41}}});
-  return !error && engine.log().lines().empty();
+  // Two levels' records; the committed corpus holds files of the older one-record versions.
+  game::SaveSystem::SaveData(engine.services(),
+                             game::GameData{{{{2, 5, 9}}, {{}}, {{0, 1, 40}}}, game::GameData::Design{3, {10, 4, 41}}});
+  game::SaveSystem::SaveData(engine.services(), game::GameData{{{{7}}}, game::GameData::Design{5, {8}}});
+  return engine.log().lines().empty();
 }
 
 bool writePreferenceDatabase(const std::filesystem::path& folder) {

@@ -8,4 +8,10 @@ std::string_view hintColourName(std::string_view key) {
   return "White";
 }
 
+std::string hintColour(std::string_view key, bool withLetter) {
+  std::string named(hintColourName(key));
+  if (withLetter) named += " (" + std::string(key) + ")";
+  return named;
+}
+
 }  // namespace game

@@ -15,6 +15,14 @@ inline constexpr float kTileLocalSize = kTilePitch / kArtScale;
 inline constexpr engine::Vec3 kCarriedBeadScale{kBeadWidth, 0.1f, kBeadWidth};
 
 inline constexpr engine::Vec3 kPlayerStart{9.98f, 0.49f, -1.27f};
+// Where every level's clone is placed: a level file's positions are in the level's own space, so
+// the character starts there at kPlayerStart - kLevelPosition.
+inline constexpr engine::Vec3 kLevelPosition{9.98f, 0.49f, -1.573f};
+// The square pads a level places, metres across: where the character stands to use each (the
+// upgrade pad at rest, before it grows under the character).
+inline constexpr float kMachinePadSide = 0.9f;
+inline constexpr float kDustbinPadSide = 0.9f;
+inline constexpr float kUpgradePadSide = 0.8f;
 
 // The starting room stands west of the play area. The win lays the art on the keychain stand on
 // the room's table, where the paper slides in along x to -14.4 and the iron along z to -3.2.
@@ -41,5 +49,9 @@ inline constexpr int kStackStep = 10;
 inline constexpr float kSpeedStep = 0.5f;
 inline constexpr float kStartingPlayerRadius = 0.3f;
 inline constexpr float kDiamondMoveSpeed = 0.1f;
+// Seconds between two interstitials, and before the first: web-game portals ask three minutes.
+inline constexpr float kInterstitialInterval = 180.0f;
+// Coins a won level pays, with the photo of the customer.
+inline constexpr int kLevelReward = 100;
 
 }  // namespace game::tunables

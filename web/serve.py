@@ -19,12 +19,34 @@ CONTENT_TYPES = {
     '.png': 'image/png',
 }
 # beadshop.0123456789ab.wasm: the content decides the name, so the file never changes.
+# The longest file name a folder takes.
+NAME_MAX = 255
 HASHED_NAME = re.compile(r'\.[0-9a-f]{12}\.[a-z]+$')
 ENCODINGS = (('br', '.br'), ('gzip', '.gz'))
 
 
+def quiet(line: str):
+    """One plain line about a client's request, where a traceback would otherwise be."""
+    print(f'web/serve: {line}', file=sys.stderr, flush=True)
+
+
+def is_file(path: Path) -> bool:
+    """Whether `path` names a file to serve; a name the file system refuses (too long) names none."""
+    try:
+        return path.is_file()
+    except OSError:
+        return False
+
+
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     root: Path
+
+    def handle(self):
+        # A client that goes (a closed tab, a lost network) is no fault of the server's.
+        try:
+            super().handle()
+        except ConnectionError:
+            quiet(f'a client left before {self.path.split("?", 1)[0]} was sent')
 
     def do_GET(self):
         self.respond(with_body=True)
@@ -40,8 +62,11 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         name = path.lstrip('/')
         if '/' in name or '\\' in name or name.startswith('.') or name.endswith(('.br', '.gz')):
             return None
+        if any(len(part.encode()) > NAME_MAX for part in name.split('/')):
+            quiet(f'a name of {len(name.encode())} bytes is longer than a file name can be; answered 404')
+            return None
         file = self.root / name
-        return file if file.is_file() else None
+        return file if is_file(file) else None
 
     def respond(self, with_body: bool):
         file = self.file_for(self.path)
@@ -52,7 +77,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         body_file, encoding = file, None
         for name, suffix in ENCODINGS:
             copy = file.with_name(file.name + suffix)
-            if name in accepted and copy.is_file():
+            if name in accepted and is_file(copy):
                 body_file, encoding = copy, name
                 break
         body = body_file.read_bytes()

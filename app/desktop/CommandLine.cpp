@@ -4,6 +4,9 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +25,44 @@ CLI::Validator wholeNumber(long long least, const std::string& what) {
         return {};
       },
       what);
+}
+
+// Any seed the random generator takes, and nothing it would wrap round to another one.
+CLI::Validator seedNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) {
+          return "'" + text + "' is not a seed (a whole number from 0 to " +
+                 std::to_string(std::numeric_limits<std::uint64_t>::max()) + ")";
+        }
+        return {};
+      },
+      "a seed");
+}
+
+// A file's name, which an empty text is not.
+CLI::Validator fileName(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) -> std::string { return text.empty() ? "no " + what + " given" : ""; }, what);
+}
+
+// A folder that is there, or what keeps it from being one, in a designer's words.
+CLI::Validator existingFolder() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(text, error);
+        if (error == std::errc::too_many_symbolic_link_levels) return "'" + text + "': its links lead round in a loop";
+        if (error == std::errc::no_such_file_or_directory || !std::filesystem::exists(status)) {
+          return "'" + text + "': no such folder";
+        }
+        if (error) return "'" + text + "': cannot be opened (" + error.message() + ")";
+        if (!std::filesystem::is_directory(status)) return "'" + text + "': is not a folder";
+        return {};
+      },
+      "FOLDER");
 }
 
 // "WxH" (or "WXH") with both sides within [least, most].
@@ -100,7 +141,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
       ->check(CLI::ExistingDirectory | CLI::NonexistentPath);
   cli.add_option("--level", options.level, "Store this level number before the scene loads")
       ->check(wholeNumber(0, "a level number (0 or more)"));
-  cli.add_option("--seed", options.seed, "Seed of the random generator");
+  cli.add_option("--seed", options.seed, "Seed of the random generator")->check(seedNumber());
   cli.add_option("--fps", options.fps, "Frames per simulated second in the headless mode")
       ->check(finiteNumber())
       ->check(CLI::Range(1.0, 1000.0).description("from 1 to 1000"));
@@ -125,7 +166,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
 
   cli.add_option("--levels-dir", options.levelsDir,
                  "Play the levelNN.toml files of this folder instead of the built-in levels")
-      ->check(CLI::ExistingDirectory);
+      ->check(existingFolder());
   auto* importArt =
       cli.add_option("--import-art", options.importArt, "Turn this PNG picture into a level file and exit");
   cli.add_option("--colours", options.colours,
@@ -137,6 +178,21 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
                          ->check(designSize())
                          ->needs(importArt);
   cli.add_option("--out", options.out, "Imported design: the level file to write (default: the picture's name, .toml)")
+      ->check(fileName("level file name"))
+      ->needs(importArt);
+  cli.add_option("--dither", options.dither,
+                 "Imported design: Floyd-Steinberg strength, 0 (off) to 1 (default: off for pixel art, 0.5 for photos)")
+      ->check(finiteNumber())
+      ->check(CLI::Range(0.0f, 1.0f).description("from 0 to 1"))
+      ->needs(importArt);
+  cli.add_option("--min-share", options.minShare,
+                 "Imported design: a colour of fewer beads than this percent merges into its nearest (default 2; 0 "
+                 "keeps every colour)")
+      ->check(finiteNumber())
+      ->check(CLI::Range(0.0f, 50.0f).description("from 0 to 50"))
+      ->needs(importArt);
+  cli.add_option("--pattern", options.pattern,
+                 "Imported design: also write a printable bead pattern of it, an A4 page at 150 dpi, to this PNG")
       ->needs(importArt);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());

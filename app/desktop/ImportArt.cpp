@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "game/art/ArtImport.h"
+#include "game/art/BeadPattern.h"
 #include "game/levelfiles/LevelFileWriter.h"
 #include "platform/core/Log.h"
+#include "platform/render/Png.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace app {
@@ -31,6 +33,12 @@ int importArtFile(const AppOptions& options, std::ostream& out, std::ostream& er
   const std::filesystem::path picture = *options.importArt;
   const std::filesystem::path target =
       options.out ? std::filesystem::path(*options.out) : std::filesystem::path(picture).replace_extension(".toml");
+  // The level text would take the picture's place, however the two paths are written.
+  if (std::error_code error; std::filesystem::equivalent(picture, target, error)) {
+    err << "beadshop: " << target.string()
+        << ": is the picture being imported; give the level file another name with --out\n";
+    return 1;
+  }
   engine::Log log;
   std::optional<std::vector<std::byte>> bytes = engine::readWholeFile(picture, game::kMaxPictureBytes, log);
   if (!bytes) {
@@ -44,6 +52,8 @@ int importArtFile(const AppOptions& options, std::ostream& out, std::ostream& er
     import.maxHeight = options.size->second;
     import.fillBox = true;
   }
+  if (options.dither) import.dither = *options.dither;
+  if (options.minShare) import.minShare = *options.minShare;
   import.title = titleFrom(picture);
   const game::ArtImportResult result = game::importArt(*bytes, import);
   if (!result.level) {
@@ -61,7 +71,18 @@ int importArtFile(const AppOptions& options, std::ostream& out, std::ostream& er
       << result.level->colours.size() << " colours (";
   for (std::size_t i = 0; i < result.level->colours.size(); ++i)
     out << (i ? ", " : "") << result.level->colours[i].name;
-  out << "), read as " << (result.pixelArt ? "pixel art" : "a photo") << '\n';
+  out << "), read as " << (result.pixelArt ? "pixel art" : "a photo");
+  if (result.dither > 0.0f) out << ", dithered at " << result.dither;
+  out << '\n';
+  if (options.pattern) {
+    const std::filesystem::path pattern = *options.pattern;
+    const std::optional<engine::Texture> page = game::drawBeadPattern(*result.level, log);
+    if (!page || !engine::writeFileAtomically(pattern, engine::encodePng(*page), log)) {
+      err << "beadshop: " << lastLine(log, pattern.string() + ": cannot be written") << '\n';
+      return 1;
+    }
+    out << "wrote " << pattern.string() << ": the printable pattern\n";
+  }
   return 0;
 }
 

@@ -1,7 +1,5 @@
 #include "app/desktop/WindowGame.h"
 
-#include <fmt/format.h>
-
 #include "app/desktop/FileStores.h"
 #include "app/session/AppName.h"
 #include "app/session/PictureDrop.h"
@@ -66,8 +64,10 @@ bool WindowGame::capture(engine::Texture& pixels) {
 std::string WindowGame::shot(const std::string& file) {
   engine::Texture pixels;
   if (!capture(pixels)) return "shot: could not read the screen";
-  if (!engine::writeFileAtomically(file, engine::encodePng(pixels), engine().log())) {
-    return fmt::format("shot: could not write {}", file);
+  // The reason goes with the failure itself, which is shown whether or not the log is.
+  engine::Log writing;
+  if (!engine::writeFileAtomically(file, engine::encodePng(pixels), writing)) {
+    return "shot: " + (writing.lines().empty() ? file + ": could not be written" : writing.lines().back().text);
   }
   return {};
 }

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -13,6 +14,9 @@
 #include "platform/core/StopSignals.h"
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit fails like one on a full disk, which every writer handles,
+  // instead of ending the game with nothing said.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const app::ParseOutcome parsed = app::parseCommandLine(args);
   if (!parsed.options) {
@@ -30,8 +34,8 @@ int main(int argc, char** argv) {
   }
   engine::catchStopSignals();
   app::AppOptions options = *parsed.options;
-  const std::optional<engine::FileLock> claim = app::claimDataFolder(options, std::cerr);
-  if (!claim) return 2;
+  const std::unique_ptr<app::DataFolderClaim> claim = app::claimDataFolder(options, std::cerr);
+  if (claim->refusesTheRun()) return 2;
   if (options.headless) return app::runHeadless(options);
   return app::runWindow(options);
 }

@@ -175,6 +175,9 @@ bool Bot::finishLevel() {
   const auto& room = *game::StartingRoomManager::Inst;
   const auto& manager = *game::GameManager::Inst;
   if (!until([&] { return active(room.IronHint); })) return fail("the iron never came");
+  // An advert asked for by the last bead may cover the screen; a player waits for it to close.
+  const auto noAdvert = [this] { return engine_.scene().find("Advert") == nullptr; };
+  if (!until(noAdvert)) return fail("an advert never closed");
   if (!run("hold\n")) return false;
   if (!until([&] { return active(manager.KeychainScrallviewpanel); })) return fail("the art was never pressed");
   if (!run("unhold\nclick GameManager.keychainButtonList[1]\nframes 15\nclick GameManager.SellButton\n")) {
@@ -185,6 +188,7 @@ bool Bot::finishLevel() {
   };
   if (!until(nextShown)) return fail("the next-level button never showed");
   const std::uint64_t loads = engine_.scene().loadCount();
+  if (!until(noAdvert)) return fail("an advert never closed");
   if (!run("click GameManager.NextButton\n")) return false;
   return until([&] { return engine_.scene().loadCount() > loads; }) || fail("the next level never loaded");
 }

@@ -15,6 +15,7 @@
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/scripting/ScriptAccess.h"
 #include "platform/ads/LocalAdNetwork.h"
+#include "platform/core/Utf8.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FloatingJoystick.h"
@@ -252,7 +253,8 @@ int runScenario(engine::Engine& engine, const Script& script, float frameTime, s
     if (runner.stopped()) break;
     const std::string problem = std::visit([&](const auto& command) { return runner.run(command); }, line.command);
     if (!problem.empty()) {
-      err << script.file << ':' << line.line << ": " << problem << '\n';
+      // The script's own words come back in the message: control bytes in them are shown escaped.
+      err << engine::printable(script.file + ':' + std::to_string(line.line) + ": " + problem) << '\n';
       return 2;
     }
   }

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "game/scripting/ScriptAccess.h"
+#include "platform/core/Utf8.h"
 
 namespace app {
 namespace {
@@ -233,7 +234,8 @@ ScriptParse parseScript(std::string_view file, std::string_view text) {
       return {std::nullopt, where() + "line longer than " + std::to_string(kMaxScriptLineLength) + " characters"};
     }
     LineParse parsed = parseLine(line);
-    if (!parsed.error.empty()) return {std::nullopt, where() + parsed.error};
+    // The line's own words come back in the message: control bytes in them are shown escaped.
+    if (!parsed.error.empty()) return {std::nullopt, engine::printable(where() + parsed.error)};
     if (parsed.command) script.lines.push_back({lineNumber, std::move(*parsed.command)});
   }
   return {std::move(script), {}};

@@ -34,6 +34,9 @@ struct AppOptions {
   std::optional<int> colours;               // the imported design's colour count
   std::optional<std::pair<int, int>> size;  // the box the imported design fits in, in cells
   std::optional<std::string> out;           // where the imported level file goes
+  std::optional<float> dither;              // the imported design's Floyd-Steinberg strength, 0 to 1
+  std::optional<float> minShare;            // percent of the beads a colour of the imported design needs
+  std::optional<std::string> pattern;       // where the imported design's printable pattern goes
   ScreenSize screen;
 };
 

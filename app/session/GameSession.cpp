@@ -1,5 +1,7 @@
 #include "app/session/GameSession.h"
 
+#include <chrono>
+
 #include "app/session/LevelSource.h"
 #include "content/AdSettings.h"
 #include "game/builders/GameScene.h"
@@ -24,8 +26,14 @@ GameSession::GameSession(const AppOptions& options, const OpenStores& openStores
   } else {
     engine_.screen().resize({static_cast<float>(options.screen.width), static_cast<float>(options.screen.height)});
   }
+  // Away from a window or a page the frames stop, and with them the engine's clock; the time away
+  // that the app-open cap counts is then real time.
+  std::function<double()> adClock;
+  if (!options.headless) {
+    adClock = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+  }
   engine_.services().provide<engine::AdNetwork>(
-      std::make_unique<engine::LocalAdNetwork>(engine_.scene(), content::kLocalAdNetwork));
+      std::make_unique<engine::LocalAdNetwork>(engine_.scene(), content::kLocalAdNetwork, std::move(adClock)));
   engine_.services().provide(std::make_unique<game::AdSettings>(content::kAdSettings));
   if (options.level) {
     engine_.services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, *options.level);

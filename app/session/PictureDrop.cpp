@@ -1,6 +1,8 @@
 #include "app/session/PictureDrop.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "game/art/ArtImport.h"
 #include "game/rooms/PictureOrderButton.h"
@@ -42,6 +44,12 @@ void dropPicture(engine::Engine& engine, const std::filesystem::path& picture) {
   std::optional<std::vector<std::byte>> bytes = engine::readWholeFile(picture, game::kMaxPictureBytes, engine.log());
   if (bytes) {
     dropPicture(engine, *bytes, picture.string());
+    return;
+  }
+  // Missing is no fault for the game's own files, but this is a picture the player named.
+  if (std::error_code error; !std::filesystem::exists(picture, error)) {
+    engine.log().error(picture.string() + ": no such file, so no order was placed");
+    tellWhyNot("there is no such file");
   } else {
     tellWhyNot("it cannot be read");
   }

@@ -4,6 +4,7 @@
 #include "app/session/ScreenDrawing.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/web/BrowserLocalStorage.h"
+#include "platform/backends/web/BrowserSystemSettings.h"
 #include "platform/backends/web/WebHaptics.h"
 #include "platform/backends/web/WebPictureChooser.h"
 #include "platform/render/NullRenderer.h"
@@ -51,11 +52,13 @@ void WebGame::contextChanged(bool lost) {
 }
 
 void WebGame::installBackends(engine::Engine& engine) {
+  engine.application().setCanQuit(false);
   renderer_ = installScreenDrawing(engine, font_, canvas_->width(), canvas_->height());
   // The input works in layout pixels, which the drawing may hold fewer of.
   canvas_->writeScreen(engine.screen());
   fitViewport();
   engine.services().provide<engine::Haptics>(std::make_unique<engine::WebHaptics>());
+  engine.services().provide(engine::browserSystemSettings());
   engine.services().provide<engine::PictureChooser>(std::make_unique<engine::WebPictureChooser>());
   auto audio = std::make_unique<engine::OpenAlAudioDevice>(engine.log());
   audio_ = audio.get();

@@ -24,6 +24,7 @@
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Settings.h"
 #include "platform/backends/web/PersistentFolder.h"
 #include "platform/core/RealTimePacer.h"
 #include "platform/physics/BoxCollider.h"
@@ -225,6 +226,9 @@ EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_y(int index) { return pu
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_tile_x() { return pushTowardTile().x; }
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_tile_y() { return pushTowardTile().y; }
 EMSCRIPTEN_KEEPALIVE int beadshop_painted_tiles() { return paintedTiles(); }
+EMSCRIPTEN_KEEPALIVE int beadshop_reduced_motion() {
+  return page.game && game::reducedMotion(page.game->engine().services()) ? 1 : 0;
+}
 // What the canvas draws: buffer pixels per layout pixel on each axis (dynamic resolution).
 EMSCRIPTEN_KEEPALIVE double beadshop_drawing_scale() { return page.game ? page.game->drawingScale() : 0.0; }
 }

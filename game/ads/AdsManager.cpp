@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/ads/AdSettings.h"
+#include "game/storage/Preferences.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -72,8 +73,9 @@ void AdsManager::retryLoad(int& failures, std::string_view loadName, void (AdsMa
   invoke(loadName, delay, [this, load] { (this->*load)(); });
 }
 
+// The tutorial teaches the game; no advert breaks into it.
 void AdsManager::ShowInterstitial() {
-  if (timer > 0.0f) return;
+  if (timer > 0.0f || inTutorialLevel(services())) return;
   if (!IsInterstitialReady()) {
     LoadInterstitial();
     return;

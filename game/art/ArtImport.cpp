@@ -1,15 +1,23 @@
 #include "game/art/ArtImport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numeric>
 
 #include "game/art/BeadPalette.h"
 #include "game/art/ColourReduction.h"
+#include "game/art/Dithering.h"
 #include "game/art/LevelLayout.h"
 #include "game/art/PictureCells.h"
+#include "game/levelfiles/LevelWarnings.h"
 
 namespace game {
 namespace {
+
+// Two colours closer than this (CIEDE2000) make one bead: a step of 1/255 is about 0.3, and the
+// eye starts to tell colours apart side by side near 2.
+constexpr double kSameBead = 3.0;
 
 engine::Vec3 unpackedRgb(std::uint32_t c) {
   return engine::Vec3(static_cast<float>(c >> 16 & 0xFF), static_cast<float>(c >> 8 & 0xFF),
@@ -61,6 +69,45 @@ std::vector<std::size_t> letterOrder(const std::vector<std::size_t>& names) {
   return order;
 }
 
+// Beads a colour needs to stay its own in a design of `opaque` beads.
+int fewestBeads(float minSharePercent, int opaque) {
+  if (minSharePercent <= 0.0f) return 0;
+  const auto share = static_cast<int>(std::ceil(static_cast<double>(minSharePercent) / 100.0 * opaque));
+  return std::max(share, kFewestColourTiles);
+}
+
+// Per cell, the cluster it takes once dithered between the clusters' own colours: a shade between
+// two of them becomes a mix of both, while a flat area keeps its cluster rather than speckling with
+// the difference between the picture's colour and the bead it is named after. A cluster that the
+// dithering leaves with fewer than `fewest` cells is dropped and the design dithered again without
+// it, as long as two stay. Nothing when fewer than two come out at all.
+std::optional<std::vector<int>> ditheredClusters(const std::vector<std::optional<engine::Lab>>& cells, int width,
+                                                 int height, const std::vector<engine::Lab>& centres, float strength,
+                                                 int fewest) {
+  std::vector<int> active(centres.size());
+  std::iota(active.begin(), active.end(), 0);
+  while (true) {
+    std::vector<engine::Lab> palette;
+    palette.reserve(active.size());
+    for (const int c : active) palette.push_back(centres[static_cast<std::size_t>(c)]);
+    std::vector<int> chosen = ditherCells(cells, width, height, palette, strength);
+    std::vector<int> counts(active.size(), 0);
+    for (const int p : chosen) {
+      if (p >= 0) ++counts[static_cast<std::size_t>(p)];
+    }
+    const auto least = static_cast<std::size_t>(std::min_element(counts.begin(), counts.end()) - counts.begin());
+    if (active.size() > 2 && counts[least] < std::max(fewest, 1)) {
+      active.erase(active.begin() + static_cast<std::ptrdiff_t>(least));
+      continue;
+    }
+    if (std::count_if(counts.begin(), counts.end(), [](int n) { return n > 0; }) < 2) return std::nullopt;
+    for (int& p : chosen) {
+      if (p >= 0) p = active[static_cast<std::size_t>(p)];
+    }
+    return chosen;
+  }
+}
+
 }  // namespace
 
 ArtImportResult importArt(std::span<std::byte> picture, const ArtImportOptions& options) {
@@ -75,8 +122,9 @@ ArtImportResult importArt(std::span<std::byte> picture, const ArtImportOptions& 
   result.pixelArt = cells.pixelArt;
 
   std::map<std::uint32_t, int> seen;  // opaque colour -> cells
+  int opaque = 0;
   for (const engine::Rgba8& cell : cells.cells) {
-    if (cell.a != 0) ++seen[packedRgb(cell)];
+    if (cell.a != 0) ++seen[packedRgb(cell)], ++opaque;
   }
   if (seen.empty()) {
     result.fault = "the picture is clear all over; a design needs opaque pixels";
@@ -87,10 +135,10 @@ ArtImportResult importArt(std::span<std::byte> picture, const ArtImportOptions& 
     return result;
   }
   std::vector<WeightedColour> colours;
-  std::vector<std::uint32_t> keys;
+  std::map<std::uint32_t, std::size_t> indexOf;  // opaque colour -> its entry in `colours`
   for (const auto& [colour, count] : seen) {
+    indexOf[colour] = colours.size();
     colours.push_back({engine::labFromSrgb(unpackedRgb(colour)), count});
-    keys.push_back(colour);
   }
   const int distinct = static_cast<int>(colours.size());
   ReducedColours reduced;
@@ -101,25 +149,54 @@ ArtImportResult importArt(std::span<std::byte> picture, const ArtImportOptions& 
   } else {
     reduced = reduceColoursAsNeeded(colours, kLeastImportColours, options.mostColours);
   }
+  const int fewest = fewestBeads(options.minShare, opaque);
+  mergeClusters(reduced, colours, kSameBead, fewest, kLeastImportColours);
   const std::vector<std::size_t> names = nameColours(reduced.centres, reduced.weights);
-  const std::vector<std::size_t> order = letterOrder(names);
-  std::vector<char> letterOfCluster(names.size());
+
+  // Per cell, its cluster; -1 for an empty cell.
+  std::vector<int> clusterOfCell(cells.cells.size(), -1);
+  for (std::size_t i = 0; i < cells.cells.size(); ++i) {
+    if (cells.cells[i].a != 0) clusterOfCell[i] = reduced.clusterOf[indexOf[packedRgb(cells.cells[i])]];
+  }
+  result.dither =
+      std::clamp(options.dither >= 0.0f ? options.dither : (cells.pixelArt ? 0.0f : kPhotoDither), 0.0f, 1.0f);
+  if (result.dither > 0.0f) {
+    std::vector<std::optional<engine::Lab>> labCells(cells.cells.size());
+    for (std::size_t i = 0; i < cells.cells.size(); ++i) {
+      if (cells.cells[i].a != 0) labCells[i] = colours[indexOf[packedRgb(cells.cells[i])]].colour;
+    }
+    if (auto dithered = ditheredClusters(labCells, cells.width, cells.height, reduced.centres, result.dither, fewest))
+      clusterOfCell = std::move(*dithered);
+  }
+
+  // Clusters by the beads they take, heaviest first, then lettered as the hints need.
+  std::vector<int> tiles(names.size(), 0);
+  for (const int c : clusterOfCell) {
+    if (c >= 0) ++tiles[static_cast<std::size_t>(c)];
+  }
+  std::vector<std::size_t> used;
+  for (std::size_t c = 0; c < names.size(); ++c) {
+    if (tiles[c] > 0) used.push_back(c);
+  }
+  std::stable_sort(used.begin(), used.end(), [&](std::size_t p, std::size_t q) { return tiles[p] > tiles[q]; });
+  std::vector<std::size_t> usedNames;
+  usedNames.reserve(used.size());
+  for (const std::size_t c : used) usedNames.push_back(names[c]);
+  const std::vector<std::size_t> order = letterOrder(usedNames);
+  std::vector<char> letterOfCluster(names.size(), '.');
   LevelDefinition level;
   level.title = options.title;
   for (std::size_t l = 0; l < order.size(); ++l) {
-    const NamedColour& named = beadPalette()[names[order[l]]];
-    letterOfCluster[order[l]] = static_cast<char>('A' + l);
+    const NamedColour& named = beadPalette()[usedNames[order[l]]];
+    letterOfCluster[used[order[l]]] = static_cast<char>('A' + l);
     level.colours.push_back({static_cast<char>('A' + l), std::string(named.name), named.rgb});
-  }
-  std::map<std::uint32_t, char> letterOf;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    letterOf[keys[i]] = letterOfCluster[static_cast<std::size_t>(reduced.clusterOf[i])];
   }
   for (int y = 0; y < cells.height; ++y) {
     std::string row;
     for (int x = 0; x < cells.width; ++x) {
-      const engine::Rgba8& cell = cells.at(x, y);
-      row += cell.a == 0 ? '.' : letterOf[packedRgb(cell)];
+      const int c = clusterOfCell[static_cast<std::size_t>(y) * static_cast<std::size_t>(cells.width) +
+                                  static_cast<std::size_t>(x)];
+      row += c < 0 ? '.' : letterOfCluster[static_cast<std::size_t>(c)];
     }
     level.grid.push_back(row);
   }

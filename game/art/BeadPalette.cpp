@@ -29,12 +29,25 @@ constexpr std::array<NamedColour, 14> kPalette{{
 
 std::span<const NamedColour> beadPalette() { return kPalette; }
 
+const engine::Lab& beadLab(std::size_t bead) {
+  static const std::array<engine::Lab, kPalette.size()> labs = [] {
+    std::array<engine::Lab, kPalette.size()> out{};
+    for (std::size_t n = 0; n < kPalette.size(); ++n) out[n] = engine::labFromSrgb(kPalette[n].rgb);
+    return out;
+  }();
+  return labs[bead];
+}
+
 std::vector<std::size_t> nameColours(const std::vector<engine::Lab>& colours, const std::vector<int>& weights) {
   constexpr std::size_t kNames = kPalette.size();
   constexpr std::size_t kSets = std::size_t{1} << kNames;
   const std::size_t count = std::min(colours.size(), kNames);
-  std::array<engine::Lab, kNames> named{};
-  for (std::size_t n = 0; n < kNames; ++n) named[n] = engine::labFromSrgb(kPalette[n].rgb);
+  // difference[colour][name]: how far the colour is from the bead, as the eye judges it.
+  std::vector<std::array<float, kNames>> difference(count);
+  for (std::size_t c = 0; c < count; ++c) {
+    for (std::size_t n = 0; n < kNames; ++n)
+      difference[c][n] = static_cast<float>(engine::deltaE2000(colours[c], beadLab(n)));
+  }
 
   // cost[set]: the least cost of naming the first popcount(set) colours with the names in `set`.
   constexpr float kNone = std::numeric_limits<float>::max();
@@ -48,8 +61,7 @@ std::vector<std::size_t> nameColours(const std::vector<engine::Lab>& colours, co
     for (std::size_t n = 0; n < kNames; ++n) {
       if (set & (std::size_t{1} << n)) continue;
       const std::size_t next = set | (std::size_t{1} << n);
-      const float c = cost[set] + static_cast<float>(weights[colour]) *
-                                      std::sqrt(engine::labDistanceSquared(colours[colour], named[n]));
+      const float c = cost[set] + static_cast<float>(weights[colour]) * difference[colour][n];
       if (c < cost[next]) {
         cost[next] = c;
         lastName[next] = static_cast<std::uint8_t>(n);

@@ -18,6 +18,9 @@ struct NamedColour {
 // The bead colours an imported design is made of, the ones the built-in levels use among them.
 std::span<const NamedColour> beadPalette();
 
+// Entry `bead` of beadPalette() in CIELAB.
+const engine::Lab& beadLab(std::size_t bead);
+
 // For each of `colours` (heaviest first, with `weights`), a different entry of beadPalette(): the
 // choice with the least total difference, weighted by how much of the design each colour covers.
 std::vector<std::size_t> nameColours(const std::vector<engine::Lab>& colours, const std::vector<int>& weights);

@@ -43,6 +43,44 @@ std::vector<engine::Lab> farthestPointSeeds(const std::vector<WeightedColour>& c
   return seeds;
 }
 
+// The weighted centres of `groups` clusters from the colours' cluster numbers, heaviest first with
+// empty ones dropped, and the mean distance of a colour from its centre.
+ReducedColours gathered(const std::vector<WeightedColour>& colours, const std::vector<std::size_t>& cluster,
+                        std::size_t groups) {
+  ReducedColours out;
+  std::vector<double> L(groups), a(groups), b(groups);
+  std::vector<int> weight(groups, 0);
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const double w = colours[i].weight;
+    L[cluster[i]] += w * colours[i].colour.L;
+    a[cluster[i]] += w * colours[i].colour.a;
+    b[cluster[i]] += w * colours[i].colour.b;
+    weight[cluster[i]] += colours[i].weight;
+  }
+  std::vector<std::size_t> order(groups);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) { return weight[p] > weight[q]; });
+  std::vector<int> renumbered(groups, -1);
+  for (const std::size_t c : order) {
+    if (weight[c] == 0) continue;
+    renumbered[c] = static_cast<int>(out.centres.size());
+    out.centres.push_back({static_cast<float>(L[c] / weight[c]), static_cast<float>(a[c] / weight[c]),
+                           static_cast<float>(b[c] / weight[c])});
+    out.weights.push_back(weight[c]);
+  }
+  double error = 0.0;
+  double total = 0.0;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const int c = renumbered[cluster[i]];
+    out.clusterOf.push_back(c);
+    error += colours[i].weight * static_cast<double>(std::sqrt(engine::labDistanceSquared(
+                                     colours[i].colour, out.centres[static_cast<std::size_t>(c)])));
+    total += colours[i].weight;
+  }
+  out.meanError = total > 0 ? static_cast<float>(error / total) : 0.0f;
+  return out;
+}
+
 }  // namespace
 
 ReducedColours reduceColours(const std::vector<WeightedColour>& colours, int count) {
@@ -73,29 +111,7 @@ ReducedColours reduceColours(const std::vector<WeightedColour>& colours, int cou
     }
   }
 
-  // Heaviest first, empty clusters dropped.
-  std::vector<int> weight(centres.size(), 0);
-  for (std::size_t i = 0; i < colours.size(); ++i) weight[cluster[i]] += colours[i].weight;
-  std::vector<std::size_t> order(centres.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) { return weight[p] > weight[q]; });
-  std::vector<int> renumbered(centres.size(), -1);
-  for (const std::size_t c : order) {
-    if (weight[c] == 0) continue;
-    renumbered[c] = static_cast<int>(out.centres.size());
-    out.centres.push_back(centres[c]);
-    out.weights.push_back(weight[c]);
-  }
-  double error = 0.0;
-  double total = 0.0;
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    out.clusterOf.push_back(renumbered[cluster[i]]);
-    error += static_cast<float>(colours[i].weight) *
-             std::sqrt(engine::labDistanceSquared(colours[i].colour, centres[cluster[i]]));
-    total += colours[i].weight;
-  }
-  out.meanError = static_cast<float>(error / total);
-  return out;
+  return gathered(colours, cluster, centres.size());
 }
 
 ReducedColours reduceColoursAsNeeded(const std::vector<WeightedColour>& colours, int least, int most) {
@@ -104,6 +120,53 @@ ReducedColours reduceColoursAsNeeded(const std::vector<WeightedColour>& colours,
     if (reduced.meanError <= kGoodEnough) return reduced;
   }
   return reduceColours(colours, most);
+}
+
+void mergeClusters(ReducedColours& reduced, const std::vector<WeightedColour>& colours, double sameBelow,
+                   int fewestWeight, int least) {
+  const auto minimum = static_cast<std::size_t>(std::max(least, 1));
+  while (reduced.centres.size() > minimum) {
+    const std::size_t count = reduced.centres.size();
+    // The closest pair, and each cluster's nearest other.
+    double closest = std::numeric_limits<double>::max();
+    std::size_t closestHeavy = 0, closestLight = 0;
+    std::vector<std::size_t> nearestOther(count, 0);
+    std::vector<double> nearestDifference(count, std::numeric_limits<double>::max());
+    for (std::size_t p = 0; p < count; ++p) {
+      for (std::size_t q = p + 1; q < count; ++q) {
+        const double d = engine::deltaE2000(reduced.centres[p], reduced.centres[q]);
+        if (d < closest) {
+          closest = d;
+          closestHeavy = p;  // clusters come heaviest first
+          closestLight = q;
+        }
+        if (d < nearestDifference[p]) {
+          nearestDifference[p] = d;
+          nearestOther[p] = q;
+        }
+        if (d < nearestDifference[q]) {
+          nearestDifference[q] = d;
+          nearestOther[q] = p;
+        }
+      }
+    }
+    std::size_t from = 0, into = 0;
+    if (closest < sameBelow) {
+      from = closestLight;
+      into = closestHeavy;
+    } else if (reduced.weights.back() < fewestWeight) {
+      from = count - 1;
+      into = nearestOther[from];
+    } else {
+      return;
+    }
+    std::vector<std::size_t> cluster(colours.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+      const auto c = static_cast<std::size_t>(reduced.clusterOf[i]);
+      cluster[i] = c == from ? into : c;
+    }
+    reduced = gathered(colours, cluster, count);
+  }
 }
 
 }  // namespace game

@@ -28,4 +28,12 @@ ReducedColours reduceColours(const std::vector<WeightedColour>& colours, int cou
 // barely tells apart on a bead, else `most`.
 ReducedColours reduceColoursAsNeeded(const std::vector<WeightedColour>& colours, int least, int most);
 
+// Merges clusters of `reduced` (made from `colours`) into others until no two centres lie closer
+// than `sameBelow` (CIEDE2000), which would be two beads nobody tells apart, and none weighs less
+// than `fewestWeight`, which would cost a machine trip for a handful of beads: the lighter of the
+// closest pair, then the lightest cluster, goes into its nearest neighbour. At least `least`
+// clusters stay. Centres are the weighted means of their colours again, heaviest first.
+void mergeClusters(ReducedColours& reduced, const std::vector<WeightedColour>& colours, double sameBelow,
+                   int fewestWeight, int least);
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string_view>
 
@@ -98,6 +99,33 @@ engine::Texture sound(bool on) {
     } else {
       mark = std::min({mark, segment(p, {40, 26}, {52, 38}, 3.5f), segment(p, {40, 38}, {52, 26}, 3.5f)});
     }
+    return over(colour, withCoverage(engine::Vec3(1.0f), coverage(mark) * colour.w));
+  });
+}
+
+engine::Texture gear() {
+  constexpr float kTeeth = 8.0f;
+  constexpr float kWholeTurn = 2.0f * std::numbers::pi_v<float>;
+  return draw([](Vec2 p) {
+    Vec4 colour = withCoverage({0.30f, 0.34f, 0.44f}, coverage(circle(p, {32, 32}, 30)));
+    const Vec2 d = p - Vec2(32.0f);
+    // The teeth: a ring whose outer edge steps out where the angle falls on a tooth.
+    const float turn = std::atan2(d.y, d.x) / kWholeTurn * kTeeth;
+    const float onTooth = std::abs(turn - std::round(turn)) < 0.25f ? 1.0f : 0.0f;
+    const float outer = glm::length(d) - (15.0f + 5.0f * onTooth);
+    const float wheel = std::max(outer, -(glm::length(d) - 6.0f));
+    return over(colour, withCoverage(engine::Vec3(1.0f), coverage(wheel) * colour.w));
+  });
+}
+
+engine::Texture music(bool on) {
+  const engine::Vec3 disc = on ? engine::Vec3(0.24f, 0.52f, 0.80f) : engine::Vec3(0.55f, 0.57f, 0.62f);
+  return draw([&](Vec2 p) {
+    Vec4 colour = withCoverage(disc, coverage(circle(p, {32, 32}, 30)));
+    // Two beamed eighth notes.
+    float mark = std::min({circle(p, {23, 21}, 5), circle(p, {40, 18}, 5), segment(p, {27, 22}, {27, 44}, 3),
+                           segment(p, {44, 19}, {44, 41}, 3), segment(p, {27, 44}, {44, 41}, 5)});
+    if (!on) mark = std::min(mark, segment(p, {14, 14}, {50, 50}, 3.5f));
     return over(colour, withCoverage(engine::Vec3(1.0f), coverage(mark) * colour.w));
   });
 }

@@ -1,6 +1,7 @@
 #include "game/assets/SceneAssets.h"
 
 #include "game/Tunables.h"
+#include "game/art/ColourVision.h"
 #include "game/assets/ArtPicture.h"
 #include "game/assets/GreyPicture.h"
 #include "game/assets/Icons.h"
@@ -58,7 +59,10 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
   assets.sprites = {
       {"soundOn", iconSprite("soundOn", icons::sound(true))},
       {"soundOff", iconSprite("soundOff", icons::sound(false))},
+      {"musicOn", iconSprite("musicOn", icons::music(true))},
+      {"musicOff", iconSprite("musicOff", icons::music(false))},
       {"coin", iconSprite("coin", icons::coin())},
+      {"gear", iconSprite("gear", icons::gear())},
       // Popups are opaque: nothing of the scene shows through their text.
       {"panel", flatSprite("panel", {1, 1, 1, 1})},
       {"fill", flatSprite("fill", {1, 1, 1, 1})},
@@ -69,8 +73,12 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
     for (const auto& colour : level.colours) {
       look.letters.push_back({colourMaterial(glm::mix(colour.rgb, engine::Vec3(1.0f), 0.55f)),
                               colourMaterial(glm::mix(colour.rgb, engine::Vec3(1.0f, 1.0f, 0.6f), 0.25f)),
-                              colourMaterial(colour.rgb)});
+                              colourMaterial(colour.rgb), colourMaterial(engine::Vec3(1.0f)),
+                              colourMaterial(engine::Vec3(1.0f))});
     }
+    std::vector<engine::Vec3> colours;
+    for (const auto& colour : level.colours) colours.push_back(colour.rgb);
+    look.coloursLookAlike = anyLookAlike(colours);
     look.picture = engine::Sprite::create(level.title, std::make_shared<engine::Texture>(artPicture(level)));
     look.greyPicture = engine::Sprite::create(level.title + " grey",
                                               std::make_shared<engine::Texture>(greyPicture(*look.picture->texture)));

@@ -19,11 +19,17 @@ struct SceneAssets {
     engine::MaterialHandle tile;       // a tile before a bead is placed
     engine::MaterialHandle highlight;  // a tile while its machine loads
     engine::MaterialHandle bead;
+    // The tile and highlight with the letter on them, for the symbols setting: white, their
+    // pictures made when the symbols first show.
+    engine::MaterialHandle symbolTile;
+    engine::MaterialHandle symbolHighlight;
   };
   struct LevelLook {
     std::vector<LetterLook> letters;
     engine::SpriteHandle picture;      // the finished art, also the keychain the customer asks for
     engine::SpriteHandle greyPicture;  // the gallery's preview of the art while it is being made
+    // Two of its colours look alike to a common colour-vision deficiency.
+    bool coloursLookAlike = false;
   };
 
   std::vector<LevelDefinition> levels;

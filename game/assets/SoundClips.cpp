@@ -167,6 +167,49 @@ Samples loading(engine::Random& random) {
   return finished(std::move(sound), 0.35f);
 }
 
+// The pitch of a note by its MIDI number: 60 is middle C, 69 the A of 440 Hz.
+float midi(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
+
+// The background loop: eight bars at 96 beats a minute, 20 s, round C, A minor, F and G twice,
+// each time with another pattern over the chord. Soft plucked notes and a round bass, with no
+// drum, so that it stays behind the effects; the notes still ringing at the end are folded onto
+// the start, so the loop has no seam.
+Samples music(engine::Random& random) {
+  constexpr float kBeat = 60.0f / 96.0f;
+  constexpr int kBars = 8;
+  constexpr float kSeconds = kBars * 4 * kBeat;
+  // Per chord: its root in the bass and three notes for the patterns.
+  struct Chord {
+    int bass;
+    std::array<int, 3> tones;
+  };
+  constexpr std::array<Chord, 4> kChords{
+      {{48, {60, 64, 67}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {59, 62, 67}}}};
+  // Eighth notes by index into the chord's tones, an octave up from 3; -1 rests.
+  constexpr std::array<std::array<int, 8>, 2> kPatterns{{{0, 1, 2, 3, 2, 1, 2, 1}, {3, -1, 2, 1, 0, 1, 2, -1}}};
+  Samples sound;
+  for (int bar = 0; bar < kBars; ++bar) {
+    const Chord& chord = kChords[static_cast<std::size_t>(bar % 4)];
+    const auto& pattern = kPatterns[static_cast<std::size_t>(bar / 4)];
+    const float start = static_cast<float>(bar) * 4 * kBeat;
+    for (const float beat : {0.0f, 2.0f}) {
+      const int bass = beat == 0.0f ? chord.bass : chord.bass + 7;
+      synth::mixInto(sound, note(midi(bass), 2 * kBeat, 0.5f, random), 0.5f, start + beat * kBeat);
+    }
+    for (std::size_t eighth = 0; eighth < pattern.size(); ++eighth) {
+      const int step = pattern[eighth];
+      if (step < 0) continue;
+      const int pitch = step == 3 ? chord.tones[0] + 12 : chord.tones[static_cast<std::size_t>(step)];
+      synth::mixInto(sound, note(midi(pitch), 0.6f, 0.18f, random), 0.22f,
+                     start + static_cast<float>(eighth) * kBeat / 2);
+    }
+  }
+  const auto length = static_cast<std::size_t>(kSeconds * synth::kSampleRate);
+  for (std::size_t i = length; i < sound.size(); ++i) sound[i - length] += sound[i];
+  sound.resize(length);
+  return finished(std::move(sound), 0.3f);
+}
+
 }  // namespace
 
 std::map<std::string, engine::AudioClipHandle> synthesisedClips() {
@@ -187,6 +230,7 @@ std::map<std::string, engine::AudioClipHandle> synthesisedClips() {
       {"capture", capture},
       {"ironSteam", ironSteam},
       {"loading", loading},
+      {"music", music},
   };
   std::map<std::string, engine::AudioClipHandle> clips;
   for (const auto& [name, make] : makers) clips[name] = synth::clipFrom(name, make(random));

@@ -23,21 +23,25 @@ class SoundManager : public engine::Component {
   // The looping loading hum on the child "LoadingSound": machines and the dustbin start and stop it,
   // SoundUpdate sets its volume. Set, like the clips, by the scene builder.
   engine::Ref<engine::AudioSource> loadDiamondSound;
+  // The quiet background loop on the child "Music", from the first frame on, stopped while the
+  // application is paused; heard only while both sound and music are on.
+  engine::Ref<engine::AudioSource> music;
   engine::AudioClipHandle buttonClickSound;    // a button press
   engine::AudioClipHandle LevelCompleteSound;  // the level-complete screen
   engine::AudioClipHandle completeColor;       // a colour of the design complete
   engine::AudioClipHandle SetDiamondSound;     // a bead set on a tile
   engine::AudioClipHandle collectCoinSound;    // a coin picked up, and the photo's reward
-  engine::AudioClipHandle playerRunSound;      // a footstep, for PlayFootSound, which nothing calls
-  engine::AudioClipHandle ArtViewSound;        // for ArtView_Sound, which nothing calls
-  engine::AudioClipHandle FrameSound;          // for Frame_Sound, which nothing calls
+  engine::AudioClipHandle playerRunSound;      // a footstep, at each footfall of the run; softer than a bead
+  engine::AudioClipHandle ArtViewSound;        // the camera setting off to the art at the win
+  engine::AudioClipHandle FrameSound;          // the pressed art landing back on the keychain holder
   engine::AudioClipHandle FireWorkSound;       // the fireworks as the art reaches the stand
-  engine::AudioClipHandle UnlockNewArtSound;   // for UnlockNewArt_Sound, which nothing calls
+  engine::AudioClipHandle UnlockNewArtSound;   // a win that opens the next gallery door
   engine::AudioClipHandle CaptureSound;        // the photo's shutter
   engine::AudioClipHandle TronSteamSound;      // the iron's steam, at every dash
 
   void onCreate() override;
   void onFirstFrame() override;
+  void onApplicationPause(bool paused) override;
 
   void BtnClick_Sound() { playOnce(buttonClickSound); }
   void LevelComplete_Sound() { playOnce(LevelCompleteSound); }
@@ -54,6 +58,9 @@ class SoundManager : public engine::Component {
 
   int GetSound() const;
   void SetSound(int Val);
+  // The stored music setting, 1 on; set like the sound, then applied by SoundUpdate.
+  int GetMusic() const;
+  void SetMusic(int Val);
   void SoundUpdate();
   void SoftVibration();
 

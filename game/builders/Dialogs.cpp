@@ -15,9 +15,10 @@ void buildExitDialog(engine::SceneObject& canvas, GameManager& game, const Scene
   engine::SceneObject& exitPopup = popup(exit, "ExitPopup", kCentre, {0, 0}, {800, 500}, assets);
   game.ExitPanel = exit;
   game.ExitPopup = exitPopup;
-  panelText(exitPopup, "Question", kCentre, {0, 110}, {740, 120}, "Quit the game?", 56);
-  bindButton<&GameManager::ExitYesButtonClick>(
-      labelledButton(exitPopup, "Yes", kCentre, {-180, -110}, {300, kButtonHeight}, "Yes", assets));
+  game.ExitQuestion = panelText(exitPopup, "Question", kCentre, {0, 110}, {740, 150}, "Quit the game?", 56);
+  game.ExitYes = bindButton<&GameManager::ExitYesButtonClick>(
+                     labelledButton(exitPopup, "Yes", kCentre, {-180, -110}, {300, kButtonHeight}, "Yes", assets))
+                     .object();
   bindButton<&GameManager::ExitNoButtonClick>(
       labelledButton(exitPopup, "No", kCentre, {180, -110}, {300, kButtonHeight}, "No", assets));
 }

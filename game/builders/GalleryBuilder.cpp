@@ -6,6 +6,7 @@
 #include "game/builders/Build.h"
 #include "game/builders/Decor.h"
 #include "game/builders/ScreenWidgets.h"
+#include "game/rooms/PatternPad.h"
 #include "game/rooms/StoreManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -94,6 +95,26 @@ engine::SceneObject& playDoor(engine::SceneObject& slot, const SceneAssets& asse
   return door;
 }
 
+// The pad in front of the frame of the player's own won picture, in the play door's place: a
+// floor trigger with a sign, whose PatternPad hands the player the design's bead pattern.
+engine::SceneObject& patternPad(engine::SceneObject& slot, const SceneAssets& assets, const LevelDefinition& design) {
+  engine::SceneObject& pad = build::child(slot, "PatternPad", {0.0f, kDoorHeight / 2, kDoorFromRoomStart});
+  auto& trigger = pad.add<engine::BoxCollider>();
+  trigger.setTrigger(true);
+  trigger.setSize({kDoorSide, kDoorHeight, kDoorSide});
+  pad.add<engine::Canvas>(engine::CanvasSpace::World).setSize({kDoorSide, kDoorSide});
+  auto& sign = build::screenElement<engine::Text>(pad, "Sign", {0.5f, 1.0f}, {0.0f, 0.1f}, {kDoorSide + 0.4f, 0.4f});
+  sign.setFontSize(0.09f);
+  widgets::outline(sign);
+  sign.setText(PatternPad::kLabel);
+  auto& component = pad.add<PatternPad>();
+  component.design = design;
+  component.label = sign;
+  dressDoor(pad, assets);
+  pad.setActive(false);
+  return pad;
+}
+
 struct Slot {
   engine::SceneObject* root;
   engine::SceneObject* art;
@@ -129,6 +150,7 @@ void addSlot(engine::SceneObject& room, StoreManager& store, const SceneAssets& 
     store.CustomOrderGrey = assets.looks[level].greyPicture;
     store.CustomOrderLock = *slot.lock;
     store.CustomOrderWon = !assets.customOrderPending;
+    store.CustomOrderPattern = patternPad(*slot.root, assets, assets.levels[level]);
     return;
   }
   store.ArtList.emplace_back(*slot.art);

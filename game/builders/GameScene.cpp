@@ -13,6 +13,8 @@
 #include "game/builders/PlayPopups.h"
 #include "game/builders/PlayerBuilder.h"
 #include "game/builders/PoseScreens.h"
+#include "game/builders/ScreenCoverBuilder.h"
+#include "game/builders/SettingsPanel.h"
 #include "game/builders/StartingRoom.h"
 #include "game/builders/TopPanel.h"
 #include "game/builders/UpgradePanel.h"
@@ -36,8 +38,12 @@ void buildManagers(engine::Scene& scene, const SceneAssets& assets) {
   auto& loading = build::child(sound, "LoadingSound").add<engine::AudioSource>();
   loading.clip = assets.clip("loading");
   loading.loop = true;
+  auto& music = build::child(sound, "Music").add<engine::AudioSource>();
+  music.clip = assets.clip("music");
+  music.loop = true;
   auto& manager = sound.add<SoundManager>();
   manager.loadDiamondSound = loading;
+  manager.music = music;
   manager.buttonClickSound = assets.clip("buttonClick");
   manager.LevelCompleteSound = assets.clip("levelComplete");
   manager.completeColor = assets.clip("completeColor");
@@ -50,7 +56,7 @@ void buildManagers(engine::Scene& scene, const SceneAssets& assets) {
   manager.UnlockNewArtSound = assets.clip("unlockNewArt");
   manager.CaptureSound = assets.clip("capture");
   manager.TronSteamSound = assets.clip("ironSteam");
-  scene.create("AdsManager").add<AdsManager>();
+  scene.create("AdsManager").add<AdsManager>().adsSpawnInterval = tunables::kInterstitialInterval;
   scene.create("Analytics").add<Analytics_Init>();
 }
 
@@ -108,8 +114,11 @@ void buildGameScene(engine::Scene& scene, const SceneAssets& assets) {
   buildHintArrow(player, game, assets);
   buildGameManager(game, *player.get<PlayerController>(), assets);
   buildWinScreens(*screens.canvas, game, room, assets);
+  // Over every other screen.
+  buildScreenCover(*screens.canvas);
+  buildSettingsCard(*screens.canvas, assets);
   buildNoticeLine(scene, assets);
-  scene.create("SaveLoad").add<SaveLoad>();
+  game.SavedArt = scene.create("SaveLoad").add<SaveLoad>();
 }
 
 }  // namespace game

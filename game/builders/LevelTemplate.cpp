@@ -12,6 +12,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/level/MachineControllerStates.h"
+#include "game/level/Money.h"
 #include "game/level/UpgradeControllar.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -42,12 +43,14 @@ MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& a
   auto& machine = object.add<MachineController>();
   auto& trigger = object.add<engine::BoxCollider>();
   trigger.setTrigger(true);
-  trigger.setSize({0.9f, 1.0f, 0.9f});
+  trigger.setSize({tunables::kMachinePadSide, 1.0f, tunables::kMachinePadSide});
   trigger.setCenter({0.0f, 0.5f, 0.0f});
   machine.MachineAnim = object.add<engine::Animator>();
 
   engine::SceneObject& body = build::child(object, "Body", {0.0f, 0.55f, -0.75f});
   build::addMesh(body, assets.mesh("machine"), assets.material("machine"));
+  // Solid, so that the character stops at the machine instead of coming to rest inside it.
+  body.add<engine::BoxCollider>().setSize({0.9f, 1.1f, 0.7f});
   build::addMesh(build::child(body, "Colour", {0.0f, -0.27f, -0.36f}, Vec3(0.8f, 0.45f, 0.05f)), assets.mesh("ground"),
                  look.tile);
   // The hopper on top shows the colour from afar and shakes while the machine hands out beads.
@@ -91,6 +94,8 @@ MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& a
   machine.DiamondAlphabet = key;
   machine.HighLightMetrial = look.highlight;
   machine.UnHighLightMetrial = look.tile;
+  machine.SymbolHighLightMetrial = look.symbolHighlight;
+  machine.SymbolUnHighLightMetrial = look.symbolTile;
   return machine;
 }
 
@@ -137,7 +142,7 @@ engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& a
   build::addMesh(bin, assets.mesh("bin"), assets.material("bin"));
   auto& trigger = bin.add<engine::BoxCollider>();
   trigger.setTrigger(true);
-  trigger.setSize({0.9f, 1.0f, 0.9f});
+  trigger.setSize({tunables::kDustbinPadSide, 1.0f, tunables::kDustbinPadSide});
   trigger.setCenter({0.0f, 0.5f, 0.0f});
   engine::SceneObject& marker = build::inactiveChild(bin, "Marker", {0.0f, 1.6f, 0.0f});
   build::addMesh(marker, assets.mesh("arrow"), assets.material("arrow"));
@@ -158,7 +163,7 @@ engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& a
 // to its centre arrives before the fill opens the panel and stops the character. The trigger
 // starts above the ground, so that only what walks onto the pad touches it.
 UpgradeControllar& buildUpgradeZone(engine::SceneObject& level, const SceneAssets& assets, engine::Vec2 position) {
-  constexpr float kSide = 0.4f;
+  constexpr float kSide = tunables::kUpgradePadSide / UpgradeControllar::kRestingScale;
   constexpr float kCanvasUnits = 40.0f;
   engine::SceneObject& zone =
       build::child(level, "UpgradeZone", ground(position), Vec3(UpgradeControllar::kRestingScale));
@@ -189,11 +194,13 @@ UpgradeControllar& buildUpgradeZone(engine::SceneObject& level, const SceneAsset
   return pad;
 }
 
-// Coins a little above the ground; each flies to the character a second after the level appears.
+// Coins a little above the ground; each flies to the character a second after play starts.
 void buildCoins(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition) {
   constexpr float kCoinHeight = 0.6f;
-  for (const engine::Vec2 position : definition.coins) {
-    dressCoin(build::child(level, "Coin", ground(position, kCoinHeight)), assets);
+  for (std::size_t i = 0; i < definition.coins.size(); ++i) {
+    engine::SceneObject& coin = build::child(level, "Coin", ground(definition.coins[i], kCoinHeight));
+    dressCoin(coin, assets);
+    coin.get<Money>()->index = static_cast<int>(i);
   }
 }
 

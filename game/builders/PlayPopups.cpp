@@ -13,9 +13,10 @@ using namespace widgets;
 
 void buildPlayPopups(engine::SceneObject& canvas, GameManager& game, PlayerController& player,
                      const SceneAssets& assets) {
-  engine::SceneObject& bubble = popup(canvas, "HintBubble", kTop, {0, -330}, {820, 160}, assets);
+  // Clear of the music button at the left, under the top band.
+  engine::SceneObject& bubble = popup(canvas, "HintBubble", kTop, {0, -330}, {680, 160}, assets);
   game.hintTextBg = bubble;
-  game.hintTextView = panelText(bubble, "HintText", kCentre, {0, 0}, {780, 140}, "", 52);
+  game.hintTextView = panelText(bubble, "HintText", kCentre, {0, 0}, {650, 140}, "", 48);
 
   engine::SceneObject& complete = popup(canvas, "CompleteColorPopup", kCentre, {0, 300}, {700, 160}, assets);
   player.CompleteColorPopup = complete.transform();

@@ -12,6 +12,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Animator.h"
+#include "platform/render/ProceduralMotion.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Text.h"
@@ -44,6 +45,10 @@ engine::SceneObject& buildPlayer(engine::Scene& scene, const SceneAssets& assets
   object.add<CarriedStackFit>();
   player.Lastlevel = assets.campaignLevels();
   player.CoinPrefab = coinTemplate(assets);
+  // Footsteps on the run's footfalls, where an animation would call PlayFootSound from its events.
+  object.get<engine::ProceduralMotion>()->setOnFootfall([runner = engine::Ref<PlayerController>(player)] {
+    if (runner) runner->PlayFootSound();
+  });
   return object;
 }
 

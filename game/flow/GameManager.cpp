@@ -2,13 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "game/LetterKey.h"
 #include "game/audio/SoundManager.h"
+#include "game/flow/SaveLoad.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/storage/Settings.h"
 #include "game/storage/StoredValues.h"
 #include "game/ui/UICoinAnimation.h"
 #include "platform/core/Application.h"
@@ -29,6 +34,7 @@ void GameManager::onCreate() {
   Inst = this;
   auto& store = preferences(services());
   keepStoredInt(services(), keys::TOTALMONEY, TOTALMONEY, kMoneyBounds);
+  payOwedReward();
   keepStoredInt(services(), keys::CURRENTLEVEL, 0);
 
   const auto& templates = TESTLevel ? TESTLevelList : LevelList;
@@ -40,8 +46,15 @@ void GameManager::onCreate() {
     n = fallback;
     store.setInt(keys::CURRENTLEVEL, n);
   }
+  // The furthest level is never behind the one being played: a level the player was sent to counts
+  // as reached.
+  const int campaign = PlayerC ? PlayerC->Lastlevel : static_cast<int>(templates.size());
+  if (keepStoredInt(services(), keys::FURTHESTLEVEL, n, {0, std::max(0, campaign - 1)}) < n) {
+    store.setInt(keys::FURTHESTLEVEL, n);
+  }
+  playedLevel = TESTLevel || !PlayingCustomOrder() ? n : CustomOrderLevel;
   if (!templates.empty()) {
-    const int played = TESTLevel ? n : PlayedLevel();
+    const int played = playedLevel;
     engine::SceneObject& level = scene().instantiate(templates[static_cast<std::size_t>(played)]);
     Level = level;
     level.transform().setPosition(kLevelPosition);
@@ -63,15 +76,24 @@ void GameManager::onCreate() {
   unlockedkeychain.clear();
 }
 
+void GameManager::payOwedReward() {
+  auto& store = preferences(services());
+  if (!store.hasKey(keys::REWARDOWED)) return;
+  const int owed = keepStoredInt(services(), keys::REWARDOWED, 0, kMoneyBounds);
+  if (owed == 0) return;
+  store.setInt(keys::REWARDOWED, 0);
+  store.setInt(keys::TOTALMONEY, boundedSum(store.getInt(keys::TOTALMONEY), owed, kMoneyBounds));
+  log().info(fmt::format("Paid the {} coins of a level won before the game was left", owed));
+}
+
 bool GameManager::PlayingCustomOrder() const {
   return CustomOrderLevel >= 0 && CustomOrderLevel < static_cast<int>(LevelList.size()) &&
          storedLevel(services()) != kTutorialLevel;
 }
 
-int GameManager::PlayedLevel() const { return PlayingCustomOrder() ? CustomOrderLevel : storedLevel(services()); }
-
 void GameManager::onFirstFrame() {
   if (soundBtn && SoundManager::Inst) soundBtn->setSprite(SoundManager::Inst->GetSound() == 1 ? soundOn : soundOff);
+  if (musicBtn && SoundManager::Inst) musicBtn->setSprite(SoundManager::Inst->GetMusic() == 1 ? musicOn : musicOff);
   updateMoney(0);
   updateUpgradeData();
   // The stored progress tells which art was finished last; a tutorial or first level has none yet.
@@ -80,9 +102,9 @@ void GameManager::onFirstFrame() {
 
 bool GameManager::ShowLastFinishedArt() {
   const auto& store = preferences(services());
-  const int next = store.getInt(keys::CURRENTLEVEL);
+  const int next = furthestLevel(services());
   int entry = -1;
-  // Art picture k belongs to level k + 1, so the level before the stored one is entry next - 2.
+  // Art picture k belongs to level k + 1, so the level before the furthest reached is entry next - 2.
   if (next >= 2) entry = next - 2;
   if (next == 1 && store.getInt(keys::COMPLETEALLLEVEL) == 1 && PlayerC) entry = PlayerC->Lastlevel - 2;
   if (!ArtImages || entry < 0 || entry >= static_cast<int>(CompletedArtList.size())) return false;
@@ -113,15 +135,15 @@ void GameManager::TapToStart() {
       for (const std::size_t locked : {std::size_t{0}, std::size_t{2}}) {
         MachineController* machine = machines[locked].get();
         if (!machine) continue;
-        if (engine::Collider* trigger = machine->trigger()) trigger->setEnabled(false);
-        if (machine->Lock) machine->Lock->setActive(true);
+        machine->setRefusing(true);
         if (machine->PercentageText) machine->PercentageText->object().setActive(false);
       }
       if (machines[1]) hint(machines[1]->transform(), 1);
-      if (hintTextView) hintTextView->setText("Get Black color bead");
+      if (hintTextView) hintTextView->setText("Get " + hintColour("B", symbolsShown(services())) + " color bead");
     }
   }
   if (floatingJoystick) floatingJoystick->setActive(true);
+  if (musicBtn) musicBtn->object().setActive(true);
 }
 
 void bindScript(ScriptBinding& script, const GameManager*) {
@@ -153,12 +175,16 @@ void bindScript(ScriptBinding& script, const GameManager*) {
       .field<&G::SelectedBtnRingList>("SelectedBtnRingList")
       .field<&G::CurrentLevelText>("CurrentLevelText")
       .field<&G::soundBtn>("soundBtn")
+      .field<&G::musicBtn>("musicBtn")
       .field<&G::hintArrow>("hintArrow")
       .field<&G::hintTarget>("hintTarget")
       .field<&G::hintTextBg>("hintTextBg")
       .field<&G::hintTextView>("hintTextView")
       .field<&G::ExitPanel>("ExitPanel")
       .field<&G::ExitPopup>("ExitPopup")
+      .field<&G::ExitQuestion>("ExitQuestion")
+      .field<&G::ExitYes>("ExitYes")
+      .field<&G::SavedArt>("SavedArt")
       .field<&G::KeychainPos>("KeychainPos")
       .field<&G::ParticleOnFrame>("ParticleOnFrame")
       .field<&G::KeychainScrallviewpanel>("KeychainScrallviewpanel")
@@ -184,6 +210,7 @@ void bindScript(ScriptBinding& script, const GameManager*) {
       .operation<&G::StackWatchVideoClick>("StackWatchVideoClick")
       .operation<&G::SpeedWatchVideoClick>("SpeedWatchVideoClick")
       .operation<&G::OnSoundButtonclick>("OnSoundButtonclick")
+      .operation<&G::OnMusicButtonclick>("OnMusicButtonclick")
       .operation<&G::ExitYesButtonClick>("ExitYesButtonClick")
       .operation<&G::ExitNoButtonClick>("ExitNoButtonClick")
       .operation<&G::ShowPose>("ShowPose")

@@ -24,6 +24,7 @@ class Text;
 namespace game {
 
 class PlayerController;
+class SaveLoad;
 class UICoinAnimation;
 
 // The scene-wide controller: level start-up, the tutorial hints, money and upgrades, the win.
@@ -31,7 +32,7 @@ class GameManager : public engine::Component {
  public:
   inline static engine::Ref<GameManager> Inst;  // this manager, from its creation on
   // Where the level's clone is placed.
-  static constexpr engine::Vec3 kLevelPosition{9.98f, 0.49f, -1.573f};
+  static constexpr engine::Vec3 kLevelPosition = tunables::kLevelPosition;
 
   // Scene references are wired by the scene builder unless their comment names another writer.
   // "Unused": nothing sets, reads or writes it.
@@ -92,6 +93,9 @@ class GameManager : public engine::Component {
   engine::Ref<engine::Image> soundBtn;         // the sound button's face
   engine::SpriteHandle soundOn;                // its face while the stored sound setting is 1
   engine::SpriteHandle soundOff;               // its face otherwise
+  engine::Ref<engine::Image> musicBtn;         // the music button's face, under the sound button; TapToStart shows it
+  engine::SpriteHandle musicOn;                // its face while the stored music setting is 1
+  engine::SpriteHandle musicOff;               // its face otherwise
   // The tutorial's hints.
   bool isHint = false;                         // hints show; TapToStart sets it, true only in the tutorial level
   engine::Ref<engine::SceneObject> hintArrow;  // a 3D arrow over the character; onFrame turns it to hintTarget
@@ -103,6 +107,9 @@ class GameManager : public engine::Component {
   // Backdrop of the exit dialog, active while it is open, and its box, scaled between 0 and 1.
   engine::Ref<engine::SceneObject> ExitPanel;    // the backdrop
   engine::Ref<engine::SceneObject> ExitPopup;    // the box
+  engine::Ref<engine::Text> ExitQuestion;        // its question; where the host cannot quit, Yes says it saved
+  engine::Ref<engine::SceneObject> ExitYes;      // its Yes button, hidden once it has saved
+  engine::Ref<SaveLoad> SavedArt;                // the painted-art save, which Yes writes where it cannot quit
   engine::Ref<engine::SceneObject> KeychainPos;  // unused
   // The win, the keychain choice and the pose photo.
   engine::Ref<engine::SceneObject> ParticleOnFrame;          // the fireworks at the stand, started as the art arrives
@@ -129,11 +136,12 @@ class GameManager : public engine::Component {
   int CustomOrderLevel = -1;
 
   void onCreate() override;
-  // The entry of the template list in play: the waiting custom order, else the stored level.
-  int PlayedLevel() const;
+  // The entry of the template list in play, cloned at creation: the waiting custom order, else the
+  // stored level. A play door or a win changes the stored level before the scene reloads.
+  int PlayedLevel() const { return playedLevel; }
   bool PlayingCustomOrder() const;
   // Shows in ArtImages the art of the campaign level finished last, as the stored progress tells it:
-  // the level before the stored one, or the last once every level is done. Returns false, leaving
+  // the level before the furthest one reached, or the last once every level is done. Returns false, leaving
   // the picture as it was, when no level is finished yet.
   bool ShowLastFinishedArt();
   void onFirstFrame() override;
@@ -145,6 +153,8 @@ class GameManager : public engine::Component {
   void ExitYesButtonClick();
   void ExitNoButtonClick();
   void OnSoundButtonclick();
+  // Switches the background music on or off; the sound setting still silences it.
+  void OnMusicButtonclick();
 
   void updateMoney(int val);
   void updateUpgradeData();
@@ -176,10 +186,14 @@ class GameManager : public engine::Component {
   const std::vector<int>& unlockedKeychains() const { return unlockedkeychain; }
 
  private:
+  // Pays the reward that a win stored and the photo did not pay: the run ended between the two.
+  void payOwedReward();
   engine::Routine hidePopup();
   void backKey();
   // One frame of the win's field-of-view widening; runs only while it is under way.
   void widenFieldOfViewOnWin();
+  // A win of the campaign's furthest level, which opens the next gallery door.
+  bool winUnlockedSlot() const;
   // What play left on the screen goes as the camera leaves for the win: popups, hint, arrow.
   void clearPlayScreens();
   // The end of the pressing: the keychain list with keychain 0 chosen, and the camera tilts.
@@ -192,15 +206,19 @@ class GameManager : public engine::Component {
   // An upgrade's effect on the stored values, shared by the purchase and the video reward.
   void growStack();
   void growSpeed();
+  // The stored speed is the top one, which no upgrade passes.
+  bool speedAtTop() const;
   using Growth = void (GameManager::*)();
   void buyUpgrade(std::string_view priceKey, Growth grow);
   void watchVideoFor(Growth grow);
   void showPopup(engine::SceneObject* panel, engine::SceneObject* box);
   void closePopupIfOpen(engine::SceneObject* panel, engine::SceneObject* box);
 
-  bool stopCamAnim = false;  // the win's widening has ended, set by widenFieldOfViewOnWin
-  bool winfeed = false;      // the win's widening runs, set by CameraRotateOnWin a second after the win
-  bool posed = false;        // ShowPose has run; the scene reload of the next level clears it
+  bool stopCamAnim = false;        // the win's widening has ended, set by widenFieldOfViewOnWin
+  bool winfeed = false;            // the win's widening runs, set by CameraRotateOnWin a second after the win
+  bool posed = false;              // ShowPose has run; the scene reload of the next level clears it
+  int playedLevel = 0;             // the template entry cloned by onCreate
+  engine::RoutineHandle hideHint;  // the hidePopup of the latest hint, which the next hint stops
   // Degrees: the field of view the widening sets next; 60 at start, then 20 more per second.
   float timer = 60.0f;
   // Keychains unlocked by a rewarded video this scene, by index; onCreate empties it.

@@ -1,12 +1,22 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SaveLoad.h"
+#include "game/flow/SettingsCard.h"
+#include "game/ui/Motion.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view kQuitQuestion = "Quit the game?";
+constexpr std::string_view kSavedMessage = "Saved. You can close this tab.";
+
+}  // namespace
 
 void GameManager::onFrame() {
   if (winfeed) {
@@ -19,14 +29,21 @@ void GameManager::onFrame() {
 }
 
 void GameManager::backKey() {
+  // The settings card lies over everything else, so it closes first.
+  if (SettingsCard* settings = SettingsCard::Inst.get(); settings && settings->IsOpen()) {
+    settings->CloseSettings();
+    return;
+  }
   if (UpgradePanel && UpgradePanel->activeSelf()) {
     CloseUpgradePanel();
     return;
   }
   if (!ExitPanel) return;
   if (!ExitPanel->activeSelf()) {
+    if (ExitQuestion) ExitQuestion->setText(kQuitQuestion);
+    if (ExitYes) ExitYes->setActive(true);
     ExitPanel->setActive(true);
-    if (ExitPopup) engine::scaleTo(tweens(), ExitPopup->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
+    if (ExitPopup) motion::popTo(*this, ExitPopup->transform(), 1.0f, 0.5f, engine::Ease::OutBounce);
   } else {
     ExitNoButtonClick();
   }
@@ -39,7 +56,17 @@ void GameManager::ExitNoButtonClick() {
   });
 }
 
-void GameManager::ExitYesButtonClick() { application().requestQuit(); }
+// Where the host cannot end the game (a page cannot close its tab), Yes saves the painted art, as
+// leaving the page would, and says the game may be closed.
+void GameManager::ExitYesButtonClick() {
+  if (application().canQuit()) {
+    application().requestQuit();
+    return;
+  }
+  if (SavedArt) SavedArt->saveUnfinished();
+  if (ExitQuestion) ExitQuestion->setText(kSavedMessage);
+  if (ExitYes) ExitYes->setActive(false);
+}
 
 void GameManager::OnSoundButtonclick() {
   SoundManager* sound = SoundManager::Inst.get();
@@ -47,6 +74,15 @@ void GameManager::OnSoundButtonclick() {
   const bool wasOn = sound->GetSound() == 1;
   if (soundBtn) soundBtn->setSprite(wasOn ? soundOff : soundOn);
   sound->SetSound(wasOn ? 0 : 1);
+  sound->SoundUpdate();
+}
+
+void GameManager::OnMusicButtonclick() {
+  SoundManager* sound = SoundManager::Inst.get();
+  if (!sound) return;
+  const bool wasOn = sound->GetMusic() == 1;
+  if (musicBtn) musicBtn->setSprite(wasOn ? musicOff : musicOn);
+  sound->SetMusic(wasOn ? 0 : 1);
   sound->SoundUpdate();
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/flow/GameManager.h"
+#include "game/ui/Motion.h"
 #include "platform/core/Log.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
@@ -9,7 +10,7 @@ namespace game {
 
 engine::Routine GameManager::hidePopup() {
   co_await engine::waitSeconds(2.0f);
-  if (hintTextBg) engine::scaleTo(tweens(), hintTextBg->transform(), 0.0f, 0.5f).ease(engine::Ease::InBack);
+  if (hintTextBg) motion::popTo(*this, hintTextBg->transform(), 0.0f, 0.5f, engine::Ease::InBack);
 }
 
 void GameManager::hint(engine::Transform& target, int val) {
@@ -17,9 +18,13 @@ void GameManager::hint(engine::Transform& target, int val) {
   hintTarget = target;
   log().info(fmt::format("Hint Call, Target is {} callIndex = {}", target.object().name(), val));
   if (hintTextBg) {
-    engine::scaleTo(tweens(), hintTextBg->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
+    // A newer hint keeps the bubble up for its own full time: the older one's hide, waiting or
+    // already shrinking, is called off.
+    tweens().kill(hintTextBg->transform());
+    motion::popTo(*this, hintTextBg->transform(), 1.0f, 0.5f, engine::Ease::OutBounce);
   }
-  startRoutine(hidePopup());
+  stopRoutine(hideHint);
+  hideHint = startRoutine(hidePopup());
 }
 
 }  // namespace game

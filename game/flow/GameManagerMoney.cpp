@@ -33,7 +33,7 @@ void GameManager::updateUpgradeData() {
   }
   if (StackPrize) StackPrize->setText(fmt::format("{}", store.getInt(keys::CURRENTSTACKPRIIZE)));
   if (SpeedSize) SpeedSize->setText(fmt::format("{}", store.getFloat(keys::CURRENTSPEED)));
-  if (SpeedPrize) SpeedPrize->setText(fmt::format("{}", store.getInt(keys::CURRENTSPEEDPRIIZE)));
+  if (SpeedPrize) SpeedPrize->setText(speedAtTop() ? "MAX" : fmt::format("{}", store.getInt(keys::CURRENTSPEEDPRIIZE)));
   if (LevelManager* level = LevelManager::Inst.get()) {
     for (auto& machine : level->MachineList) {
       if (!machine) continue;

@@ -11,6 +11,8 @@
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/CustomerControllar.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/storage/Preferences.h"
+#include "game/ui/Motion.h"
 #include "game/ui/UICoinAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -22,6 +24,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Canvas.h"
@@ -44,7 +47,6 @@ constexpr int kPhotoHeight = 1000;
 // An 880 × 1000 PNG stays far below this even uncompressed; anything larger is not our photo.
 constexpr std::size_t kMaxPhotoBytes = 16u << 20;
 
-constexpr int kLevelReward = 100;
 constexpr Vec2 kCoinStartSize{90.0f, 90.0f};
 constexpr Vec2 kCoinEndSize{70.0f, 70.0f};
 
@@ -73,9 +75,10 @@ void GameManager::ShowPose() {
   if (KeychainScrallviewpanel) KeychainScrallviewpanel->setActive(false);
   if (SellButton) SellButton->setActive(false);
   if (camera) {
-    engine::moveTo(tweens(), camera->transform(), tunables::kPoseCameraPosition, 1.0f);
+    const float seconds = motion::cameraSeconds(*this, 1.0f);
+    engine::moveTo(tweens(), camera->transform(), tunables::kPoseCameraPosition, seconds);
     // The keychain stays hidden until the camera has arrived and the customer poses.
-    engine::rotateTo(tweens(), camera->transform(), tunables::kPoseCameraAngles, 1.0f)
+    engine::rotateTo(tweens(), camera->transform(), tunables::kPoseCameraAngles, seconds)
         .onComplete([customer, held = engine::Ref<engine::SceneObject>(keychain)] {
           if (customer && customer->_customer) customer->_customer->play("Pose");
           if (held) held->setActive(true);
@@ -114,7 +117,7 @@ engine::Routine GameManager::CapturePoseShot() {
   if (CapturePosCanvas) CapturePosCanvas->object().setActive(true);
   if (CapturePosBG) CapturePosBG->setActive(true);
   if (CapturePosImagePopup) {
-    engine::scaleTo(tweens(), CapturePosImagePopup->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
+    motion::popTo(*this, CapturePosImagePopup->transform(), 1.0f, 0.5f, engine::Ease::OutBounce);
   }
   co_await engine::waitSeconds(1.0f);
 
@@ -123,12 +126,14 @@ engine::Routine GameManager::CapturePoseShot() {
                       kCoinStartSize, kCoinEndSize);
   }
   if (SoundManager::Inst) SoundManager::Inst->collectCoinSound_Sound();
-  // The reward is on the balance at once, while the coins are still flying.
-  updateMoney(kLevelReward);
+  // The reward is on the balance at once, while the coins are still flying; the win had stored it
+  // as owed, against a run that ends before this moment.
+  preferences(services()).setInt(keys::REWARDOWED, 0);
+  updateMoney(tunables::kLevelReward);
   co_await engine::waitSeconds(1.0f);
 
   if (NextButton) {
-    engine::scaleTo(tweens(), NextButton->transform(), 1.0f, 1.0f).ease(engine::Ease::OutBounce);
+    motion::popTo(*this, NextButton->transform(), 1.0f, 1.0f, engine::Ease::OutBounce);
   }
 }
 
@@ -178,7 +183,7 @@ void GameManager::LoadSprite(const std::string& path, engine::RawImage* img) {
     log().info("Not found captured image");
     return;
   }
-  const auto bytes = engine::readWholeFile(path, kMaxPhotoBytes, log());
+  const auto bytes = engine::readWholeFile(path, kMaxPhotoBytes, log(), engine::Links::Refuse);
   if (!bytes) return;
   auto photo = engine::decodePng(*bytes, path, log());
   if (photo && img) img->setTexture(std::make_shared<const engine::Texture>(std::move(*photo)));

@@ -6,6 +6,7 @@
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "game/storage/StoredValues.h"
+#include "game/ui/Motion.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
@@ -72,7 +73,18 @@ void GameManager::buyUpgrade(std::string_view priceKey, Growth grow) {
 
 void GameManager::StackUpgradeButtonClick() { buyUpgrade(keys::CURRENTSTACKPRIIZE, &GameManager::growStack); }
 
-void GameManager::SpeedUpgradeButtonClick() { buyUpgrade(keys::CURRENTSPEEDPRIIZE, &GameManager::growSpeed); }
+bool GameManager::speedAtTop() const {
+  return preferences(services()).getFloat(keys::CURRENTSPEED) >= kSpeedBounds.most;
+}
+
+// At the top speed the panel shows MAX; neither coins nor a video buy more.
+void GameManager::SpeedUpgradeButtonClick() {
+  if (speedAtTop()) {
+    clickSound();
+    return;
+  }
+  buyUpgrade(keys::CURRENTSPEEDPRIIZE, &GameManager::growSpeed);
+}
 
 void GameManager::watchVideoFor(Growth grow) {
   AdsManager* ads = AdsManager::instance.get();
@@ -91,11 +103,13 @@ void GameManager::watchVideoFor(Growth grow) {
 
 void GameManager::StackWatchVideoClick() { watchVideoFor(&GameManager::growStack); }
 
-void GameManager::SpeedWatchVideoClick() { watchVideoFor(&GameManager::growSpeed); }
+void GameManager::SpeedWatchVideoClick() {
+  if (!speedAtTop()) watchVideoFor(&GameManager::growSpeed);
+}
 
 void GameManager::showPopup(engine::SceneObject* panel, engine::SceneObject* box) {
   if (panel) panel->setActive(true);
-  if (box) engine::scaleTo(tweens(), box->transform(), 1.0f, 1.0f).ease(engine::Ease::OutBounce);
+  if (box) motion::popTo(*this, box->transform(), 1.0f, 1.0f, engine::Ease::OutBounce);
   startRoutine(WaitClosePopup());
 }
 

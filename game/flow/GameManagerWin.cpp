@@ -12,7 +12,10 @@
 #include "game/movement/ViewFraming.h"
 #include "game/rooms/Dragging.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/storage/Preferences.h"
 #include "game/storage/SaveSystem.h"
+#include "game/storage/Settings.h"
+#include "game/ui/Motion.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -135,6 +138,8 @@ void GameManager::AddToStoreButtonClick() {
   if (Camera_Follow* follow = Camera_Follow::instance.get()) {
     follow->currentTarget = 2;
     follow->setEnabled(true);
+    // The camera sets off towards the art.
+    playSound(&SoundManager::ArtView_Sound);
     const engine::Camera* camera = engine::Camera::findMain(scene());
     if (camera && level) {
       follow->frameArtView(tunables::kIroningSpan, *camera, level->CameraFeedViewOnWin, screen().size());
@@ -192,6 +197,8 @@ void GameManager::PressedArt() {
     engine::Transform& placed = art->transform();
     const engine::Vec3 local = placed.localPosition();
     placed.setLocalPosition({local.x, 0.0f, local.z});
+    // The pressed art lands back on the keychain holder, face down.
+    playSound(&SoundManager::Frame_Sound);
     if (roomRef && roomRef->_Iron) roomRef->_Iron->object().setActive(false);
     if (self) self->showKeychainChoice();
   };
@@ -221,7 +228,8 @@ void GameManager::showKeychainChoice() {
   if (engine::Camera* camera = engine::Camera::findMain(scene())) {
     const engine::Vec3 angles = camera->transform().eulerAngles();
     const float pitch = level ? level->CameraRotationLast : angles.x;
-    engine::rotateTo(tweens(), camera->transform(), {pitch, angles.y, angles.z}, kCameraTiltSeconds);
+    const float seconds = motion::cameraSeconds(*this, kCameraTiltSeconds);
+    engine::rotateTo(tweens(), camera->transform(), {pitch, angles.y, angles.z}, seconds);
     // Close to the art and the keychains beside it, low on the screen under the chooser.
     const DesignManager* design = DesignManager::Inst.get();
     const std::size_t middle = level ? level->KeychainList.size() / 2 : 0;
@@ -230,19 +238,28 @@ void GameManager::showKeychainChoice() {
           glm::mix(artCentre(*design), level->KeychainList[middle]->transform().position(), kKeychainViewToward);
       const engine::Vec3 at =
           framedView(subject, kKeychainViewSpan, pitch, kKeychainViewLowered, *camera, screen().size());
-      engine::moveTo(tweens(), camera->transform(), at, kCameraTiltSeconds);
+      engine::moveTo(tweens(), camera->transform(), at, seconds);
     }
   }
 }
 
+// A win of the campaign's furthest level opens the gallery door of the next; a replay, a custom
+// order or the tutorial opens none.
+bool GameManager::winUnlockedSlot() const {
+  return !PlayingCustomOrder() && playedLevel >= 1 && furthestLevel(services()) == playedLevel + 1;
+}
+
 void GameManager::widenFieldOfViewOnWin() {
+  const LevelManager* level = LevelManager::Inst.get();
+  // Reduced motion: the view is wide at once, under the cover of the flight to the art.
+  if (level && reducedMotion(services())) timer = std::max(timer, level->CameraFeedViewOnWin);
   if (engine::Camera* camera = engine::Camera::findMain(scene())) camera->fieldOfView = timer;
   timer += kWideningDegreesPerSecond * clock().deltaTime;
-  const LevelManager* level = LevelManager::Inst.get();
   if (level && timer > level->CameraFeedViewOnWin) {
-    SaveSystem::DeleteData(services());
+    SaveSystem::DeleteData(services(), PlayedLevel());
     setActive(LevelCompletePanel, true);
     playSound(&SoundManager::LevelComplete_Sound);
+    if (winUnlockedSlot()) playSound(&SoundManager::UnlockNewArt_Sound);
     stopCamAnim = true;
   }
 }

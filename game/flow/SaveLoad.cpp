@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
@@ -90,11 +92,20 @@ void SaveLoad::onFirstFrame() {
 void SaveLoad::onApplicationPause(bool p) {
   if (!p) return;
   log().info("OnApplicationPause...");
+  saveUnfinished();
+}
+
+void SaveLoad::onLateFrame() {
+  if (scene().reloadRequested()) saveUnfinished();
+}
+
+void SaveLoad::saveUnfinished() {
   const PlayerController* player = PlayerController::Inst.get();
   const bool won = player && player->_IsWin;
-  if (!won && !inTutorialLevel(services())) {
-    SaveData();
-  }
+  // The level in the scene, which a play door has already replaced in the store.
+  const GameManager* manager = GameManager::Inst.get();
+  const bool tutorial = manager ? manager->PlayedLevel() == kTutorialLevel : inTutorialLevel(services());
+  if (!won && !tutorial) SaveData();
 }
 
 void SaveLoad::SaveData() {
@@ -118,11 +129,19 @@ void SaveLoad::SaveData() {
 }
 
 void SaveLoad::LoadData() {
-  std::optional<GameData> record = SaveSystem::GetData(services());
-  if (!record) {
+  std::optional<std::vector<GameData>> records = SaveSystem::GetData(services());
+  if (!records || records->empty()) {
     log().info("loading...  ");
     return;
   }
+  // This level's record; failing that, the first tells why none applies.
+  const LevelManager* level = _levelManager.get();
+  const DesignManager* design = level ? level->Shape.get() : nullptr;
+  const int here = design ? designOf(*design).level : -1;
+  const auto mine = std::find_if(records->begin(), records->end(), [here](const GameData& record) {
+    return !record.savedFor || record.savedFor->level == here;
+  });
+  std::optional<GameData> record = std::move(mine == records->end() ? records->front() : *mine);
   if (const std::optional<std::string> foreign = whyNotThisLevels(*record)) {
     log().info(fmt::format("Data.dat: {}; not applied", *foreign));
     return;

@@ -21,9 +21,13 @@ class SaveLoad : public engine::Component {
 
   void onFirstFrame() override;
   void onApplicationPause(bool p) override;
+  // A reload asked for in this frame (a play door, a restart) keeps the painted art as a pause does.
+  void onLateFrame() override;
 
   void SaveData();
   void LoadData();
+  // Saves the painted art unless the level is won or is the tutorial, as a pause does.
+  void saveUnfinished();
 
  private:
   // The level and design a save made now is for.

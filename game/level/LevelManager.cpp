@@ -7,6 +7,12 @@
 
 namespace game {
 
+void LevelManager::ShowSymbols() {
+  for (const auto& machine : MachineList) {
+    if (machine) machine->ShowSymbols();
+  }
+}
+
 void bindScript(ScriptBinding& script, const LevelManager*) {
   using L = LevelManager;
   script.field<&L::MachineList>("MachineList")

@@ -48,6 +48,8 @@ class LevelManager : public engine::Component {
   engine::Ref<engine::SceneObject> Keychain;                   // the holder that the win hangs the art on
 
   void onCreate() override { Inst = this; }
+  // Every machine's tiles dressed as the symbols setting now says.
+  void ShowSymbols();
 };
 
 class ScriptBinding;

@@ -4,6 +4,7 @@
 
 #include "game/LetterKey.h"
 #include "game/ads/AdsManager.h"
+#include "game/assets/SymbolPicture.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/DesignManager.h"
@@ -15,6 +16,8 @@
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/storage/Settings.h"
+#include "game/ui/Motion.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Scene.h"
@@ -52,11 +55,17 @@ void MachineController::switchLoadingSound(bool playing) {
 
 engine::Collider* MachineController::trigger() const { return object().get<engine::Collider>(); }
 
+void MachineController::setRefusing(bool refusing) {
+  if (engine::Collider* volume = trigger()) volume->setEnabled(!refusing);
+  if (Lock) Lock->setActive(refusing && !colourDone());
+}
+
 void MachineController::onCreate() {
   if (AlphabetText) AlphabetText->setText(DiamondAlphabet);
 }
 
 void MachineController::onFirstFrame() {
+  if (symbolsShown(services())) ShowSymbols();
   if (!BottomBase) return;
   if (auto* pad = BottomBase->get<engine::Image>()) pad->setColor(kPadColour);
   if (engine::Transform* inner = BottomBase->transform().child(0)) {
@@ -95,13 +104,12 @@ engine::Routine MachineController::WaitAndLoadDiamond() {
         continue;
       }
       if (machine->PercentageText) machine->PercentageText->object().setActive(false);
-      if (machine->Lock) machine->Lock->setActive(true);
-      if (engine::Collider* locked = machine->trigger()) locked->setEnabled(false);
+      machine->setRefusing(true);
     }
   }
   if (PlayerController* player = PlayerController::Inst.get()) {
     if (player->CurrentColorFillPopup) {
-      engine::scaleTo(tweens(), *player->CurrentColorFillPopup, 1.0f, 1.0f).ease(engine::Ease::OutBounce);
+      motion::popTo(*this, *player->CurrentColorFillPopup, 1.0f, 1.0f, engine::Ease::OutBounce);
     }
     if (player->CurrentColorAlphabet) player->CurrentColorAlphabet->setText(DiamondAlphabet);
     if (player->CurrentColorFillAmount && level && knowsLetter(*level, i)) {
@@ -167,9 +175,32 @@ void MachineController::DiamondLoading() {
   --totalDiamondOneTime;
 }
 
-void MachineController::HighlightAlphabet(int index) { setTileMaterial(index, HighLightMetrial); }
+void MachineController::HighlightAlphabet(int index) {
+  setTileMaterial(index,
+                  symbolsShown(services()) && SymbolHighLightMetrial ? SymbolHighLightMetrial : HighLightMetrial);
+}
 
-void MachineController::UnHighlightAlphabet(int index) { setTileMaterial(index, UnHighLightMetrial); }
+void MachineController::UnHighlightAlphabet(int index) {
+  setTileMaterial(index,
+                  symbolsShown(services()) && SymbolUnHighLightMetrial ? SymbolUnHighLightMetrial : UnHighLightMetrial);
+}
+
+void MachineController::ShowSymbols() {
+  if (DiamondAlphabet.empty()) return;
+  const char letter = DiamondAlphabet[0];
+  if (symbolsShown(services())) {
+    for (const auto& [face, plain] : {std::pair{SymbolHighLightMetrial, HighLightMetrial},
+                                      std::pair{SymbolUnHighLightMetrial, UnHighLightMetrial}}) {
+      if (face && plain && !face->mainTexture) face->mainTexture = symbolPicture(letter, plain->color, log());
+    }
+  }
+  const int index = letterIndex(DiamondAlphabet);
+  if (IsLoading) {
+    HighlightAlphabet(index);
+  } else {
+    UnHighlightAlphabet(index);
+  }
+}
 
 void MachineController::setTileMaterial(int index, const engine::MaterialHandle& material) {
   const DesignManager* design = DesignManager::Inst.get();

@@ -42,8 +42,12 @@ class MachineController : public engine::Component {
   // Beads a trip: the stored stack size, from updateUpgradeData, or the tutorial's fixed load from
   // TapToStart. A character carrying this many is not served.
   int Counter = 0;
-  engine::MaterialHandle HighLightMetrial;       // the letter's tiles while this machine serves the stack
-  engine::MaterialHandle UnHighLightMetrial;     // the tiles' own material, back once the stack empties
+  engine::MaterialHandle HighLightMetrial;    // the letter's tiles while this machine serves the stack
+  engine::MaterialHandle UnHighLightMetrial;  // the tiles' own material, back once the stack empties
+  // The two above with the letter on them, used while the symbols setting is on; their pictures
+  // are made from the two above when the symbols first show.
+  engine::MaterialHandle SymbolHighLightMetrial;
+  engine::MaterialHandle SymbolUnHighLightMetrial;
   bool Isfull = false;                           // the colour is complete, set by PlayerController
   engine::Ref<engine::SceneObject> HintLineImg;  // the tutorial's line to the machine; null where the level has none
   // WaitAndLoadDiamond as started on contact, kept to stop it on leaving or at a full stack.
@@ -58,11 +62,18 @@ class MachineController : public engine::Component {
   engine::Routine WaitAndLoadDiamond();
   void HighlightAlphabet(int index);
   void UnHighlightAlphabet(int index);
+  // Dresses this letter's tiles as the symbols setting now says, highlighted while loading.
+  void ShowSymbols();
   void objectScale(engine::SceneObject& obj, float val);
   void SetPercent(int index);
 
   // The machine's own trigger volume, which locking disables.
   engine::Collider* trigger() const;
+  // Whether the machine takes the player: a refusing one has its trigger off and shows its Lock
+  // sign, unless its colour is done, which its complete sign says instead.
+  void setRefusing(bool refusing);
+  // The colour is complete, or its last bead is placed and the completion test is a frame away.
+  bool colourDone() const { return Isfull || (FillImage && FillImage->fillAmount() >= 1.0f); }
   bool loading() const { return IsLoading; }
   // The loading sound plays while a machine hands out diamonds and while the dustbin takes them.
   static void switchLoadingSound(bool playing);

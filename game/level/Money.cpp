@@ -5,8 +5,10 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/PlayerController.h"
+#include "game/storage/Preferences.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Scene.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace game {
 namespace {
@@ -17,9 +19,32 @@ constexpr float kCollectDistance = 1.0f;
 
 }  // namespace
 
-void Money::onFirstFrame() { startRoutine(WaitBeforeCollect()); }
+namespace {
+
+// Coins of the level in play that its play has paid so far.
+int coinsTaken(engine::Services& services) {
+  const GameManager* game = GameManager::Inst.get();
+  return game ? preferences(services).getInt(coinsTakenKey(game->PlayedLevel())) : 0;
+}
+
+bool playStarted() {
+  const PlayerController* player = PlayerController::Inst.get();
+  return player && player->isGameStart;
+}
+
+}  // namespace
+
+void Money::onFirstFrame() {
+  if (index >= 0 && index < coinsTaken(services())) {
+    scene().destroy(object());
+    return;
+  }
+  startRoutine(WaitBeforeCollect());
+}
 
 engine::Routine Money::WaitBeforeCollect() {
+  // Unseen during the customer's walk-in they would arrive while the request card covers them.
+  while (!playStarted()) co_await engine::nextFrame();
   co_await engine::waitSeconds(1.0f);
   collect = true;
 }
@@ -34,6 +59,9 @@ void Money::onFrame() {
   transform().setPosition(to);
   if (glm::distance(to, target) > kCollectDistance) return;
   scene().destroy(object());
+  if (index >= 0 && GameManager::Inst) {
+    preferences(services()).setInt(coinsTakenKey(GameManager::Inst->PlayedLevel()), coinsTaken(services()) + 1);
+  }
   if (GameManager::Inst) GameManager::Inst->updateMoney(1);
   if (SoundManager::Inst) SoundManager::Inst->collectCoinSound_Sound();
 }

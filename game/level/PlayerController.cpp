@@ -13,6 +13,8 @@
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/storage/Settings.h"
+#include "game/ui/Motion.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -128,7 +130,7 @@ void PlayerController::placeBead(engine::SceneObject& tile) {
         game->hint(level->MachineList[0]->transform(), 100);
       }
       if (game->hintTextView) {
-        game->hintTextView->setText("Get " + std::string(hintColourName(tile.name())) + " color diamond");
+        game->hintTextView->setText("Get " + hintColour(tile.name(), symbolsShown(services())) + " color diamond");
       }
     }
     if (inTutorialLevel(services()) && level && !level->MachineList.empty() && level->MachineList[0] &&
@@ -155,20 +157,15 @@ void PlayerController::unlockMachines() {
   if (!level) return;
   for (const auto& machine : level->MachineList) {
     if (!machine) continue;
-    engine::Collider* trigger = machine->trigger();
-    const bool done = machine->FillImage && machine->FillImage->fillAmount() >= 1.0f;
-    if (done) {
-      if (trigger) trigger->setEnabled(false);
-      continue;
-    }
-    if (trigger) trigger->setEnabled(true);
-    hideCurrentColourPanel();
+    const bool done = machine->colourDone();
+    machine->setRefusing(done);
+    if (!done) hideCurrentColourPanel();
   }
 }
 
 void PlayerController::hideCurrentColourPanel() {
   if (CurrentColorFillPopup) {
-    engine::scaleTo(tweens(), *CurrentColorFillPopup, 0.0f, 0.5f).ease(engine::Ease::OutBounce);
+    motion::popTo(*this, *CurrentColorFillPopup, 0.0f, 0.5f, engine::Ease::OutBounce);
   }
 }
 

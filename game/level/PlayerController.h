@@ -87,7 +87,7 @@ class PlayerController : public engine::Component {
   // Empties the stack into the dustbin at once; the colour-complete popup closes 3 s later.
   void closeCompletepopupAfterWait();
   void hideCurrentColourPanel();
-  // The play door's exit: a fill short of full is cancelled.
+  // The play door's exit: the fill is cancelled and emptied.
   void leavePlayDoor(engine::SceneObject& door);
 
   bool IsDusting = false;  // the dustbin takes beads: from entering it until the stack is empty or it is left

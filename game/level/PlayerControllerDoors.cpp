@@ -18,8 +18,6 @@ namespace {
 constexpr float kDoorGrownScale = 1.1f;
 constexpr float kDoorGrowSeconds = 1.0f;
 constexpr float kDoorFillSeconds = 2.0f;
-// Leaving with the fill at least this full lets it finish, without loading.
-constexpr float kKeepFillFrom = 0.95f;
 
 engine::Image* fillOf(engine::SceneObject& door) {
   engine::Transform* second = door.transform().child(1);
@@ -61,6 +59,8 @@ void PlayerController::LoadLevelOnCollision(engine::Collider& PlayBtn) {
   }
 
   engine::scaleTo(tweens(), door.transform(), kDoorGrownScale, kDoorGrowSeconds);
+  // Each stay fills from empty; no fill of an earlier stay may finish for it.
+  tweens().kill(fill);
   fill->setFillAmount(0.0f);
   const PendingLoad pending{this, &PlayBtn};
   engine::tweenValue<float>(
@@ -79,10 +79,12 @@ void PlayerController::LoadLevelOnCollision(engine::Collider& PlayBtn) {
       });
 }
 
+// Leaving always empties the fill, however full: the eased fill passes any threshold well before
+// its two seconds, and a fill left to finish would load at a quick return.
 void PlayerController::leavePlayDoor(engine::SceneObject& door) {
   IsLevelLoadCollision = false;
   engine::Image* fill = fillOf(door);
-  if (!fill || fill->fillAmount() >= kKeepFillFrom) return;
+  if (!fill) return;
   tweens().kill(fill);
   fill->setFillAmount(0.0f);
 }

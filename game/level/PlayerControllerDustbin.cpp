@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/LetterKey.h"
+#include "game/Tunables.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
@@ -15,6 +16,8 @@
 #include "game/storage/CustomOrder.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/storage/Settings.h"
+#include "game/storage/StoredValues.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -98,18 +101,20 @@ void PlayerController::tutorialAfterDusting() {
   if (!red || !white) return;
   MachineController* target = red;
   int callIndex = 4;
-  const char* text = "Get Red color bead";
+  std::string_view colour = "A";
   if (red->Isfull) {
     if (red->HintLineImg) red->HintLineImg->setActive(false);
     if (white->HintLineImg) white->HintLineImg->setActive(true);
-    if (engine::Collider* trigger = white->trigger()) trigger->setEnabled(true);
+    white->setRefusing(false);
     target = white;
     callIndex = 5;
-    text = "Get White color bead";
+    colour = "C";
   }
   if (GameManager* game = GameManager::Inst.get()) {
     game->hint(target->transform(), callIndex);
-    if (game->hintTextView) game->hintTextView->setText(text);
+    if (game->hintTextView) {
+      game->hintTextView->setText("Get " + hintColour(colour, symbolsShown(services())) + " color bead");
+    }
   }
   if (target->HintLineImg) target->HintLineImg->setActive(true);
   if (level->dustBin) {
@@ -191,8 +196,7 @@ void PlayerController::markComplete(int i) {
   machine->Isfull = true;
   if (machine->CompleteSigh) machine->CompleteSigh->setActive(true);
   if (machine->PercentageText) machine->PercentageText->object().setActive(false);
-  if (machine->Lock) machine->Lock->setActive(false);
-  if (engine::Collider* trigger = machine->trigger()) trigger->setEnabled(false);
+  machine->setRefusing(true);
 }
 
 void PlayerController::closeCompletepopupAfterWait() {
@@ -227,28 +231,43 @@ void PlayerController::CheckWin() {
   GameManager* game = GameManager::Inst.get();
   if (game && game->hintTextBg) game->hintTextBg->setActive(false);
   auto& store = preferences(services());
+  // The sale is owed from the win on, however the run ends before the photo pays it.
+  store.setInt(keys::REWARDOWED, boundedSum(store.getInt(keys::REWARDOWED), tunables::kLevelReward, kMoneyBounds));
+  // The next play of this level pays its coins again.
+  if (game && store.hasKey(coinsTakenKey(game->PlayedLevel()))) store.setInt(coinsTakenKey(game->PlayedLevel()), 0);
   const int won = store.getInt(keys::CURRENTLEVEL);
+  const int furthest = furthestLevel(services());
+  const bool replayed = won < furthest;
   if (game && game->PlayingCustomOrder()) {
     // The player's own order leaves the campaign where it was: the next load plays that level.
     if (const engine::DataFolder* folder = services().get<engine::AppDataFolder>().folder()) {
       customOrderWon(*folder, log());
     }
+  } else if (replayed) {
+    // A finished level played again through its gallery door: the campaign goes on where it was.
+    store.setInt(keys::CURRENTLEVEL, furthest);
   } else if (Lastlevel == won + 1) {
     // After the last level play goes on from level 1; the tutorial is not played again.
     store.setInt(keys::COMPLETEALLLEVEL, 1);
     IsLastLevel = true;
     store.setInt(keys::CURRENTLEVEL, 1);
+    store.setInt(keys::FURTHESTLEVEL, 1);
   } else {
     store.setInt(keys::CURRENTLEVEL, won + 1);
+    store.setInt(keys::FURTHESTLEVEL, won + 1);
   }
   if (!game) return;
 
   const auto& arts = game->CompletedArtList;
-  if (game->ArtImages && game->PlayingCustomOrder()) {
-    if (!arts.empty()) {
-      game->ArtImages->setSprite(arts.back());
-      game->ArtImages->object().setActive(true);
-    }
+  const auto show = [&](std::size_t entry) {
+    if (!game->ArtImages || entry >= arts.size()) return;
+    game->ArtImages->setSprite(arts[entry]);
+    game->ArtImages->object().setActive(true);
+  };
+  if (game->PlayingCustomOrder()) {
+    if (!arts.empty()) show(arts.size() - 1);
+  } else if (replayed) {
+    if (won >= 1) show(static_cast<std::size_t>(won - 1));
   } else {
     game->ShowLastFinishedArt();
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -13,6 +14,8 @@
 // faults anyway; a level file is outside input, so it must be refused with its fault, not abort.
 #define TOML_ASSERT(expr) static_assert(true)
 #include <toml++/toml.h>
+
+#include "game/levelfiles/LevelPlacements.h"
 
 namespace game {
 namespace {
@@ -51,7 +54,12 @@ class Checker {
       fault(fallbackLine, "missing '" + name + "'");
       return std::nullopt;
     }
-    if (auto value = node->value<double>()) return static_cast<float>(*value);
+    if (auto value = node->value<double>()) {
+      // A float the number does not fit in (1e39) is as unplayable as infinity itself.
+      if (std::isfinite(static_cast<float>(*value))) return static_cast<float>(*value);
+      fault(lineOf(*node), "'" + name + "' must be a finite number");
+      return std::nullopt;
+    }
     fault(lineOf(*node), "'" + name + "' must be a number");
     return std::nullopt;
   }
@@ -67,12 +75,18 @@ class Checker {
     glm::vec<N, float> out{0.0f};
     if (array && array->size() == N) {
       bool numbers = true;
+      bool finite = true;
       for (int i = 0; i < N; ++i) {
         const auto value = (*array)[static_cast<std::size_t>(i)].value<double>();
         numbers &= value.has_value();
         if (value) out[i] = static_cast<float>(*value);
+        finite &= std::isfinite(out[i]);
       }
-      if (numbers) return out;
+      if (numbers && finite) return out;
+      if (numbers) {
+        fault(lineOf(*node), "'" + name + "' must be " + std::to_string(N) + " finite numbers");
+        return std::nullopt;
+      }
     }
     fault(lineOf(*node), "'" + name + "' must be " + std::to_string(N) + " numbers");
     return std::nullopt;
@@ -157,8 +171,9 @@ void readColours(const toml::table& root, Checker& check, LevelDefinition& level
 }
 
 void readMachines(const toml::table& root, Checker& check, LevelDefinition& level,
-                  const std::vector<std::uint32_t>& colourLines) {
+                  const std::vector<std::uint32_t>& colourLines, PlacementLines& lines) {
   std::vector<std::optional<LevelDefinition::Machine>> byLetter(level.colours.size());
+  std::vector<std::uint32_t> lineByLetter(level.colours.size(), 1);
   if (const toml::array* machines = root["machine"].as_array()) {
     for (const toml::node& entry : *machines) {
       const toml::table* table = entry.as_table();
@@ -179,6 +194,7 @@ void readMachines(const toml::table& root, Checker& check, LevelDefinition& leve
       if (auto position = check.vector<2>(table->get("position"), "position", line)) machine.position = *position;
       machine.hintLine = (*table)["hint_line"].value_or(false);
       slot = machine;
+      lineByLetter[static_cast<std::size_t>(index)] = line;
     }
   }
   const auto counts = level.tileCounts();
@@ -188,18 +204,21 @@ void readMachines(const toml::table& root, Checker& check, LevelDefinition& leve
       check.fault(colourLines[i], "letter '" + key + "' has no machine");
     } else {
       level.machines.push_back(*byLetter[i]);
+      lines.machines.push_back(lineByLetter[i]);
     }
     if (!level.grid.empty() && counts[i] == 0) check.fault(colourLines[i], "letter '" + key + "' is not in the design");
   }
 }
 
-void readPlacements(const toml::table& root, Checker& check, LevelDefinition& level) {
+void readPlacements(const toml::table& root, Checker& check, LevelDefinition& level, PlacementLines& lines) {
   if (auto art = check.vector<2>(root.get("art"), "art", 1)) level.artPosition = *art;
+  if (const toml::node* art = root.get("art")) lines.art = Checker::lineOf(*art);
   const toml::table* borders = root["borders"].as_table();
   if (!borders) {
     check.fault(1, "missing [borders]");
   } else {
     const std::uint32_t line = Checker::lineOf(*borders);
+    lines.borders = line;
     level.borderXLeft = check.number(borders->get("left"), "left", line).value_or(level.borderXLeft);
     level.borderXRight = check.number(borders->get("right"), "right", line).value_or(level.borderXRight);
     level.borderZForword = check.number(borders->get("forward"), "forward", line).value_or(level.borderZForword);
@@ -208,16 +227,17 @@ void readPlacements(const toml::table& root, Checker& check, LevelDefinition& le
       check.fault(line, "the borders enclose no ground: left < right and back < forward");
     }
   }
-  const auto place = [&](const char* table, engine::Vec2& out) {
+  const auto place = [&](const char* table, engine::Vec2& out, std::uint32_t& line) {
     const toml::table* t = root[table].as_table();
     if (!t) {
       check.fault(1, std::string("missing [") + table + "]");
       return;
     }
+    line = Checker::lineOf(*t);
     if (auto position = check.vector<2>(t->get("position"), "position", Checker::lineOf(*t))) out = *position;
   };
-  place("dustbin", level.dustbin);
-  place("upgrade_zone", level.upgradeZone);
+  place("dustbin", level.dustbin, lines.dustbin);
+  place("upgrade_zone", level.upgradeZone, lines.upgradeZone);
   if (const toml::table* win = root["win"].as_table()) {
     const std::uint32_t line = Checker::lineOf(*win);
     level.cameraFeedViewOnWin =
@@ -279,6 +299,22 @@ bool checkAscii(std::string_view text, Checker& check) {
   return false;
 }
 
+std::string kindOf(const std::filesystem::file_status& status) {
+  switch (status.type()) {
+    case std::filesystem::file_type::directory:
+      return "a folder";
+    case std::filesystem::file_type::fifo:
+      return "a FIFO";
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block:
+      return "a device";
+    case std::filesystem::file_type::socket:
+      return "a socket";
+    default:
+      return "not a regular file";
+  }
+}
+
 }  // namespace
 
 LevelFileResult parseLevelFile(std::string_view text, const std::string& fileName) {
@@ -300,11 +336,16 @@ LevelFileResult parseLevelFile(std::string_view text, const std::string& fileNam
   level.file = fileName;
   level.title = root["title"].value_or(std::string{});
   std::vector<std::uint32_t> colourLines;
+  PlacementLines placementLines;
   readColours(root, check, level, colourLines);
   readGrid(root, check, level);
-  readMachines(root, check, level, colourLines);
-  readPlacements(root, check, level);
+  readMachines(root, check, level, colourLines, placementLines);
+  readPlacements(root, check, level, placementLines);
   readCoins(root, check, level);
+  // Placements are weighed against each other once every number in them was read.
+  if (check.faults.empty()) {
+    for (const PlacementFault& fault : placementFaults(level, placementLines)) check.fault(fault.line, fault.message);
+  }
   if (!check.faults.empty()) return {std::nullopt, std::move(check.faults)};
   return {std::move(level), {}};
 }
@@ -312,6 +353,11 @@ LevelFileResult parseLevelFile(std::string_view text, const std::string& fileNam
 LevelFileResult loadLevelFile(const std::filesystem::path& path) {
   const std::string name = path.string();
   std::error_code error;
+  // Only a regular file is read: a FIFO would hold the reader until something wrote into it.
+  if (const std::filesystem::file_status status = std::filesystem::status(path, error);
+      !error && !std::filesystem::is_regular_file(status)) {
+    return {std::nullopt, {name + ":1: is " + kindOf(status) + ", not a level file"}};
+  }
   const auto size = std::filesystem::file_size(path, error);
   if (error) return {std::nullopt, {name + ":1: cannot read the file (" + error.message() + ")"}};
   if (size > kMaxLevelFileBytes) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Utf8.h"
+
 namespace game {
 namespace {
 
@@ -10,13 +12,21 @@ std::string triple(engine::Vec3 v, int decimals) {
   return fmt::format("[{:.{}f}, {:.{}f}, {:.{}f}]", v.x, decimals, v.y, decimals, v.z, decimals);
 }
 
-// A TOML basic string; titles come from file names, so quotes and backslashes are escaped and
-// anything past printable ASCII is left out.
+// A TOML basic string in ASCII, as the reader takes level files: quotes and backslashes escaped,
+// letters past ASCII ("café") kept as \u escapes, control characters and bytes that are not UTF-8
+// left out.
 std::string quoted(const std::string& text) {
   std::string out = "\"";
-  for (const char c : text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    const char32_t c = engine::decodeUtf8(text, at);
     if (c == '"' || c == '\\') out += '\\';
-    if (c >= 0x20 && c < 0x7F) out += c;
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else if (c > 0x9F && !(c >= 0xD800 && c <= 0xDFFF) && (c != engine::kReplacementCharacter || at - start == 3)) {
+      out += c > 0xFFFF ? fmt::format("\\U{:08X}", static_cast<std::uint32_t>(c))
+                        : fmt::format("\\u{:04X}", static_cast<std::uint32_t>(c));
+    }
   }
   return out + "\"";
 }

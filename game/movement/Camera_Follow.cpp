@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "game/script/ScriptBinding.h"
+#include "game/storage/Settings.h"
+#include "game/ui/Motion.h"
 #include "platform/render/Camera.h"
 
 namespace game {
@@ -43,6 +45,7 @@ void Camera_Follow::cutToArtView() {
 }
 
 void Camera_Follow::onFirstFrame() {
+  placedFor = currentTarget;
   engine::Transform* reference = transform().child(0);
   if (!reference) return;
   stableForward = reference;
@@ -54,12 +57,16 @@ void Camera_Follow::onPhysicsStep() {
   engine::Transform& camera = transform();
   if (currentTarget != kPlay && currentTarget >= 0 && currentTarget < static_cast<int>(targetList.size())) {
     if (const engine::Transform* target = targetList[static_cast<std::size_t>(currentTarget)].get()) {
+      // Reduced motion: the glide becomes a cut under the screen's cover.
+      const bool cut = reducedMotion(services());
+      if (cut && placedFor != currentTarget) motion::coverCut(*this);
       const engine::Vec3 from = camera.position();
       const engine::Vec3 goal = target->position() + offset;
-      camera.setPosition(from + (goal - from) * std::clamp(smoothSpeed, 0.0f, 1.0f));
+      camera.setPosition(from + (goal - from) * (cut ? 1.0f : std::clamp(smoothSpeed, 0.0f, 1.0f)));
     }
   }
 
+  placedFor = currentTarget;
   // The mode's offset applies from the next step on.
   if (currentTarget == kStartingRoomView) {
     camera.setEulerAngles(kStartingRoomAngles);

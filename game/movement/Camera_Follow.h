@@ -45,6 +45,10 @@ class Camera_Follow : public engine::Component {
   void onFirstFrame() override;
   void onPhysicsStep() override;
   void onLateFrame() override;
+
+ private:
+  // The mode the camera was last placed for; a change to a glide view cuts under reduced motion.
+  int placedFor = -1;
 };
 
 class ScriptBinding;

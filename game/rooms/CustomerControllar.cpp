@@ -4,6 +4,7 @@
 
 #include "game/rooms/CustomerStates.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/ui/Motion.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Random.h"
 #include "platform/render/Animator.h"
@@ -94,7 +95,7 @@ void CustomerControllar::AssignTask() {
   StartingRoomManager* room = StartingRoomManager::Inst.get();
   if (!room) return;
   if (engine::SceneObject* box = room->msgboxPanel.get()) {
-    engine::scaleTo(tweens(), box->transform(), 1.0f, kGrowSeconds).ease(engine::Ease::OutBounce);
+    motion::popTo(*this, box->transform(), 1.0f, kGrowSeconds, engine::Ease::OutBounce);
   }
   engine::Text* text = room->MsgText.get();
   if (text && !room->MsgTextList.empty()) {
@@ -109,7 +110,7 @@ engine::Routine CustomerControllar::WaitForreadMsgAndOnOkButton() {
   StartingRoomManager* room = StartingRoomManager::Inst.get();
   if (!room) co_return;
   if (engine::Transform* ok = room->OkButtonAssignTask.get()) {
-    engine::scaleTo(tweens(), *ok, 1.0f, kGrowSeconds).ease(engine::Ease::OutBounce);
+    motion::popTo(*this, *ok, 1.0f, kGrowSeconds, engine::Ease::OutBounce);
   }
 }
 

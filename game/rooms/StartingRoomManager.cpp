@@ -7,6 +7,7 @@
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/ui/Motion.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Animator.h"
@@ -76,7 +77,10 @@ void StartingRoomManager::taskAccepted() {
   if (GameManager* gm = GameManager::Inst.get()) gm->TapToStart();
 
   if (engine::SceneObject* camera = scene().findWithTag(engine::Camera::kMainCameraTag)) {
-    if (auto* brain = camera->get<engine::CameraBrain>()) brain->setEnabled(true);
+    if (auto* brain = camera->get<engine::CameraBrain>()) {
+      brain->setEnabled(true);
+      if (motion::coverCut(*this)) brain->cut();
+    }
     if (auto* follow = camera->get<Camera_Follow>()) follow->setEnabled(true);
   }
   if (Camera_Follow* follow = Camera_Follow::instance.get()) follow->currentTarget = 1;

@@ -7,6 +7,7 @@
 #include "game/storage/Preferences.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/FileOffer.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace game {
@@ -27,8 +28,9 @@ engine::SpriteRenderer* rendererOf(const std::vector<engine::Ref<engine::SceneOb
 void StoreManager::onFirstFrame() {
   const auto& store = preferences(services());
   const bool allCompleted = store.getInt(keys::COMPLETEALLLEVEL) == 1;
-  // Once every level is done every slot shows its art, in colour, and every door is open.
-  const int level = allCompleted ? static_cast<int>(ArtList.size()) : store.getInt(keys::CURRENTLEVEL) - 1;
+  // Once every level is done every slot shows its art, in colour, and every door is open; before,
+  // the slots count from the furthest level reached, not from a level replayed.
+  const int level = allCompleted ? static_cast<int>(ArtList.size()) : furthestLevel(services()) - 1;
   CurrentCompletedLevel = level;
   ActiveRoomByLevelUnlock(level);
   SetArtListButtonAndLock(level);
@@ -38,7 +40,12 @@ void StoreManager::onFirstFrame() {
 }
 
 void StoreManager::showCustomOrder() {
-  if (CustomOrderLock) CustomOrderLock->setActive(true);
+  const bool patternOffered = CustomOrderWon && CustomOrderPattern && services().find<engine::FileOffer>();
+  if (patternOffered) {
+    CustomOrderPattern->setActive(true);
+  } else if (CustomOrderLock) {
+    CustomOrderLock->setActive(true);
+  }
   if (CustomOrderWon) {
     if (CustomOrderArt) CustomOrderArt->setActive(true);
     return;
@@ -59,12 +66,16 @@ void StoreManager::ActiveRoomByLevelUnlock(int /*level*/) {
 }
 
 void StoreManager::SetArtListButtonAndLock(int level) {
-  activate(PlayButtonList, 0);
+  // The level being played has no door: standing on it would only start the same level again and
+  // throw its laid beads away.
+  const GameManager* game = GameManager::Inst.get();
+  const int playedSlot = game ? game->PlayedLevel() - 1 : -1;
   for (std::size_t i = 0; i < ArtList.size(); ++i) {
     activate(static_cast<int>(i) < level ? ArtList : ArtListBlack, i);
   }
-  for (std::size_t j = 1; j < ArtList.size(); ++j) {
-    activate(static_cast<int>(j) <= level ? PlayButtonList : LockedList, j);
+  for (std::size_t j = 0; j < ArtList.size(); ++j) {
+    if (static_cast<int>(j) == playedSlot) continue;
+    activate(j == 0 || static_cast<int>(j) <= level ? PlayButtonList : LockedList, j);
   }
 }
 

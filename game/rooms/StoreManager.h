@@ -28,8 +28,11 @@ class StoreManager : public engine::Component {
   engine::Ref<engine::SceneObject> CustomOrderArt;          // the finished art, shown once the order is won
   engine::Ref<engine::SceneObject> CustomOrderPlaceholder;  // the placeholder, grey while the order waits
   engine::SpriteHandle CustomOrderGrey;                     // the order's grey preview
-  engine::Ref<engine::SceneObject> CustomOrderLock;         // the lock in place of a play door, always shown
+  engine::Ref<engine::SceneObject> CustomOrderLock;         // the lock in place of a play door, until it is won
   bool CustomOrderWon = false;                              // the order shown is the won one
+  // The pad that hands over the won picture's bead pattern, shown in the lock's place where the
+  // host can hand the player a file.
+  engine::Ref<engine::SceneObject> CustomOrderPattern;
 
   void onFirstFrame() override;
 

@@ -6,6 +6,7 @@
 
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SettingsCard.h"
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
@@ -15,7 +16,9 @@
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/rooms/PictureOrderButton.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/rooms/SymbolsSuggestion.h"
 #include "game/ui/NoticeLine.h"
+#include "game/ui/ScreenCover.h"
 
 namespace game::script {
 namespace {
@@ -55,6 +58,9 @@ const std::vector<ScriptClass>& boundClasses() {
     made.push_back(singleton<PlayerJoystickControll>("PlayerJoystickControll"));
     made.push_back(singleton<Camera_Follow>("Camera_Follow"));
     made.push_back(singleton<SoundManager>("SoundManager"));
+    made.push_back(singleton<SettingsCard>("SettingsCard"));
+    made.push_back(singleton<ScreenCover>("ScreenCover"));
+    made.push_back(singleton<SymbolsSuggestion>("SymbolsSuggestion"));
     made.push_back(singleton<PictureOrderButton>("PictureOrderButton"));
     made.push_back(singleton<NoticeLine>("NoticeLine"));
     made.push_back(record<MachineController>("MachineController"));

@@ -34,11 +34,14 @@ struct CustomOrder {
 std::string placeCustomOrder(std::span<std::byte> picture, std::string_view source, const engine::DataFolder& folder,
                              engine::Log& log);
 
-// The waiting order, else the won one, else nothing. A file that no longer reads as a level is
-// logged and left out.
+// The waiting order, else the won one, else nothing. A file that does not read as a level that can
+// be won is set aside (as "<file>.damaged", or the first free name after it) with one log line, so
+// it is never offered, and the campaign plays on.
 std::optional<CustomOrder> readCustomOrder(const engine::DataFolder& folder, engine::Log& log);
 
-// The waiting order was won: it becomes the won one.
+// The waiting order was won: it becomes the won one in one step. When it cannot (something other
+// than a regular file is where the won one goes), it is removed, with one log line, so that a won
+// order is never offered again.
 void customOrderWon(const engine::DataFolder& folder, engine::Log& log);
 
 }  // namespace game

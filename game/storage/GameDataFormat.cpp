@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <set>
 
 namespace game::game_data_format {
 namespace {
@@ -84,6 +85,30 @@ std::optional<std::int32_t> signedWord(BodyReader& reader) {
   return static_cast<std::int32_t>(*value);
 }
 
+// One record: with `withDesign` the level and each colour's tile count come first, as from version 2 on.
+std::optional<std::string> readRecord(BodyReader& reader, bool withDesign, GameData& data) {
+  if (withDesign) {
+    const std::optional<std::int32_t> level = signedWord(reader);
+    if (!level) return std::string("the level runs past the end of the file");
+    if (*level < 0) return fmt::format("saved for level {}", *level);
+    data.savedFor = GameData::Design{*level, {}};
+  }
+  const std::optional<std::size_t> colours = reader.count();
+  if (!colours) return std::string("the colour count runs past the end of the file");
+  data.Colors.resize(*colours);
+  if (data.savedFor) data.savedFor->tileCounts.reserve(*colours);
+  for (std::size_t i = 0; i < *colours; ++i) {
+    std::optional<std::int32_t> tiles;
+    if (data.savedFor) {
+      tiles = signedWord(reader);
+      if (!tiles || *tiles < 0) return fmt::format("the tile count of colour {} is missing or below 0", i);
+      data.savedFor->tileCounts.push_back(*tiles);
+    }
+    if (std::optional<std::string> reason = readColour(reader, i, tiles, data.Colors[i])) return reason;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::uint32_t checksum(std::span<const std::byte> bytes) {
@@ -92,24 +117,27 @@ std::uint32_t checksum(std::span<const std::byte> bytes) {
   return crc ^ 0xFFFFFFFFu;
 }
 
-std::vector<std::byte> encode(const GameData& data) {
-  const std::optional<GameData::Design>& design = data.savedFor;
-  assert((!design || design->tileCounts.size() == data.Colors.size()) &&
-         "a record's design names the tile count of each of its colours");
+std::vector<std::byte> encode(std::span<const GameData> records) {
   std::vector<std::byte> body;
-  if (design) appendWord(body, static_cast<std::uint32_t>(design->level));
-  appendWord(body, static_cast<std::uint32_t>(data.Colors.size()));
-  for (std::size_t i = 0; i < data.Colors.size(); ++i) {
-    if (design) appendWord(body, static_cast<std::uint32_t>(design->tileCounts[i]));
-    const GameData::Color& colour = data.Colors[i];
-    appendWord(body, static_cast<std::uint32_t>(colour.PaintedIndex.size()));
-    for (const int index : colour.PaintedIndex) appendWord(body, static_cast<std::uint32_t>(index));
+  appendWord(body, static_cast<std::uint32_t>(records.size()));
+  for (const GameData& data : records) {
+    const std::optional<GameData::Design>& design = data.savedFor;
+    assert(design && design->tileCounts.size() == data.Colors.size() &&
+           "a saved record names its level and the tile count of each of its colours");
+    appendWord(body, static_cast<std::uint32_t>(design->level));
+    appendWord(body, static_cast<std::uint32_t>(data.Colors.size()));
+    for (std::size_t i = 0; i < data.Colors.size(); ++i) {
+      appendWord(body, static_cast<std::uint32_t>(design->tileCounts[i]));
+      const GameData::Color& colour = data.Colors[i];
+      appendWord(body, static_cast<std::uint32_t>(colour.PaintedIndex.size()));
+      for (const int index : colour.PaintedIndex) appendWord(body, static_cast<std::uint32_t>(index));
+    }
   }
 
   std::vector<std::byte> file;
   file.reserve(kHeaderBytes + body.size());
   for (const char c : kTag) file.push_back(static_cast<std::byte>(c));
-  appendWord(file, design ? kVersion : kVersionWithoutDesign);
+  appendWord(file, kVersion);
   appendWord(file, checksum(body));
   file.insert(file.end(), body.begin(), body.end());
   return file;
@@ -124,37 +152,31 @@ Decoded decode(std::span<const std::byte> bytes) {
     return fault("no GameData tag at the start");
   }
   const std::uint32_t version = wordAt(bytes, kTag.size());
-  if (version != kVersion && version != kVersionWithoutDesign) {
-    return fault(fmt::format("format version {}, this game reads {} and {}", version, kVersionWithoutDesign, kVersion));
+  if (version != kVersion && version != kVersionOfOneLevel && version != kVersionWithoutDesign) {
+    return fault(fmt::format("format version {}, this game reads {} to {}", version, kVersionWithoutDesign, kVersion));
   }
   const std::span<const std::byte> body = bytes.subspan(kHeaderBytes);
   if (wordAt(bytes, kTag.size() + kWordBytes) != checksum(body)) return fault("checksum mismatch");
 
   BodyReader reader(body);
-  GameData data;
+  std::size_t count = 1;
   if (version == kVersion) {
-    const std::optional<std::int32_t> level = signedWord(reader);
-    if (!level) return fault("the level runs past the end of the file");
-    if (*level < 0) return fault(fmt::format("saved for level {}", *level));
-    data.savedFor = GameData::Design{*level, {}};
+    const std::optional<std::size_t> records = reader.count();
+    if (!records) return fault("the record count runs past the end of the file");
+    count = *records;
   }
-  const std::optional<std::size_t> colours = reader.count();
-  if (!colours) return fault("the colour count runs past the end of the file");
-  data.Colors.resize(*colours);
-  if (data.savedFor) data.savedFor->tileCounts.reserve(*colours);
-  for (std::size_t i = 0; i < *colours; ++i) {
-    std::optional<std::int32_t> tiles;
-    if (data.savedFor) {
-      tiles = signedWord(reader);
-      if (!tiles || *tiles < 0) return fault(fmt::format("the tile count of colour {} is missing or below 0", i));
-      data.savedFor->tileCounts.push_back(*tiles);
-    }
-    if (std::optional<std::string> reason = readColour(reader, i, tiles, data.Colors[i])) {
+  std::vector<GameData> records(count);
+  std::set<int> levels;
+  for (GameData& record : records) {
+    if (std::optional<std::string> reason = readRecord(reader, version != kVersionWithoutDesign, record)) {
       return fault(std::move(*reason));
     }
+    if (record.savedFor && !levels.insert(record.savedFor->level).second) {
+      return fault(fmt::format("two records of level {}", record.savedFor->level));
+    }
   }
-  if (reader.bytesLeft() != 0) return fault(fmt::format("{} stray bytes after the record", reader.bytesLeft()));
-  return {std::move(data), {}};
+  if (reader.bytesLeft() != 0) return fault(fmt::format("{} stray bytes after the records", reader.bytesLeft()));
+  return {std::move(records), {}};
 }
 
 }  // namespace game::game_data_format

@@ -17,20 +17,25 @@
 //     tile indices (i32, ascending);
 //   version 2: the level saved for (i32, from 0), the colour count (u32) and per colour its tile
 //     count (i32), its index count (u32) and that many tile indices (i32, ascending, below the tile
-//     count).
-// A record with the design it was saved for is written as version 2, one without as version 1.
+//     count);
+//   version 3: the record count (u32), then each record as the body of version 2, no two of the
+//     same level.
+// Versions 1 and 2 hold the one record that older builds kept; this one writes version 3, so that
+// the painted art of every unfinished level survives playing another.
 namespace game::game_data_format {
 
 inline constexpr std::array<char, 8> kTag = {'G', 'a', 'm', 'e', 'D', 'a', 't', 'a'};
 inline constexpr std::uint32_t kVersionWithoutDesign = 1;
-inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::uint32_t kVersionOfOneLevel = 2;
+inline constexpr std::uint32_t kVersion = 3;
 inline constexpr std::size_t kHeaderBytes = kTag.size() + 2 * sizeof(std::uint32_t);
 
-std::vector<std::byte> encode(const GameData& data);
+// Every record names the level and design it was saved for, each level at most once.
+std::vector<std::byte> encode(std::span<const GameData> records);
 
-// A record, or the reason the bytes are not one whole, valid record.
+// The records, or the reason the bytes are not one whole, valid file.
 struct Decoded {
-  std::optional<GameData> record;
+  std::optional<std::vector<GameData>> records;
   std::string fault;
 };
 Decoded decode(std::span<const std::byte> bytes);

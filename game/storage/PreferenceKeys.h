@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// The ten preference keys, spelled exactly as stored.
+// The preference keys, spelled exactly as stored: the game's ten, those of progress and music,
+// then the settings card's.
 namespace game::keys {
 
 inline constexpr std::string_view CURRENTLEVEL = "CURRENTLEVEL";
@@ -15,5 +16,24 @@ inline constexpr std::string_view CURRENTPLAYERCOLLIDERSIZE = "CURRENTPLAYERCOLL
 inline constexpr std::string_view SOUND = "SOUND";
 inline constexpr std::string_view VIBRATION = "VIBRATION";
 inline constexpr std::string_view COMPLETEALLLEVEL = "COMPLETEALLLEVEL";
+// The furthest level of the campaign reached: where play goes on after a level replayed through a
+// gallery door, and what the gallery counts its finished levels from. A store without it (from an
+// older build) reads it as "CURRENTLEVEL", the level being played.
+inline constexpr std::string_view FURTHESTLEVEL = "FURTHESTLEVEL";
+// Followed by a level's template index: how many of that level's coins its current play has paid,
+// so that a reload or a restart does not pay them again. The level's win sets it back to 0.
+inline constexpr std::string_view COINSTAKEN = "COINSTAKEN";
+// Coins won and not yet paid: a level's reward, stored with its win and paid by the photo, or at
+// the next start when the run ended before the photo.
+inline constexpr std::string_view REWARDOWED = "REWARDOWED";
+// The background music: 1 on (the default), anything else off. Sound off silences it too.
+inline constexpr std::string_view MUSIC = "MUSIC";
+
+// Written only when the player changes them on the settings card; until then the system's choice
+// (or the game's default) holds. 1 on, any other value off, as "SOUND".
+inline constexpr std::string_view REDUCEDMOTION = "REDUCEDMOTION";
+inline constexpr std::string_view SYMBOLS = "SYMBOLS";
+// 1 once a request card has suggested the symbols.
+inline constexpr std::string_view SYMBOLSSUGGESTED = "SYMBOLSSUGGESTED";
 
 }  // namespace game::keys

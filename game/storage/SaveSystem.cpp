@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cassert>
 #include <filesystem>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "platform/core/Services.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/FileKind.h"
 
 namespace game {
 namespace {
@@ -36,17 +38,53 @@ bool fileExists(const std::filesystem::path& file) {
   return std::filesystem::exists(file, error);
 }
 
+// The records of an existing file, read without a word: what a damaged file held is lost anyway,
+// and the load that found it has said so.
+std::vector<GameData> keptRecords(const std::filesystem::path& file) {
+  if (!fileExists(file)) return {};
+  engine::Log quiet;
+  const std::optional<std::vector<std::byte>> bytes =
+      engine::readWholeFile(file, kMaxFileBytes, quiet, engine::Links::Refuse);
+  if (!bytes) return {};
+  game_data_format::Decoded decoded = game_data_format::decode(*bytes);
+  return decoded.records ? std::move(*decoded.records) : std::vector<GameData>{};
+}
+
+// Whether `record` is the one kept for `level`: saved for it, or from a file that names no level.
+bool isOf(const GameData& record, int level) { return !record.savedFor || record.savedFor->level == level; }
+
+void write(engine::Services& services, const std::filesystem::path& file, const std::vector<GameData>& records) {
+  engine::Log& log = services.lent<engine::Log>();
+  if (records.empty()) {
+    // Only a save the game wrote goes; whatever else is in its place was never one.
+    if (const std::optional<std::string_view> kind = engine::nonRegularKind(file)) {
+      log.info(fmt::format("{}: is {}, not a save, so it is left in place", file.string(), *kind));
+      return;
+    }
+    std::error_code error;
+    if (!std::filesystem::remove(file, error) && error) {
+      log.info(fmt::format("{}: cannot be deleted ({})", file.string(), error.message()));
+    }
+    return;
+  }
+  engine::writeFileAtomically(file, game_data_format::encode(records), log);
+}
+
 }  // namespace
 
 void SaveSystem::SaveData(engine::Services& services, const GameData& data) {
+  assert(data.savedFor && "a saved record names the level it was saved for");
   const std::optional<std::filesystem::path> file = saveFile(services);
   if (!file) return;
   // The painted art of a player who deleted the folder mid-level still has a place to go.
   dataFolder(services)->remakeIfRemoved(services.lent<engine::Log>());
-  engine::writeFileAtomically(*file, game_data_format::encode(data), services.lent<engine::Log>());
+  std::vector<GameData> records = keptRecords(*file);
+  std::erase_if(records, [&data](const GameData& record) { return isOf(record, data.savedFor->level); });
+  records.push_back(data);
+  write(services, *file, records);
 }
 
-std::optional<GameData> SaveSystem::GetData(engine::Services& services) {
+std::optional<std::vector<GameData>> SaveSystem::GetData(engine::Services& services) {
   const std::optional<std::filesystem::path> file = saveFile(services);
   if (!file) return std::nullopt;
   if (!fileExists(*file)) {
@@ -54,13 +92,13 @@ std::optional<GameData> SaveSystem::GetData(engine::Services& services) {
     return std::nullopt;
   }
   const std::optional<std::vector<std::byte>> bytes =
-      engine::readWholeFile(*file, kMaxFileBytes, services.lent<engine::Log>());
+      engine::readWholeFile(*file, kMaxFileBytes, services.lent<engine::Log>(), engine::Links::Refuse);
   if (!bytes) return std::nullopt;
   game_data_format::Decoded decoded = game_data_format::decode(*bytes);
-  if (!decoded.record) {
+  if (!decoded.records) {
     services.lent<engine::Log>().info(fmt::format("{}: not a saved design, {}", file->string(), decoded.fault));
   }
-  return std::move(decoded.record);
+  return std::move(decoded.records);
 }
 
 bool SaveSystem::HasData(engine::Services& services) {
@@ -70,13 +108,13 @@ bool SaveSystem::HasData(engine::Services& services) {
   return fileExists(*folder->file(kFileName));
 }
 
-void SaveSystem::DeleteData(engine::Services& services) {
+void SaveSystem::DeleteData(engine::Services& services, int level) {
   if (!HasData(services)) return;
   const std::optional<std::filesystem::path> file = saveFile(services);  // there is a folder, HasData found it
-  std::error_code error;
-  if (file && !std::filesystem::remove(*file, error) && error) {
-    services.lent<engine::Log>().info(fmt::format("{}: cannot be deleted ({})", file->string(), error.message()));
-  }
+  if (!file) return;
+  std::vector<GameData> records = keptRecords(*file);
+  std::erase_if(records, [level](const GameData& record) { return isOf(record, level); });
+  write(services, *file, records);
 }
 
 }  // namespace game

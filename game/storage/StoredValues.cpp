@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/storage/Preferences.h"
 #include "platform/core/Log.h"
@@ -25,6 +26,14 @@ T keepStored(engine::Services& services, std::string_view key, T fallback, Bound
   if (const T* number = std::get_if<T>(&*stored)) {
     // Written so that NaN, which compares false with everything, is out of range too.
     if (*number >= bounds.least && *number <= bounds.most) return *number;
+    if constexpr (requires { bounds.holdAtMost; }) {
+      if (bounds.holdAtMost && *number > bounds.most && std::isfinite(*number)) {
+        services.lent<engine::Log>().info(
+            fmt::format("Stored {} {} is above the top; using {}", key, *number, bounds.most));
+        store.set(key, bounds.most);
+        return bounds.most;
+      }
+    }
     why = fmt::format("{} is out of range ({} to {})", *number, bounds.least, bounds.most);
   } else {
     why = std::visit([](auto other) { return fmt::format("{} is not {}", other, kTypeName<T>); }, *stored);

@@ -18,14 +18,18 @@ struct IntBounds {
 struct FloatBounds {
   float least;
   float most;
+  // A finite value above `most` is held at `most` rather than replaced, keeping what the player earned.
+  bool holdAtMost = false;
 };
 
 inline constexpr IntBounds kMoneyBounds{0, INT_MAX};
 inline constexpr IntBounds kPriceBounds{0, INT_MAX};
 // A million beads a trip is far past any design, and keeps every count built on it within an int.
 inline constexpr IntBounds kStackSizeBounds{1, 1'000'000};
-// World units per second; past the top a frame's step would cross a whole level.
-inline constexpr FloatBounds kSpeedBounds{0.5f, 100.0f};
+// World units per second. Up to the top the character stays within the borders and out of the
+// machines whatever the frame time; upgrades stop there, and an older build's faster speed is held
+// at it.
+inline constexpr FloatBounds kSpeedBounds{0.5f, 10.0f, true};
 inline constexpr FloatBounds kColliderRadiusBounds{0.01f, 10.0f};
 
 // The int stored under `key`. A missing key gets `fallback` stored; a float in its place or an int

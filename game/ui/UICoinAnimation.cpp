@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "game/storage/Settings.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -11,6 +12,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/ValueTrack.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiOpacity.h"
 
 namespace game {
 namespace {
@@ -19,6 +21,8 @@ constexpr int kPathResolution = 10;
 // Each coin changes size over the last part of its flight, ending as it lands.
 constexpr float kSizeChangeStart = 0.4f;
 constexpr float kSizeChangeLength = 0.6f;
+// Reduced motion: how long the landed coins take to fade.
+constexpr float kCoinFadeSeconds = 0.4f;
 
 }  // namespace
 
@@ -57,12 +61,23 @@ void UICoinAnimation::resizeCoins(engine::Vec2 size) {
 
 engine::Routine UICoinAnimation::CoinAnim(bool destroy, engine::Vec3 spawnPos, engine::Vec3 destPos,
                                           engine::Vec2 endSize) {
-  engine::TweenRunner& tweens = this->tweens();
-  engine::Random& random = this->random();
   transform().setPosition(spawnPos);
   const engine::Vec3 destination = transform().inverseTransformPoint(destPos);
 
-  engine::Sequence paths = tweens.sequence();
+  engine::Sequence paths = tweens().sequence();
+  if (reducedMotion(services())) {
+    fadeCoins(paths, destination, endSize);
+  } else {
+    flyCoins(paths, destination, endSize);
+  }
+  co_await engine::waitFor(paths.completion());
+  co_await engine::nextFrame();
+  if (destroy) scene().destroy(object());
+}
+
+void UICoinAnimation::flyCoins(engine::Sequence& paths, engine::Vec3 destination, engine::Vec2 endSize) {
+  engine::TweenRunner& tweens = this->tweens();
+  engine::Random& random = this->random();
   engine::Sequence sizes = tweens.sequence();
   const float duration = moveDuraiton;
   for (std::size_t i = 0; i < childImgs.size(); ++i) {
@@ -96,10 +111,26 @@ engine::Routine UICoinAnimation::CoinAnim(bool destroy, engine::Vec3 spawnPos, e
     }
     sizes.insert(start + kSizeChangeStart * duration, size);
   }
+}
 
-  co_await engine::waitFor(paths.completion());
-  co_await engine::nextFrame();
-  if (destroy) scene().destroy(object());
+void UICoinAnimation::fadeCoins(engine::Sequence& paths, engine::Vec3 destination, engine::Vec2 endSize) {
+  for (const auto& held : childImgs) {
+    engine::Image* image = held.get();
+    if (!image) continue;
+    image->transform().setLocalPosition(destination);
+    image->setSize(endSize);
+    engine::SceneObject& coinObject = image->object();
+    engine::UiOpacity* fade = coinObject.get<engine::UiOpacity>();
+    if (!fade) fade = &coinObject.add<engine::UiOpacity>();
+    fade->opacity = 1.0f;
+    coinObject.setActive(true);
+    paths.insert(
+        0.0f,
+        engine::fadeTo(tweens(), &image->transform(), *fade, 0.0f, kCoinFadeSeconds).onComplete([&coinObject, fade] {
+          coinObject.setActive(false);
+          fade->opacity = 1.0f;
+        }));
+  }
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/timing/Routine.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/Sequence.h"
 
 namespace engine {
 class Image;
@@ -49,6 +50,10 @@ class UICoinAnimation : public engine::Component {
 
  private:
   engine::Routine CoinAnim(bool destroy, engine::Vec3 spawnPos, engine::Vec3 destPos, engine::Vec2 endSize);
+  // Each coin's flight out and to `destination` (local), as members of `paths`.
+  void flyCoins(engine::Sequence& paths, engine::Vec3 destination, engine::Vec2 endSize);
+  // Reduced motion: the coins show where they land and fade out there together.
+  void fadeCoins(engine::Sequence& paths, engine::Vec3 destination, engine::Vec2 endSize);
   void resizeCoins(engine::Vec2 size);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/FrameClock.h"
 #include "platform/core/Scene.h"
 
 namespace engine {
@@ -24,7 +25,18 @@ auto* findIn(List& list, AdFormat format, std::string_view adUnitId) {
 
 }  // namespace
 
-LocalAdNetwork::LocalAdNetwork(Scene& scene, LocalAdNetworkSettings settings) : scene_(scene), settings_(settings) {}
+// The host component: it carries the delayed answers and tells the network of the pauses.
+class LocalAdNetwork::Host : public Component {
+ public:
+  explicit Host(LocalAdNetwork& network) : network_(network) {}
+  void onApplicationPause(bool paused) override { network_.applicationPaused(paused); }
+
+ private:
+  LocalAdNetwork& network_;
+};
+
+LocalAdNetwork::LocalAdNetwork(Scene& scene, LocalAdNetworkSettings settings, std::function<double()> now)
+    : scene_(scene), settings_(settings), now_(std::move(now)) {}
 
 // The network's objects go with it; their handles read as gone when the scene went first.
 LocalAdNetwork::~LocalAdNetwork() {
@@ -39,10 +51,31 @@ Component& LocalAdNetwork::host() {
   if (Component* host = host_.get()) return *host;
   SceneObject& object = scene_.create("LocalAdNetwork");
   object.keepAcrossReloads();
-  // A bare component: it only carries the delayed answers.
-  Component& host = object.add<Component>();
+  Component& host = object.add<Host>(*this);
   host_ = host;
   return host;
+}
+
+double LocalAdNetwork::now() const {
+  if (now_) return now_();
+  const Component* carrier = host_.get();
+  return carrier ? carrier->clock().time : 0.0;
+}
+
+void LocalAdNetwork::applicationPaused(bool paused) { (paused ? pausedAt_ : resumedAt_) = now(); }
+
+// Asked as the application comes back, the away time runs to now: the host may hear the resume
+// before or after the one asking.
+bool LocalAdNetwork::appOpenCapped() const {
+  const double at = now();
+  if (settings_.appOpenPacingSeconds > 0.0f && appOpenShownAt_ &&
+      at - *appOpenShownAt_ < settings_.appOpenPacingSeconds) {
+    return true;
+  }
+  if (settings_.appOpenAwaySeconds <= 0.0f) return false;
+  if (!pausedAt_) return true;
+  const double back = resumedAt_ && *resumedAt_ >= *pausedAt_ ? *resumedAt_ : at;
+  return back - *pausedAt_ < settings_.appOpenAwaySeconds;
 }
 
 void LocalAdNetwork::initialize() {
@@ -89,7 +122,7 @@ void LocalAdNetwork::answerLoad(AdFormat format, const std::string& adUnitId, An
 
 bool LocalAdNetwork::isReady(AdFormat format, std::string_view adUnitId) const {
   const Unit* found = findIn(units_, format, adUnitId);
-  return found && found->ready;
+  return found && found->ready && !(format == AdFormat::AppOpen && appOpenCapped());
 }
 
 void LocalAdNetwork::show(AdFormat format, std::string_view adUnitId) {
@@ -98,12 +131,13 @@ void LocalAdNetwork::show(AdFormat format, std::string_view adUnitId) {
     handlers_.displayFailed(format, {AdErrorCode::AlreadyShowing}, info);
     return;
   }
-  Unit& shown = unit(format, adUnitId);
-  if (!shown.ready) {
+  if (!isReady(format, adUnitId)) {
     handlers_.displayFailed(format, {AdErrorCode::NotReady}, info);
     return;
   }
+  Unit& shown = unit(format, adUnitId);
   shown.ready = false;
+  if (format == AdFormat::AppOpen) appOpenShownAt_ = now();
   showing_ = Showing{format, shown.id};
   card_ = AdvertCard::build(scene_, titleOf(format), settings_.advertSeconds,
                             {.clicked = [this] { handlers_.clicked(showing_->format, infoOf(showing_->id)); },

@@ -26,6 +26,11 @@ struct LocalAdNetworkSettings {
   float loadSeconds = 1.0f;                 // from a load request (or a view's creation) to its answer
   float advertSeconds = 5.0f;               // the countdown of a full-screen advert
   double revenuePerAd = 0.001;
+  // The publisher's caps on the app-open format, as mediation networks offer them: its ad is
+  // ready only once the application has been away (paused) at least `appOpenAwaySeconds`, and at
+  // most once every `appOpenPacingSeconds`. 0: no cap.
+  float appOpenAwaySeconds = 0.0f;
+  float appOpenPacingSeconds = 0.0f;
 };
 
 // An ad network that runs on this machine, on the engine's clock and UI. Answers come after a
@@ -36,10 +41,11 @@ struct LocalAdNetworkSettings {
 // countdown ends unless it was granted earlier. Views show as AdBannerView panels that load as a
 // unit does. A shown ad is used up; a load asked for while one is on the way joins it. Handlers run
 // in the delayed-call phase of the frame for answers, and within the step or button press that
-// causes any other event.
+// causes any other event. The app-open caps count seconds on `now`, the engine's clock unless the
+// host gives a clock that runs on while the application is away.
 class LocalAdNetwork : public AdNetwork {
  public:
-  explicit LocalAdNetwork(Scene& scene, LocalAdNetworkSettings settings = {});
+  explicit LocalAdNetwork(Scene& scene, LocalAdNetworkSettings settings = {}, std::function<double()> now = {});
   ~LocalAdNetwork() override;
   LocalAdNetwork(const LocalAdNetwork&) = delete;
   LocalAdNetwork& operator=(const LocalAdNetwork&) = delete;
@@ -99,8 +105,15 @@ class LocalAdNetwork : public AdNetwork {
     bool rewardGranted = false;
   };
 
-  // Carries the delayed answers; kept across reloads so that they survive level changes.
+  class Host;
+  // Carries the delayed answers and hears the application's pauses; kept across reloads so that
+  // they survive level changes.
   Component& host();
+  // Before the host exists (nothing was asked of the network yet) the engine's clock reads 0.
+  double now() const;
+  void applicationPaused(bool paused);
+  // Whether the app-open caps hold an app-open ad back now.
+  bool appOpenCapped() const;
   // The entry of a unit, added on first use.
   Unit& unit(AdFormat format, std::string_view adUnitId);
   View& viewEntry(AdFormat format, std::string_view adUnitId);
@@ -122,6 +135,10 @@ class LocalAdNetwork : public AdNetwork {
   std::optional<Showing> showing_;
   Ref<AdvertCard> card_;
   Ref<Component> host_;
+  std::function<double()> now_;
+  std::optional<double> pausedAt_;   // when the application last went away
+  std::optional<double> resumedAt_;  // when it last came back
+  std::optional<double> appOpenShownAt_;
   std::array<int, kAdFormatCount> loadRequests_{};
   int viewCreations_ = 0;
   bool initializedDone_ = false;

@@ -62,10 +62,11 @@ void JsonLinesAnalytics::requestTrackingAuthorization(std::function<void(Trackin
 }
 
 void JsonLinesAnalytics::append(const std::string& line) {
+  if (!mayWrite(file_)) return;
   const std::optional<std::string> fault = appendWholeLine(file_, line);
   if (!fault || failureLogged_) return;
   failureLogged_ = true;
-  log_.error(fmt::format("analytics file {}: cannot append ({})", file_.string(), *fault));
+  log_.error(fmt::format("analytics file {}: {}", file_.string(), *fault));
 }
 
 }  // namespace engine

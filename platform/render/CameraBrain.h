@@ -13,6 +13,9 @@ class CameraBrain : public Component {
  public:
   void onLateFrame() override;
 
+  // The next late step places the camera where the virtual camera wants it, undamped: a cut.
+  void cut() { cutNext_ = true; }
+
   // The virtual camera applied in the last late step; null when there was none.
   VirtualCamera* activeCamera() const { return active_.get(); }
 
@@ -20,6 +23,7 @@ class CameraBrain : public Component {
 
  private:
   Ref<VirtualCamera> active_;
+  bool cutNext_ = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,10 @@ struct Lab {
 
 // `rgb` holds sRGB channels in [0, 1].
 Lab labFromSrgb(Vec3 rgb);
-// The squared CIE76 colour difference.
+// The squared CIE76 colour difference: cheap, and what a mean of colours minimises.
 float labDistanceSquared(const Lab& p, const Lab& q);
+// The CIEDE2000 colour difference, which weighs lightness, chroma and hue as the eye does (blues
+// and greys above all, where CIE76 misjudges). Worked in double precision throughout.
+double deltaE2000(const Lab& p, const Lab& q);
 
 }  // namespace engine

@@ -84,6 +84,14 @@ void ProceduralMotion::onLateFrame() {
       bodyTurn.y = now.amplitude * kShakeTwistDegreesPerMetre * std::cos(phase * kShakeSecondRate);
       break;
   }
+  if (now.kind == Kind::Swing) {
+    // A leg is at the front of its swing a quarter and three quarters into the cycle.
+    const auto steps = static_cast<long long>(std::floor(clock().time * now.frequency * 2.0 - 0.5));
+    if (steps_ && steps > *steps_ && onFootfall_) onFootfall_();
+    steps_ = steps;
+  } else {
+    steps_.reset();
+  }
   pose(Limb::Body, body, bodyTurn);
   pose(Limb::LeftArm, {}, {armSwing, 0.0f, -armRaise});
   pose(Limb::RightArm, {}, {-armSwing, 0.0f, armRaise});

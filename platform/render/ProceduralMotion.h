@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,8 @@ class Animator;
 
 // Moves a figure's limbs from the state its object's Animator plays, with no clips: every late frame
 // the bound limbs are set from their rest pose by the motion that the current state names, with a
-// phase from the engine clock. A state without a motion holds the rest pose.
+// phase from the engine clock. A state without a motion holds the rest pose. A swing has two
+// footfalls a cycle, as each leg reaches the front of its swing; `onFootfall` hears each one.
 class ProceduralMotion : public Component {
  public:
   // The body carries what bobs and shakes; the limbs swing about their own origins.
@@ -41,6 +44,7 @@ class ProceduralMotion : public Component {
   void bind(Limb limb, Transform& transform);
   // Gives `state` a motion, replacing one it had.
   void setMotion(std::string_view state, Motion motion);
+  void setOnFootfall(std::function<void()> onFootfall) { onFootfall_ = std::move(onFootfall); }
 
   void onLateFrame() override;
 
@@ -62,6 +66,9 @@ class ProceduralMotion : public Component {
   // A figure has a handful of states, so a list beats a map.
   std::vector<Entry> motions_;
   Ref<Animator> animator_;
+  std::function<void()> onFootfall_;
+  // The half-cycles of the swing begun so far, each begun by a footfall; none while not swinging.
+  std::optional<long long> steps_;
 };
 
 }  // namespace engine

@@ -7,14 +7,18 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <string>
 #include <system_error>
+
+#include "platform/storage/FileKind.h"
 
 namespace engine {
 
 namespace {
 
 std::atomic<FileWrittenHook> fileWrittenHook{nullptr};
+std::atomic<WriteCheck> writeCheck{nullptr};
 
 // "cannot <action> [<subject>] (<reason>)" for the system call that just failed.
 std::string failure(std::string_view action, const std::filesystem::path& subject = {}) {
@@ -61,9 +65,14 @@ bool writeAll(int descriptor, std::span<const std::byte> bytes) {
 // "<file>.<process id>-<count>.tmp".
 std::filesystem::path temporaryPathFor(const std::filesystem::path& file) {
   static std::atomic<unsigned> counter{0};
-  std::filesystem::path temporary = file;
-  temporary += fmt::format(".{}-{}.tmp", ::getpid(), counter.fetch_add(1));
-  return temporary;
+  const std::string ending = fmt::format(".{}-{}.tmp", ::getpid(), counter.fetch_add(1));
+  // A name near the longest a folder takes leaves no room for the ending: it gives way instead.
+  constexpr std::size_t kLongestName = NAME_MAX;
+  std::string name = file.filename().string();
+  if (name.size() + ending.size() > kLongestName && ending.size() < kLongestName) {
+    name.resize(kLongestName - ending.size());
+  }
+  return file.parent_path() / (name + ending);
 }
 
 bool allDigits(std::string_view text) {
@@ -80,18 +89,6 @@ bool isTemporaryName(std::string_view name) {
   name = name.substr(0, dash);
   const std::size_t dot = name.rfind('.');
   return dot != std::string_view::npos && dot > 0 && allDigits(name.substr(dot + 1));
-}
-
-// What lies at `file` when it is something other than nothing or a regular file, which no writer
-// here replaces or appends to.
-std::optional<std::string_view> nonRegularKind(const std::filesystem::path& file) {
-  struct stat status {};
-  if (::lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
-  if (S_ISLNK(status.st_mode)) return "a symbolic link";
-  if (S_ISFIFO(status.st_mode)) return "a FIFO";
-  if (S_ISDIR(status.st_mode)) return "a folder";
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
-  return "not a regular file";
 }
 
 // Writes, flushes and renames; the fault when a step fails, with the temporary file still there.
@@ -117,6 +114,7 @@ void flushFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes, Log& log) {
+  if (!mayWrite(file)) return false;
   if (const std::optional<std::string_view> kind = nonRegularKind(file)) {
     log.info(fmt::format("{}: not saved, it is {} and only a regular file is replaced", file.string(), *kind));
     return false;
@@ -133,16 +131,39 @@ bool writeFileAtomically(const std::filesystem::path& file, std::span<const std:
   return true;
 }
 
+std::optional<std::string> moveFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (!mayWrite(to)) return std::string();
+  if (const std::optional<std::string_view> kind = nonRegularKind(from)) return fmt::format("it is {}", *kind);
+  if (const std::optional<std::string_view> kind = nonRegularKind(to)) {
+    return fmt::format("{} is {} and only a regular file is replaced", to.string(), *kind);
+  }
+  if (::rename(from.c_str(), to.c_str()) != 0) return failure("rename it to", to);
+  const std::filesystem::path folder = to.parent_path();
+  flushFolder(folder.empty() ? std::filesystem::path(".") : folder);
+  if (const FileWrittenHook hook = fileWrittenHook.load()) hook(to);
+  return std::nullopt;
+}
+
 void setFileWrittenHook(FileWrittenHook hook) { fileWrittenHook.store(hook); }
 
+void setWriteCheck(WriteCheck check) { writeCheck.store(check); }
+
+bool mayWrite(const std::filesystem::path& file) {
+  const WriteCheck check = writeCheck.load();
+  return check == nullptr || check(file);
+}
+
 std::optional<std::string> appendWholeLine(const std::filesystem::path& file, std::string_view line) {
+  if (const std::optional<std::string_view> kind = nonRegularKind(file)) {
+    return fmt::format("is {}, and only a regular file is appended to", *kind);
+  }
   // Not blocking: opening a FIFO would otherwise wait for the other end. Read access is for the
   // last byte.
   FileDescriptor output(::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
-  if (output.get() < 0) return failure("open");
+  if (output.get() < 0) return failure("open it");
   struct stat status {};
   if (::fstat(output.get(), &status) != 0) return failure("read its size");
-  if (!S_ISREG(status.st_mode)) return std::string("is not a regular file");
+  if (!S_ISREG(status.st_mode)) return std::string("is not a regular file, and only a regular file is appended to");
   std::string whole;
   char last = '\n';
   if (status.st_size > 0 && ::pread(output.get(), &last, 1, status.st_size - 1) != 1) return failure("read");
@@ -165,14 +186,24 @@ int removeStaleTemporaryFiles(const std::filesystem::path& folder) {
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     if (!isTemporaryName(entry->path().filename().string())) continue;
     std::error_code entryError;
-    if (entry->is_regular_file(entryError) && std::filesystem::remove(entry->path(), entryError)) ++removed;
+    // Only what a writer here made: a link of that name is left, not followed.
+    if (entry->symlink_status(entryError).type() == std::filesystem::file_type::regular &&
+        std::filesystem::remove(entry->path(), entryError)) {
+      ++removed;
+    }
   }
   return removed;
 }
 
-std::optional<std::vector<std::byte>> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes, Log& log) {
+std::optional<std::vector<std::byte>> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes, Log& log,
+                                                    Links links) {
+  const bool refuseLinks = links == Links::Refuse;
+  if (struct stat status{}; refuseLinks && ::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    log.info(fmt::format("{}: is a symbolic link, and only a regular file is read", file.string()));
+    return std::nullopt;
+  }
   // Not blocking: opening a FIFO for reading would otherwise wait for a writer. It is refused below.
-  FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (refuseLinks ? O_NOFOLLOW : 0)));
   if (input.get() < 0) {
     if (errno != ENOENT) log.info(fmt::format("{}: {}", file.string(), failure("open")));
     return std::nullopt;

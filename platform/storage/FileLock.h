@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -12,11 +14,14 @@ class FileLock {
     Held,
     // Another process holds it.
     HeldByAnother,
+    // Something other than a regular file is in the lock file's place (a FIFO, a device, a link, a
+    // folder): it is never opened, so nobody can hold it.
+    NotAFile,
     // The lock file cannot be made or locked (a read-only folder): nobody holds it.
     Unavailable,
   };
 
-  // Creates `file` when missing and tries to lock it without waiting.
+  // Creates `file` (not its folder) when missing and tries to lock it without waiting.
   static FileLock acquire(const std::filesystem::path& file);
   // Holds nothing: State::Unavailable.
   FileLock() = default;
@@ -28,12 +33,26 @@ class FileLock {
   ~FileLock();
 
   State state() const { return state_; }
+  const std::filesystem::path& file() const { return file_; }
+  // What is in the lock file's place when the state is NotAFile ("a FIFO", ...).
+  std::string_view kind() const { return kind_; }
+
+  // For a held lock whose file may have been removed (its folder too) or replaced meanwhile: true
+  // while the file at the path is still the one locked, or once a file made again there (with its
+  // folder) is locked again. False, with the lock no longer held, when another file was put in its
+  // place (another process took it over, whether or not it still holds it) or a file made again
+  // cannot be locked. False for a lock that is not held. One status call of each file while nothing
+  // changed.
+  bool renew();
 
  private:
-  FileLock(int descriptor, State state) : descriptor_(descriptor), state_(state) {}
+  FileLock(std::filesystem::path file, int descriptor, State state, std::string_view kind = {})
+      : file_(std::move(file)), descriptor_(descriptor), state_(state), kind_(kind) {}
 
+  std::filesystem::path file_;
   int descriptor_ = -1;
   State state_ = State::Unavailable;
+  std::string_view kind_;
 };
 
 }  // namespace engine

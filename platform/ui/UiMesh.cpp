@@ -16,6 +16,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiOpacity.h"
 #include "platform/ui/UiRegistry.h"
 
 namespace engine {
@@ -96,6 +97,10 @@ void UiMesh::visit(const Transform& node, PressLook look, const Font* font) {
   // A canvas inside another draws in its own turn.
   const Canvas* canvas = object.get<Canvas>();
   if (canvas && canvas != canvas_) return;
+  if (const UiOpacity* faded = object.get<UiOpacity>()) {
+    look.opacity *= faded->opacity;
+    if (look.opacity <= 0.0f) return;
+  }
 
   if (onScreen_) {
     const FloatingJoystick* joystick = object.get<FloatingJoystick>();
@@ -225,7 +230,7 @@ void UiMesh::drawDisc(Vec2 centre, float radius, Vec4 color) {
 
 void UiMesh::quad(const Texture* texture, const RectFrame& frame, Vec2 low, Vec2 high, const UvBox& uv, Vec4 color,
                   const PressLook& look) {
-  auto corner = [&](Vec2 local, Vec2 uvAt) { return UiVertex{look.apply(frame.at(local)), uvAt, color}; };
+  auto corner = [&](Vec2 local, Vec2 uvAt) { return UiVertex{look.apply(frame.at(local)), uvAt, look.fade(color)}; };
   const UiVertex lowLeft = corner(low, uv.lowLeft);
   const UiVertex lowRight = corner({high.x, low.y}, {uv.highRight.x, uv.lowLeft.y});
   const UiVertex highRight = corner(high, uv.highRight);
@@ -245,7 +250,9 @@ void UiMesh::pie(const Texture* texture, const RectFrame& frame, const UvBox& uv
   // Between these angles the edge the ray leaves by stays the same, so each slice is one triangle.
   constexpr std::array<float, 6> kSliceEdges{
       0.0f, 0.5f * kQuarter, 1.5f * kQuarter, 2.5f * kQuarter, 3.5f * kQuarter, 4.0f * kQuarter};
-  auto vertex = [&](Vec2 share) { return UiVertex{look.apply(frame.atShare(share)), uv.atShare(share), color}; };
+  auto vertex = [&](Vec2 share) {
+    return UiVertex{look.apply(frame.atShare(share)), uv.atShare(share), look.fade(color)};
+  };
   const float end = amount * 4.0f * kQuarter;
   const UiVertex centre = vertex(Vec2(0.5f));
   for (std::size_t i = 0; i + 1 < kSliceEdges.size() && kSliceEdges[i] < end; ++i) {

@@ -41,8 +41,8 @@ struct UiDrawRun {
 // Within a canvas, objects are drawn depth first in child order, so later siblings and children lie
 // on top; a floating joystick that is shown lies on top of its canvas's content. A held button
 // draws its image darker and its whole subtree slightly smaller about its rect's centre (the
-// transforms stay as they are). An object with a Slider draws its image as a dim track with a fill
-// bar of the image's colour over the slider's share of the width. Colours with zero alpha draw
+// transforms stay as they are); a UiOpacity fades its object's subtree. An object with a Slider draws its image as a
+// dim track with a fill bar of the image's colour over the slider's share of the width. Colours with zero alpha draw
 // nothing, so invisible holder panels cost no triangles.
 //
 // The storage is kept between builds, so rebuilding a UI no larger than before allocates nothing.
@@ -71,11 +71,14 @@ class UiMesh {
   const Texture& discTexture() const { return disc_; }
 
  private:
-  // The visual-only scaling of held buttons: p -> scale * p + offset.
+  // The visual-only looks of a subtree: the scaling of held buttons, p -> scale * p + offset, and
+  // the opacity of faded panels.
   struct PressLook {
     float scale = 1.0f;
     Vec3 offset{0.0f};
+    float opacity = 1.0f;
     Vec3 apply(Vec3 point) const { return scale * point + offset; }
+    Vec4 fade(Vec4 color) const { return {Vec3(color), color.w * opacity}; }
   };
   // A rect's placement: the world point at rect-local (x, y) from its low-left corner.
   struct RectFrame {

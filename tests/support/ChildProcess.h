@@ -64,6 +64,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool started() const { return pid_ > 0; }
+  // Sends `signal` and goes on (SIGSTOP and SIGCONT hold a child still while a test changes its files).
+  void signal(int signal) const { kill(pid_, signal); }
 
   // Reads until `lines` whole lines arrived in all; false when the output ends or the deadline passes first.
   bool readLines(std::size_t lines, std::chrono::steady_clock::time_point deadline) {

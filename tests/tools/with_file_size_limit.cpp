@@ -1,6 +1,7 @@
-// Runs a program on what looks like a nearly full disk: no file it writes may grow past the given
-// size, so writes beyond it fail with EFBIG. The SIGXFSZ the system sends with them is ignored, as
-// a full disk sends none. Usage: with_file_size_limit <bytes> <program> [arguments...]
+// Runs a program under a file-size limit (`ulimit -f`): no file it writes may grow past the given
+// size, so writes beyond it fail with EFBIG, and the system sends SIGXFSZ with them. The signal
+// keeps its default action, which ends the program unless it ignores the signal itself.
+// Usage: with_file_size_limit <bytes> <program> [arguments...]
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   const rlim_t bytes = std::strtoull(argv[1], nullptr, 10);
   const rlimit limit{bytes, bytes};
-  if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR) {
+  // Set, not inherited: whoever started this may have ignored it.
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_DFL) == SIG_ERR) {
     std::perror("with_file_size_limit");
     return 2;
   }

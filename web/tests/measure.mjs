@@ -21,6 +21,24 @@ const brotli = served.reduce((sum, name) => sum + (existsSync(join(siteDir, `${n
 const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
 console.log(`download: ${kb(raw)} raw, ${kb(brotli)} brotli (${served.length} files: ${served.join(', ')}); goal 400 KB brotli`);
 
+// The page's steps to its first frame, each in ms from the page's start: the page itself, the
+// module's and script's arrival, the module compiled, the runtime up, the first frame.
+async function whereTheTimeGoes(page) {
+  const steps = await page.evaluate(() => {
+    const at = (name) => performance.getEntriesByName(name)[0];
+    const resource = (suffix) => performance.getEntriesByType('resource').find((entry) => entry.name.endsWith(suffix));
+    return {
+      page: performance.getEntriesByType('navigation')[0]?.responseEnd,
+      module: resource('.wasm')?.responseEnd,
+      script: at('beadshop-script-fetched')?.startTime,
+      compiled: at('beadshop-module-compiled')?.startTime,
+      runtime: at('beadshop-runtime-ready')?.startTime,
+      frame: window.beadshop.firstFrameMs,
+    };
+  });
+  return Object.entries(steps).map(([step, ms]) => `${step} ${ms === undefined ? '-' : ms.toFixed(0)}`).join(', ');
+}
+
 const server = await serveBuild();
 try {
   for (const viewport of kViewports) {
@@ -30,12 +48,14 @@ try {
       await page.goto(`${server.url}?level=${kLevelNine}`);
       const firstFrameMs = await waitForFirstFrame(page);
       const name = `${viewport.width} x ${viewport.height} @${viewport.pixelRatio}`;
-      console.log(`${name}: first frame ${firstFrameMs.toFixed(0)} ms after the page began loading (goal 500)`);
+      console.log(`${name}: first frame ${firstFrameMs.toFixed(0)} ms after the page began loading (goal 300); ` +
+        await whereTheTimeGoes(page));
       if (viewport === kViewports[0]) {
         // A return visit: the browser is warm and every file comes from the service worker's cache.
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
         await page.reload();
-        console.log(`${name}: first frame on a return visit ${(await waitForFirstFrame(page)).toFixed(0)} ms`);
+        console.log(`${name}: first frame on a return visit ${(await waitForFirstFrame(page)).toFixed(0)} ms ` +
+          `(goal 150); ${await whereTheTimeGoes(page)}`);
       }
       // Slow first frames on a big screen hold the game's clock back, so the request may come late:
       // a second tap catches it, and is only a touch of the floor once play has begun.

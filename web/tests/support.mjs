@@ -132,6 +132,7 @@ export const game = {
   pushTowardTile: (page) =>
     page.evaluate(() => ({ x: Module._beadshop_push_toward_tile_x(), y: Module._beadshop_push_toward_tile_y() })),
   paintedTiles: (page) => page.evaluate(() => Module._beadshop_painted_tiles()),
+  reducedMotion: (page) => page.evaluate(() => Module._beadshop_reduced_motion()),
   drawingScale: (page) => page.evaluate(() => Module._beadshop_drawing_scale()),
   stats: (page) => page.evaluate(() => window.beadshop.stats()),
 };

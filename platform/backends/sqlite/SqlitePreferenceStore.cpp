@@ -3,12 +3,18 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <system_error>
+#include <vector>
+
+#include "platform/core/Utf8.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/DamagedName.h"
 
 namespace engine {
 
@@ -24,8 +30,12 @@ constexpr int kRetryFrames = 30;
 // of preferences needs a tiny fraction of this; a hostile one is cut off well within a second.
 constexpr int kWorkUnitInstructions = 1000;
 constexpr int kWorkBudgetUnits = 20'000;
-// The one object a database of ours holds.
+// The one object a database of ours holds, and its definition as SQLite keeps it in the schema.
 constexpr std::string_view kTableName = "preferences";
+constexpr const char* kTableDefinition =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
 
 struct StatementFinalizer {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -57,27 +67,38 @@ std::string columnText(sqlite3_stmt* row, int column) {
 
 constexpr const char* kCompanionSuffixes[] = {"", "-wal", "-shm"};
 
-bool anyExists(const std::filesystem::path& base) {
-  for (const char* suffix : kCompanionSuffixes) {
-    std::filesystem::path path = base;
-    path += suffix;
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) return true;
-  }
-  return false;
+std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
+  std::filesystem::path path = file;
+  path += suffix;
+  return path;
 }
 
-// "<file>.damaged", else "<file>.damaged-2", "-3", ...: the first name free for the file and its
-// WAL companions, so a copy kept from an earlier start is never overwritten.
-std::optional<std::filesystem::path> freeDamagedName(const std::filesystem::path& file) {
-  constexpr int kMostCopies = 1000;
-  for (int copy = 1; copy <= kMostCopies; ++copy) {
-    std::filesystem::path damaged = file;
-    damaged += copy == 1 ? std::string(".damaged") : fmt::format(".damaged-{}", copy);
-    if (!anyExists(damaged)) return damaged;
-  }
-  return std::nullopt;
+bool existsUnfollowed(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
+
+// The log's companions missing beside `file` now, so the ones a reader makes can be removed again.
+std::vector<std::filesystem::path> missingCompanions(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> missing;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (!existsUnfollowed(withSuffix(file, suffix))) missing.push_back(withSuffix(file, suffix));
+  }
+  return missing;
+}
+
+// True when the log beside `file` holds nothing the file itself does not.
+bool logIsEmpty(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(withSuffix(file, "-wal"), error);
+  return error || size == 0;
+}
+
+// True when this process may write `path` (a folder: make and remove files in it).
+bool writable(const std::filesystem::path& path) { return ::access(path.empty() ? "." : path.c_str(), W_OK) == 0; }
+
+// Far above any log a file of preferences grows; a larger one is left for SQLite to refuse.
+constexpr std::size_t kMostLogBytes = std::size_t{256} << 20;
 
 // Moves `file` and its WAL companions to `damaged` and its companions: a WAL file left behind would
 // otherwise be replayed into the fresh database. The fault when it fails.
@@ -121,14 +142,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::filesyst
   const bool fileExists = std::filesystem::exists(std::filesystem::symlink_status(file, error));
   if (!fault->damaged || !fileExists) {
     // Sound but not writable now: what it holds is played on, and the file stays as it is.
-    auto memory = std::make_unique<MemoryPreferenceStore>();
-    for (const Access access : {Access::ReadOnly, Access::Immutable}) {
-      Log readerLog;
-      SqlitePreferenceStore reader(file, readerLog);
-      if (reader.connect(access)) continue;
-      for (const PreferenceEntry& entry : reader.entries()) memory->set(entry.key, entry.value);
-      break;
-    }
+    std::unique_ptr<MemoryPreferenceStore> memory = readLeavingNothing(file);
     const std::size_t read = memory->entries().size();
     log.error(read > 0 ? fmt::format("{}: {}; progress is not being saved, playing on the {} values read from it "
                                      "in memory only",
@@ -137,7 +151,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::filesyst
                                      fault->reason));
     return memory;
   }
-  const std::optional<std::filesystem::path> damaged = freeDamagedName(file);
+  const std::optional<std::filesystem::path> damaged = freeDamagedName(file, {"", "-wal", "-shm"});
   if (!damaged) {
     log.error(fmt::format("{}: {}; too many damaged copies beside it, keeping preferences in memory only", name,
                           fault->reason));
@@ -161,12 +175,57 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::filesyst
   return store;
 }
 
+std::unique_ptr<MemoryPreferenceStore> SqlitePreferenceStore::readLeavingNothing(const std::filesystem::path& file) {
+  auto memory = std::make_unique<MemoryPreferenceStore>();
+  // Without a log the file holds everything and is read as one nothing changes, which makes no
+  // file beside it. Through a log SQLite makes its index when missing; it is removed again, so a
+  // later run that may write finds the folder as it was.
+  const std::vector<std::filesystem::path> missing = missingCompanions(file);
+  const std::vector<Access> tries = logIsEmpty(file) ? std::vector<Access>{Access::Immutable}
+                                                     : std::vector<Access>{Access::ReadOnly, Access::Immutable};
+  for (const Access access : tries) {
+    Log readerLog;
+    SqlitePreferenceStore reader(file, readerLog);
+    if (reader.connect(access)) continue;
+    for (const PreferenceEntry& entry : reader.entries()) memory->set(entry.key, entry.value);
+    break;
+  }
+  for (const std::filesystem::path& made : missing) {
+    std::error_code ignored;
+    std::filesystem::remove(made, ignored);
+  }
+  return memory;
+}
+
+void SqlitePreferenceStore::replaceUnwritableCompanions() {
+  if (!writable(file_) || !writable(file_.parent_path())) return;
+  bool replaced = false;
+  for (const char* suffix : {"-shm", "-wal"}) {
+    const std::filesystem::path companion = withSuffix(file_, suffix);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(companion, error)) || writable(companion)) {
+      continue;
+    }
+    if (std::string_view(suffix) == "-shm") {
+      // Only an index of the log, which SQLite builds again from the log.
+      replaced = std::filesystem::remove(companion, error) || replaced;
+      continue;
+    }
+    // The log may hold values not yet folded in: a writable copy of it takes its place.
+    const std::optional<std::vector<std::byte>> bytes = readWholeFile(companion, kMostLogBytes, log_, Links::Refuse);
+    replaced = (bytes && writeFileAtomically(companion, *bytes, log_)) || replaced;
+  }
+  if (replaced) {
+    log_.info(fmt::format("{}: its log files were left read-only; replaced them with writable copies", file_.string()));
+  }
+}
+
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Log& log)
     : file_(std::move(file)), log_(log) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   // Closing is no frame: values still waiting get one last try that may wait as long as opening.
-  if (unsaved_ && db_ != nullptr) {
+  if (unsaved_ && db_ != nullptr && mayWrite(file_)) {
     sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
     if (const std::optional<std::string> fault = writeEverything()) {
       log_.error(fmt::format("{}: the preferences that waited in memory are lost ({})", file_.string(), *fault));
@@ -184,7 +243,16 @@ void SqlitePreferenceStore::disconnect() {
 
 std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::connect(Access access) {
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(file_, error);
+  // A link would take the writes elsewhere, a dangling one make a database outside the folder: it
+  // is left as it is, like any sound file that cannot be written.
+  for (const char* suffix : kCompanionSuffixes) {
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(withSuffix(file_, suffix), error))) {
+      return Fault{fmt::format("{}is a symbolic link, which is not followed",
+                               *suffix == '\0' ? "" : fmt::format("its {} file ", suffix)),
+                   false};
+    }
+  }
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file_, error);
   if (std::filesystem::exists(status)) {
     if (!std::filesystem::is_regular_file(status)) return Fault{"is not a regular file"};
     // SQLite would take an empty file as a new database; ours is never empty once opened, so an
@@ -199,13 +267,16 @@ std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::connect(Acces
   int opened = SQLITE_OK;
   switch (access) {
     case Access::ReadWrite:
-      opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      replaceUnwritableCompanions();
+      opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                               nullptr);
       break;
     case Access::ReadOnly:
-      opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+      opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
       break;
     case Access::Immutable:
-      opened = sqlite3_open_v2(immutableUri(file_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      opened = sqlite3_open_v2(immutableUri(file_).c_str(), &db_,
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
       break;
   }
   if (opened != SQLITE_OK) return sqlFault(opened);
@@ -229,7 +300,7 @@ std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::connect(Acces
 
 std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::checkSchema() {
   sqlite3_stmt* raw = nullptr;
-  if (auto fault = prepare("SELECT type, name FROM sqlite_schema", raw)) return fault;
+  if (auto fault = prepare("SELECT type, name, sql FROM sqlite_schema", raw)) return fault;
   const Statement schema(raw);
   workUsed_ = 0;
   int code = SQLITE_ROW;
@@ -237,7 +308,12 @@ std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::checkSchema()
     const std::string type = columnText(raw, 0);
     const std::string name = columnText(raw, 1);
     if (type != "table" || name != kTableName) {
-      return Fault{fmt::format("holds a {} '{}' this game never makes, so it is foreign", type, name)};
+      return Fault{fmt::format("holds {} {} '{}' this game never makes, so it is foreign",
+                               type.starts_with('i') ? "an" : "a", type, printable(name))};
+    }
+    // Any other detail (a CHECK, a default, row ids) could refuse or change what the game writes.
+    if (columnText(raw, 2) != kTableDefinition) {
+      return Fault{"its table 'preferences' is not defined as this game defines it, so it is foreign"};
     }
   }
   if (code != SQLITE_DONE) return sqlFault(code);
@@ -249,15 +325,10 @@ std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::configure() {
   std::string check;
   if (auto fault = execute("PRAGMA quick_check", &check)) return fault;
   if (check != "ok") return Fault{fmt::format("failed its integrity check ({})", check)};
-  if (auto fault = execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value ANY "
-                           "NOT NULL) STRICT, WITHOUT ROWID")) {
-    return fault;
-  }
-  // Preparing the upsert also checks the schema of a table found in an older file.
+  if (auto fault = execute(kCreateTable)) return fault;
   if (auto fault = prepare("INSERT INTO preferences (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET "
                            "value = excluded.value",
                            upsert_)) {
-    fault->damaged = true;
     return fault;
   }
   std::string journalMode;
@@ -291,7 +362,7 @@ std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::load() {
   if (code != SQLITE_DONE) return sqlFault(code);
   if (skipped > 0) {
     log_.error(fmt::format("{}: skipped {} preference rows holding no 32-bit int or float (first: '{}')",
-                           file_.string(), skipped, firstSkippedKey));
+                           file_.string(), skipped, printable(firstSkippedKey)));
   }
   return std::nullopt;
 }
@@ -300,6 +371,12 @@ void SqlitePreferenceStore::store(std::string_view key, PreferenceValue value) {
   // Callers may set a preference every frame; an unchanged value needs no commit.
   if (!unsaved_ && cache_.value(key) == value) return;
   cache_.set(key, value);
+  framesSinceRetry_ = 0;
+  if (!mayWrite(file_)) {
+    // Whoever refused said why; the values wait in memory in case writing is allowed again.
+    unsaved_ = true;
+    return;
+  }
   const std::optional<std::string> fault = write(key, value);
   if (fault && !unsaved_) {
     log_.error(
@@ -309,12 +386,12 @@ void SqlitePreferenceStore::store(std::string_view key, PreferenceValue value) {
   }
   if (!fault && unsaved_) log_.info(fmt::format("{}: saved the preferences that waited in memory", file_.string()));
   unsaved_ = fault.has_value();
-  framesSinceRetry_ = 0;
 }
 
 void SqlitePreferenceStore::retryPendingWrites() {
   if (!unsaved_ || ++framesSinceRetry_ < kRetryFrames) return;
   framesSinceRetry_ = 0;
+  if (!mayWrite(file_)) return;
   remakeIfRemoved();
   if (writeEverything()) return;
   unsaved_ = false;
@@ -323,12 +400,20 @@ void SqlitePreferenceStore::retryPendingWrites() {
 
 std::optional<std::string> SqlitePreferenceStore::write(std::string_view key, PreferenceValue value) {
   if (remakeIfRemoved() || unsaved_) return writeEverything();
-  return upsert(key, value);
+  std::optional<Fault> fault = upsert(key, value);
+  if (fault && foldedLogForSpace(*fault)) fault = upsert(key, value);
+  return reasonOf(fault);
 }
 
 std::optional<std::string> SqlitePreferenceStore::writeEverything() {
-  if (db_ == nullptr) return "no database is open";
-  if (auto fault = execute("BEGIN IMMEDIATE")) return fault->reason;
+  std::optional<Fault> fault = writeEverythingOnce();
+  if (fault && foldedLogForSpace(*fault)) fault = writeEverythingOnce();
+  return reasonOf(fault);
+}
+
+std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::writeEverythingOnce() {
+  if (db_ == nullptr) return Fault{"no database is open"};
+  if (auto fault = execute("BEGIN IMMEDIATE")) return fault;
   for (const PreferenceEntry& entry : cache_.entries()) {
     if (auto fault = upsert(entry.key, entry.value)) {
       execute("ROLLBACK");
@@ -337,13 +422,20 @@ std::optional<std::string> SqlitePreferenceStore::writeEverything() {
   }
   if (auto fault = execute("COMMIT")) {
     if (sqlite3_get_autocommit(db_) == 0) execute("ROLLBACK");
-    return fault->reason;
+    return fault;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> SqlitePreferenceStore::upsert(std::string_view key, PreferenceValue value) {
-  if (upsert_ == nullptr) return "no database is open";
+bool SqlitePreferenceStore::foldedLogForSpace(const Fault& fault) {
+  // The log grows with every commit until a checkpoint: on a nearly full disk it takes the last free
+  // space while the database it folds into would fit. Folding it in and truncating it frees that.
+  if (fault.code != SQLITE_FULL && fault.code != SQLITE_IOERR) return false;
+  return !execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+std::optional<SqlitePreferenceStore::Fault> SqlitePreferenceStore::upsert(std::string_view key, PreferenceValue value) {
+  if (upsert_ == nullptr) return Fault{"no database is open"};
   // An empty view may have no data pointer, and SQLite would bind that as NULL.
   const char* keyText = key.empty() ? "" : key.data();
   sqlite3_bind_text(upsert_, 1, keyText, static_cast<int>(key.size()), SQLITE_STATIC);
@@ -354,8 +446,8 @@ std::optional<std::string> SqlitePreferenceStore::upsert(std::string_view key, P
   }
   workUsed_ = 0;
   const int code = sqlite3_step(upsert_);
-  std::optional<std::string> fault;
-  if (code != SQLITE_DONE) fault = sqlite3_errmsg(db_);
+  std::optional<Fault> fault;
+  if (code != SQLITE_DONE) fault = sqlFault(code);
   sqlite3_reset(upsert_);
   return fault;
 }
@@ -405,8 +497,9 @@ SqlitePreferenceStore::Fault SqlitePreferenceStore::sqlFault(int code) const {
   // a lock or a missing permission leave a sound file that a later start can use.
   const int primary = code & 0xff;
   const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-  if (primary == SQLITE_INTERRUPT) return Fault{"takes more work to read than any preference file needs"};
-  return Fault{db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code), damaged};
+  if (primary == SQLITE_INTERRUPT)
+    return Fault{"takes more work to read than any preference file needs", true, primary};
+  return Fault{db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code), damaged, primary};
 }
 
 int SqlitePreferenceStore::countWork(void* store) {

@@ -48,10 +48,19 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::string reason;
     // False when the file is sound but cannot be used to write now: it stays where it is.
     bool damaged = true;
+    // The primary SQLite result code, when SQLite gave one.
+    int code = 0;
   };
   enum class Access { ReadWrite, ReadOnly, Immutable };
 
   SqlitePreferenceStore(std::filesystem::path file, Log& log);
+
+  // The values of `file` for a run that cannot write it, read without leaving a file beside it.
+  static std::unique_ptr<MemoryPreferenceStore> readLeavingNothing(const std::filesystem::path& file);
+  // A writable file's log and its index that this process cannot write (left so by a read-only
+  // run of another user or an older build) are replaced by writable ones holding the same, with
+  // one log line, so writes do not all fail on them.
+  void replaceUnwritableCompanions();
 
   void store(std::string_view key, PreferenceValue value) override;
 
@@ -63,7 +72,14 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Writes every value held when an earlier write failed, else the one just set, in one transaction.
   std::optional<std::string> write(std::string_view key, PreferenceValue value);
   std::optional<std::string> writeEverything();
-  std::optional<std::string> upsert(std::string_view key, PreferenceValue value);
+  std::optional<Fault> writeEverythingOnce();
+  // True when `fault` may be a disk too full for the log and folding the log into the database
+  // freed its space, so the write is worth one more try.
+  bool foldedLogForSpace(const Fault& fault);
+  std::optional<Fault> upsert(std::string_view key, PreferenceValue value);
+  static std::optional<std::string> reasonOf(const std::optional<Fault>& fault) {
+    return fault ? std::optional<std::string>(fault->reason) : std::nullopt;
+  }
   // Makes the database again when its file (or the folder) was removed under the open connection;
   // true when it did, so that every value held is written into the new file.
   bool remakeIfRemoved();

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/desktop/CommandLine.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -31,8 +32,12 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, ReadsTheImportOptions) {
   const auto parsed =
-      app::parseCommandLine({"--import-art", "cat.png", "--colours", "4", "--size", "24x30", "--out", "level10.toml"});
+      app::parseCommandLine({"--import-art", "cat.png", "--colours", "4", "--size", "24x30", "--out", "level10.toml",
+                             "--dither", "0.25", "--min-share", "1.5", "--pattern", "cat-pattern.png"});
   ASSERT_TRUE(parsed.options) << parsed.output;
+  EXPECT_EQ(parsed.options->dither, 0.25f);
+  EXPECT_EQ(parsed.options->minShare, 1.5f);
+  EXPECT_EQ(parsed.options->pattern, "cat-pattern.png");
   EXPECT_EQ(parsed.options->importArt, "cat.png");
   EXPECT_EQ(parsed.options->colours, 4);
   EXPECT_EQ(parsed.options->size, std::pair(24, 30));
@@ -50,6 +55,9 @@ TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
       {"--frames", "0"},
       {"--level", "-1"},
       {"--seed", "q"},
+      // A seed that wraps round would be another seed than the one asked for.
+      {"--seed", "-1"},
+      {"--seed", "18446744073709551616"},
       {"--data-dir"},
       {"stray"},
       {"--script"},
@@ -59,6 +67,12 @@ TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
       {"--import-art", "a.png", "--size", "12"},
       {"--import-art", "a.png", "--size", "0x9"},
       {"--out", "x.toml"},
+      {"--import-art", "a.png", "--out", ""},
+      {"--import-art", "a.png", "--dither", "1.5"},
+      {"--import-art", "a.png", "--dither", "nan"},
+      {"--import-art", "a.png", "--min-share", "-1"},
+      {"--import-art", "a.png", "--min-share", "nan"},
+      {"--pattern", "p.png"},
       {"--levels-dir", "/no/such/folder"},
       {"--screen", "540"},
       {"--screen", "540x"},
@@ -73,6 +87,29 @@ TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
     EXPECT_EQ(parsed.exitCode, 2);
     ASSERT_FALSE(parsed.output.empty());
     EXPECT_EQ(parsed.output.find('\n'), parsed.output.size() - 1) << parsed.output;
+  }
+}
+
+TEST(CommandLine, TheLargestSeedIsTakenAsItIs) {
+  const auto parsed = app::parseCommandLine({"--seed", "18446744073709551615"});
+  ASSERT_TRUE(parsed.options) << parsed.output;
+  EXPECT_EQ(parsed.options->seed, 18446744073709551615u);
+}
+
+TEST(CommandLine, ALevelsFolderThatIsNoneIsToldWhy) {
+  engine::test::TemporaryFolder folder;
+  std::filesystem::create_symlink(folder / "round", folder / "loop");
+  std::filesystem::create_symlink(folder / "loop", folder / "round");
+  engine::test::writeText(folder / "level00.toml", "");
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {folder / "loop", "its links lead round in a loop"},
+      {folder / "missing", "no such folder"},
+      {folder / "level00.toml", "is not a folder"},
+  };
+  for (const auto& [path, why] : cases) {
+    const auto parsed = app::parseCommandLine({"--levels-dir", path.string()});
+    EXPECT_EQ(parsed.exitCode, 2);
+    EXPECT_EQ(parsed.output, "beadshop: --levels-dir: '" + path.string() + "': " + why + " (see --help)\n");
   }
 }
 

@@ -19,10 +19,9 @@ ClaimOutcome claimAsTheDesktopDoes(const std::filesystem::path& folder) {
   AppOptions options;
   options.dataDir = folder.string();
   std::ostringstream refusal;
-  std::optional<FileLock> lock = claimDataFolder(options, refusal);
-  if (!lock) return {FileLock::State::HeldByAnother, nullptr};
-  const FileLock::State state = lock->state();
-  return {state, std::make_shared<FileLock>(std::move(*lock))};
+  std::shared_ptr<DataFolderClaim> claim = claimDataFolder(options, refusal);
+  const FileLock::State state = claim->state();
+  return {state, std::move(claim)};
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, DataFolderClaimRules,

@@ -1,4 +1,4 @@
-// The real program in an environment that works against it: a nearly full disk, a second copy on
+// The real program in an environment that works against it: a file-size limit, a second copy on
 // the same data folder, stop signals, FIFOs in place of its files. Whatever happens, the progress
 // stored before is still there afterwards, and nothing hangs.
 
@@ -14,6 +14,7 @@
 #include "game/storage/PreferenceKeys.h"
 #include "support/ChildProcess.h"
 #include "support/DumpReading.h"
+#include "support/ProgramRuns.h"
 #include "support/ScriptedGame.h"
 #include "support/TemporaryFolder.h"
 
@@ -23,49 +24,19 @@ namespace keys = game::keys;
 using engine::test::readText;
 using engine::test::TemporaryFolder;
 using engine::test::writeText;
+using test::countContaining;
+using test::dumpIn;
+using test::headless;
+using test::runToEnd;
+using test::storedPrefs;
 
-constexpr auto kRunTime = std::chrono::seconds(60);
-// Under the 32 KB a WAL database's shared-memory file needs, over everything else the game writes.
-constexpr int kNearlyFullDiskBytes = 16384;
+std::chrono::steady_clock::time_point deadline() { return test::programDeadline(); }
+
+// A file-size limit under the 32 KB a WAL database's shared-memory file needs, over everything else
+// the game writes.
+constexpr int kFileSizeLimit = 16384;
 // A script line that keeps the program running until a test stops it.
 constexpr std::string_view kRunOn = "wait 100000\n";
-
-std::chrono::steady_clock::time_point deadline() { return std::chrono::steady_clock::now() + kRunTime; }
-
-std::vector<std::string> headless(const std::filesystem::path& folder, const std::filesystem::path& script) {
-  return {BEADSHOP_APP, "--headless", "--data-dir", folder.string(), "--script", script.string()};
-}
-
-// Runs the program to its end; its exit code, with every line it printed (stderr too) in `lines`.
-int runToEnd(const std::vector<std::string>& args, std::vector<std::string>& lines) {
-  test::ChildProcess program(args, true);
-  const int status = program.waitForEnd(deadline());
-  lines = program.wholeLines();
-  return test::exitCodeOf(status);
-}
-
-// The dump line among `lines`, or an empty one.
-std::string dumpIn(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    if (line.starts_with("{\"t\": ")) return line;
-  }
-  return {};
-}
-
-int countContaining(std::string_view text, std::string_view part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
-// The stored preferences as a fresh run of the program sees them.
-test::Prefs storedPrefs(const TemporaryFolder& folder) {
-  const std::filesystem::path script = folder / "look.script";
-  writeText(script, "dump\n");
-  std::vector<std::string> lines;
-  EXPECT_EQ(runToEnd(headless(folder.path(), script), lines), 0);
-  return test::dumpedPrefs(dumpIn(lines));
-}
 
 void earnCoins(const TemporaryFolder& folder, int coins) {
   const std::filesystem::path script = folder / "earn.script";
@@ -84,17 +55,17 @@ std::vector<std::string> damagedCopies(const TemporaryFolder& folder) {
   return names;
 }
 
-TEST(HostileEnvironment, ANearlyFullDiskAtStartLeavesTheGoodPreferencesUntouchedAndPlaysOnThem) {
+TEST(HostileEnvironment, AFileSizeLimitAtStartLeavesTheGoodPreferencesUntouchedAndPlaysOnThem) {
   TemporaryFolder folder;
   earnCoins(folder, 3000);
   const std::filesystem::path database = folder / "prefs.sqlite3";
   const std::string before = readText(database);
-  ASSERT_LT(before.size(), static_cast<std::size_t>(kNearlyFullDiskBytes));
+  ASSERT_LT(before.size(), static_cast<std::size_t>(kFileSizeLimit));
 
   const std::filesystem::path script = folder / "full.script";
   writeText(script, "frames 2\ncall GameManager.updateMoney 5\ndump\n");
   std::vector<std::string> args = headless(folder.path(), script);
-  args.insert(args.begin(), {BEADSHOP_TOOLS_DIR "/with_file_size_limit", std::to_string(kNearlyFullDiskBytes)});
+  args.insert(args.begin(), {BEADSHOP_TOOLS_DIR "/with_file_size_limit", std::to_string(kFileSizeLimit)});
   std::vector<std::string> lines;
   ASSERT_EQ(runToEnd(args, lines), 0) << testing::PrintToString(lines);
   const std::string dump = dumpIn(lines);
@@ -107,23 +78,25 @@ TEST(HostileEnvironment, ANearlyFullDiskAtStartLeavesTheGoodPreferencesUntouched
   EXPECT_EQ(storedPrefs(folder)[std::string(keys::TOTALMONEY)], engine::PreferenceValue(3000));
 }
 
-TEST(HostileEnvironment, AnalyticsLinesOnANearlyFullDiskStayWhole) {
+TEST(HostileEnvironment, AnalyticsLinesUnderAFileSizeLimitStayWhole) {
   TemporaryFolder folder;
   const std::filesystem::path analytics = folder / "analytics.jsonl";
   // A whole line ending 10 bytes under the limit: no next line fits.
   const std::string opening = "{\"event\": \"earlier\", \"pad\": \"";
   const std::string closing = "\"}\n";
   const std::string earlier =
-      opening + std::string(kNearlyFullDiskBytes - 10 - opening.size() - closing.size(), 'x') + closing;
+      opening + std::string(kFileSizeLimit - 10 - opening.size() - closing.size(), 'x') + closing;
   writeText(analytics, earlier);
 
   const std::filesystem::path script = folder / "frames.script";
-  writeText(script, "frames 3\n");
+  writeText(script, "frames 3\ndump\n");
   std::vector<std::string> args = headless(folder.path(), script);
-  args.insert(args.begin(), {BEADSHOP_TOOLS_DIR "/with_file_size_limit", std::to_string(kNearlyFullDiskBytes)});
+  args.insert(args.begin(), {BEADSHOP_TOOLS_DIR "/with_file_size_limit", std::to_string(kFileSizeLimit)});
   std::vector<std::string> lines;
   ASSERT_EQ(runToEnd(args, lines), 0) << testing::PrintToString(lines);
   EXPECT_TRUE(readText(analytics) == earlier) << "a cut line was left in the file";
+  const std::string dump = dumpIn(lines);
+  EXPECT_EQ(countContaining(dump, "analytics.jsonl: cannot append (File too large)\""), 1) << dump;
 }
 
 TEST(HostileEnvironment, ASecondCopyOnTheSameDataFolderSaysSoAndExitsTwoLeavingTheFirstOnesProgress) {
@@ -244,7 +217,7 @@ TEST(HostileEnvironment, FifosInPlaceOfTheSaveFileAndTheAnalyticsAreRefusedWitho
   const std::string dump = dumpIn(lines);
   EXPECT_EQ(countContaining(dump, "Data.dat: is not a regular file"), 1) << dump;
   EXPECT_EQ(countContaining(dump, "Data.dat: not saved, it is a FIFO"), 1) << dump;
-  EXPECT_EQ(countContaining(dump, "analytics.jsonl: cannot append (is not a regular file)"), 1) << dump;
+  EXPECT_EQ(countContaining(dump, "analytics.jsonl: is a FIFO, and only a regular file is appended to"), 1) << dump;
   for (const char* name : {"Data.dat", "analytics.jsonl"}) {
     struct stat status {};
     ASSERT_EQ(lstat((folder / name).c_str(), &status), 0);

@@ -4,13 +4,17 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "app/desktop/CheckLevels.h"
 #include "app/scenario/Autoplay.h"
+#include "game/art/ArtImport.h"
+#include "game/levelfiles/LevelFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/Png.h"
 #include "platform/storage/AtomicFile.h"
@@ -72,12 +76,22 @@ TEST(ImportArt, APackOfImportedPicturesChecksCleanAndTheBotWinsEveryLevel) {
     if (i == 1) {
       options.colours = 4;
       options.size = std::pair(20, 20);
+      options.dither = 0.3f;
+      options.minShare = 5.0f;
     }
+    if (i == 2) options.pattern = (pictures / "flag pattern.png").string();
     const Outcome run = importArt(options);
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind("wrote " + *options.out + ": ", 0), 0u) << run.out;
   }
+  engine::Log log;
+  const auto pattern = engine::readWholeFile(pictures / "flag pattern.png", game::kMaxPictureBytes, log);
+  ASSERT_TRUE(pattern);
+  const auto page = engine::decodePng(*pattern, "flag pattern.png", log);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->width(), 1240);
+  EXPECT_EQ(page->height(), 1754);
   app::AppOptions packOptions;
   packOptions.levelsDir = pack.path().string();
   std::ostringstream report;
@@ -119,6 +133,52 @@ TEST(ImportArt, ABadPictureGetsOneLineAndExitCodeOneAndLeavesTheOldLevelFile) {
   }
 }
 
+TEST(ImportArt, TheImporterNeverWritesOverItsOwnPicture) {
+  TemporaryFolder folder;
+  writePicture(folder / "self.png", 16, 16, flower);
+  writePicture(folder / "art.toml", 16, 16, flower);
+  const std::string self = engine::test::readText(folder / "self.png");
+  struct Case {
+    const char* name;
+    std::string picture;
+    std::optional<std::string> out;
+    std::filesystem::path overwritten;
+  };
+  const std::vector<Case> cases = {
+      {"the same name", (folder / "self.png").string(), (folder / "self.png").string(), folder / "self.png"},
+      {"another path to it", (folder / "self.png").string(), (folder / "." / "self.png").string(),
+       folder / "." / "self.png"},
+      {"a picture named as its level file", (folder / "art.toml").string(), std::nullopt, folder / "art.toml"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::AppOptions options;
+    options.importArt = c.picture;
+    options.out = c.out;
+    const Outcome run = importArt(options);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "beadshop: " + c.overwritten.string() +
+                           ": is the picture being imported; give the level file another name with --out\n");
+    EXPECT_TRUE(engine::test::readText(c.picture) == self) << "the picture was written over";
+  }
+}
+
+TEST(ImportArt, APictureNameAsLongAsAFolderTakesStillLeavesRoomForTheTemporaryFile) {
+  TemporaryFolder folder;
+  // The level file's name is then 247 bytes: its temporary file's ending must give way.
+  const std::string name = std::string(242, 'l') + ".png";
+  writePicture(folder / name, 16, 16, flower);
+  app::AppOptions options;
+  options.importArt = (folder / name).string();
+  const Outcome run = importArt(options);
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::filesystem::path levelFile = std::filesystem::path(folder / name).replace_extension(".toml");
+  const game::LevelFileResult read = game::parseLevelFile(engine::test::readText(levelFile), levelFile.string());
+  ASSERT_TRUE(read.level) << testing::PrintToString(read.faults);
+  EXPECT_EQ(read.level->title, "L" + std::string(241, 'l'));
+}
+
 TEST(ImportArt, ALevelFolderWithAGapChecksAsFaultyAndPlaysTheLevelsBeforeIt) {
   TemporaryFolder pictures;
   TemporaryFolder pack;
@@ -137,6 +197,34 @@ TEST(ImportArt, ALevelFolderWithAGapChecksAsFaultyAndPlaysTheLevelsBeforeIt) {
   EXPECT_EQ(report.str(),
             (pack / "level01.toml").string() +
                 ":1: is missing; level files are numbered from 00 without gaps\n2 level files, 1 fault\n");
+}
+
+TEST(ImportArt, TheCheckWarnsOfAColourOfAFewTilesWithoutCallingItAFault) {
+  TemporaryFolder pictures;
+  TemporaryFolder pack;
+  writePicture(pictures / "flag.png", 12, 9, flag);
+  app::AppOptions options;
+  options.importArt = (pictures / "flag.png").string();
+  options.out = (pack / "level00.toml").string();
+  ASSERT_EQ(importArt(options).code, 0);
+  // Three tiles of a fourth colour in the middle of the white.
+  std::string level = engine::test::readText(pack / "level00.toml");
+  const auto grid = level.find("grid = \"\"\"\n") + 12;
+  const auto secondRow = level.find('\n', level.find('\n', grid) + 1) + 1;
+  const auto fifthRow = level.find('\n', level.find('\n', level.find('\n', secondRow) + 1) + 1) + 1;
+  level.replace(fifthRow + 4, 3, "DDD");
+  level +=
+      "\n[[colour]]\nletter = \"D\"\nname = \"Green\"\nrgb = [0.25, 0.70, 0.32]\n"
+      "\n[[machine]]\nletter = \"D\"\nposition = [2.6, -1.2]\n";
+  engine::test::writeText(pack / "level00.toml", level);
+
+  app::AppOptions packOptions;
+  packOptions.levelsDir = pack.path().string();
+  std::ostringstream report;
+  EXPECT_EQ(app::checkLevels(packOptions, report), 0);
+  EXPECT_EQ(report.str(), (pack / "level00.toml").string() +
+                              ": warning: colour 'D' (Green) has only 3 tiles, too few for a machine trip (4 or more)\n"
+                              "1 level file, 0 faults, 1 warning\n");
 }
 
 TEST(ImportArt, TheProgramImportsAPictureAndRefusesALevelFolderWithNothingToPlay) {

@@ -170,7 +170,7 @@ Prefs storedPrefs(const std::filesystem::path& database) {
 }
 
 // The summary of the record in the save file; nothing when there is no file. A file that is not one
-// whole record fails the test.
+// whole record of one level fails the test.
 std::optional<std::string> storedSaveSummary(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file)) return std::nullopt;
   engine::Log log;
@@ -180,11 +180,16 @@ std::optional<std::string> storedSaveSummary(const std::filesystem::path& file) 
     return std::nullopt;
   }
   const auto decoded = game::game_data_format::decode(*bytes);
-  if (!decoded.record) {
+  if (!decoded.records) {
     ADD_FAILURE() << "torn save file: " << decoded.fault;
     return "torn";
   }
-  return decoded.record->ToString();
+  // Every run plays level 1, so the file holds level 1's record at most.
+  if (decoded.records->size() != 1) {
+    ADD_FAILURE() << decoded.records->size() << " records in the save file";
+    return "records";
+  }
+  return decoded.records->front().ToString();
 }
 
 std::string scriptText(const std::vector<Step>& steps) {

@@ -26,6 +26,7 @@
 #include "game/movement/Camera_Follow.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/scripting/ScriptAccess.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -167,6 +168,8 @@ struct Stage {
   // label), each as its bounds in pixels; and the rows of floor below the level's near border.
   std::vector<std::pair<std::string, Box>> needed;
   float bandBelowLevel = 0.0f;
+  // With the symbols on: where each tile still to fill shows, that nothing stands in front of.
+  std::vector<Box> tiles;
   // At play with beads carried: the stack from its bottom to its top, and the "MAX" label when shown.
   std::optional<Box> stack;
   std::optional<Box> fullLabel;
@@ -208,11 +211,22 @@ class TutorialRun {
   void play() {
     run("wait 5\n");
     look("request");
+    run("click Canvas/TopPanel/SettingsButton\nwait 0.6\n");
+    look("settings");
+    run("key Escape\nwait 0.3\n");
     run("click StartingRoomManager.OkButtonAssignTask\nwait 1.5\n");
     look("start");
     lookAtSigns();
     lookAtLetters();
-    run("walkto LevelManager.MachineList[1]\nwait 4.5\n");
+    // Long enough for the level's coins to have flown off the design to the character.
+    run("wait 2\ncall SettingsCard.ToggleSymbols\nframes 2\n");
+    // The tiles as drawn, without the character and the hint arrow that may stand in front.
+    showFigures(false);
+    look("symbols");
+    showFigures(true);
+    stages_.back().tiles = tilesInView();
+    // The rest is played as the game starts, without them.
+    run("call SettingsCard.ToggleSymbols\nwalkto LevelManager.MachineList[1]\nwait 4.5\n");
     look("play");
     lookAtPlay();
     run("call GameManager.OpenUpgradePanel\nwait 1\n");
@@ -519,6 +533,45 @@ class TutorialRun {
     return across;
   }
 
+  static void showMeshes(engine::SceneObject& object, bool shown) {
+    for (engine::MeshRenderer* mesh : object.getAll<engine::MeshRenderer>()) mesh->setEnabled(shown);
+    for (engine::Transform* child : object.transform().children()) showMeshes(child->object(), shown);
+  }
+  static void showFigures(bool shown) {
+    showMeshes(game::PlayerController::Inst->object(), shown);
+    showMeshes(*game::GameManager::Inst->hintArrow, shown);
+  }
+
+  // The screen boxes of the tiles still to fill, but for those under a screen element.
+  std::vector<Box> tilesInView() {
+    const engine::Camera* camera = engine::Camera::findMain(game_.engine().scene());
+    const engine::Vec2 screen = game_.engine().screen().size();
+    const auto boxAround = [&](engine::Vec3 low, engine::Vec3 high) {
+      Box box{screen.x, screen.y, 0, 0};
+      for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 at{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+        const engine::Vec2 p = onScreen(*camera, at, screen);
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+      }
+      return box;
+    };
+    std::vector<Box> covers;
+    for (const ScreenElement& e : app::screenElements(game_.engine())) covers.push_back(boxOf(e));
+    const float half = game::tunables::kTilePitch / 2 * game::LevelManager::Inst->ArtScale.x;
+    std::vector<Box> tiles;
+    for (const game::TotalColor& colour : game::DesignManager::Inst->colorTile) {
+      for (const auto& tile : colour.alphabetList) {
+        if (!tile->get<engine::BoxCollider>()) continue;  // painted
+        const engine::Vec3 at = tile->transform().position();
+        const Box box = boxAround(at - engine::Vec3(half, 0.0f, half), at + engine::Vec3(half, 0.0f, half));
+        if (std::none_of(covers.begin(), covers.end(), [&](const Box& c) { return overlap(c, box); })) {
+          tiles.push_back(box);
+        }
+      }
+    }
+    return tiles;
+  }
+
   // How much of the view above the banner shows the main camera's background, bare or darkened by
   // a backdrop of the canvas.
   float emptyShareOf(const engine::Texture& picture) {
@@ -740,6 +793,32 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
   }
 }
 
+// With the symbols on, the play can be finished in grey: every tile still to fill shows its letter
+// at a contrast of 4.5 : 1 or more with the tile round it in the picture turned to grey.
+TEST_P(ScreenLayout, WithTheSymbolsOnEveryTileStillToFillShowsItsLetterInGrey) {
+  const auto symbols =
+      std::find_if(run->stages().begin(), run->stages().end(), [](const Stage& s) { return s.name == "symbols"; });
+  ASSERT_NE(symbols, run->stages().end());
+  ASSERT_GE(symbols->tiles.size(), 10u) << "most of the design is in view";
+  const engine::Texture& picture = symbols->picture;
+  for (const Box& tile : symbols->tiles) {
+    std::vector<float> grey;
+    for (int y = static_cast<int>(tile.top); y < static_cast<int>(tile.bottom); ++y) {
+      for (int x = static_cast<int>(tile.left); x < static_cast<int>(tile.right); ++x) {
+        if (x >= 0 && y >= 0 && x < picture.width() && y < picture.height()) {
+          grey.push_back(test::luminance(test::rgbOf(picture.pixel(x, y))));
+        }
+      }
+    }
+    ASSERT_FALSE(grey.empty());
+    std::sort(grey.begin(), grey.end());
+    // The letter's ink and the tile round it, past a few pixels of the tile's edge and blur.
+    const float dark = grey[grey.size() / 10];
+    const float light = grey[grey.size() * 9 / 10];
+    EXPECT_GE(test::contrastRatio(light, dark), 4.5f) << "the tile at " << tile.left << ", " << tile.top;
+  }
+}
+
 // The win's camera flies inside the starting room, never through its walls or floor, and the art
 // shows through the paper while it is ironed: what the screen shows over the tiles of two colours
 // differs as those colours do.
@@ -769,7 +848,7 @@ TEST_P(ScreenLayout, TheWinIsSeenInsideTheRoomWithTheArtThroughThePaper) {
 // What belongs to a stage leaves the screen with it: by each stage, the elements of earlier stages
 // that must be gone.
 TEST_P(ScreenLayoutOnOnePhone, NoPopupOfAnEarlierStageRemains) {
-  const std::vector<std::string> afterRequest = {"Canvas/MessageBox", "Canvas/OkButton"};
+  const std::vector<std::string> afterRequest = {"Canvas/MessageBox", "Canvas/OkButton", "Canvas/SettingsPanel"};
   std::vector<std::string> afterUpgrade = afterRequest;
   afterUpgrade.emplace_back("Canvas/UpgradePanel");
   std::vector<std::string> afterPlay = afterUpgrade;
@@ -782,10 +861,9 @@ TEST_P(ScreenLayoutOnOnePhone, NoPopupOfAnEarlierStageRemains) {
   const std::vector<std::string> afterPhoto = {"CapturePosCanvas", "Canvas/LevelCompletePanel", "Canvas/IronHint",
                                                "Canvas/KeychainScrollView", "Canvas/SellButton"};
   const std::map<std::string, const std::vector<std::string>*> gone = {
-      {"play", &afterRequest},       {"colour-complete", &afterRequest},
-      {"tall-stack", &afterRequest}, {"flight", &afterPlay},
-      {"ironing", &afterPlay},       {"keychain", &afterIroning},
-      {"pose", &afterChoice},        {"photo", &afterChoice},
+      {"symbols", &afterRequest},    {"play", &afterRequest}, {"colour-complete", &afterRequest},
+      {"tall-stack", &afterRequest}, {"flight", &afterPlay},  {"ironing", &afterPlay},
+      {"keychain", &afterIroning},   {"pose", &afterChoice},  {"photo", &afterChoice},
       {"next-level", &afterPhoto},
   };
   for (const Stage& stage : run->stages()) {

@@ -238,13 +238,17 @@ TEST(WindowProgram, AScreenshotAimedAtALinkOrAFifoIsRefusedAndLeavesItInPlace) {
   engine::test::writeText(elsewhere, "kept");
   std::filesystem::create_symlink(elsewhere, folder / "link.png");
   ASSERT_EQ(mkfifo((folder / "fifo.png").c_str(), 0600), 0);
-  for (const char* name : {"link.png", "fifo.png"}) {
+  for (const auto& [name, kind] : {std::pair{"link.png", "a symbolic link"}, std::pair{"fifo.png", "a FIFO"}}) {
     SCOPED_TRACE(name);
     const ProgramRun run =
         runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                    "--data-dir " + folder.path().string() + " --frames 2 --screenshot " + (folder / name).string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("could not write"), std::string::npos) << run.output;
+    // The reason is told without --log.
+    EXPECT_NE(run.output.find("shot: " + (folder / name).string() + ": not saved, it is " + kind +
+                              " and only a regular file is replaced"),
+              std::string::npos)
+        << run.output;
   }
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.png"));
   EXPECT_EQ(engine::test::readText(elsewhere), "kept");

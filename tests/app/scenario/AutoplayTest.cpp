@@ -57,7 +57,7 @@ TEST(Autoplay, TheBotPlaysEveryBuiltInLevelInOneRunFromAFreshDataFolder) {
   EXPECT_EQ(picture->height(), 1000);
 
   // A new run on the same folder shows every gallery slot with its finished art in colour, and the
-  // top bar the last level's art.
+  // top bar the last level's art; level 1, where play goes on, has no door.
   test::ScriptedGame next(folder.path());
   ASSERT_EQ(next.run("frames 2\n"), 0) << next.errors();
   auto* gallery = game::LevelManager::Inst->object().getInChildren<game::StoreManager>();
@@ -67,7 +67,7 @@ TEST(Autoplay, TheBotPlaysEveryBuiltInLevelInOneRunFromAFreshDataFolder) {
     SCOPED_TRACE(slot);
     EXPECT_TRUE(gallery->ArtList[slot]->activeInHierarchy());
     EXPECT_FALSE(gallery->ArtListBlack[slot]->activeInHierarchy());
-    EXPECT_TRUE(gallery->PlayButtonList[slot]->activeInHierarchy());
+    EXPECT_EQ(gallery->PlayButtonList[slot]->activeInHierarchy(), slot != 0);
   }
   const game::GameManager& manager = *game::GameManager::Inst;
   ASSERT_TRUE(manager.ArtImages);

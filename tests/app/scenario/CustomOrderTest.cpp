@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <sstream>
 
 #include <fmt/format.h>
 
 #include "app/scenario/Autoplay.h"
 #include "app/scenario/ScreenElements.h"
+#include "game/art/ArtImport.h"
+#include "game/art/BeadPattern.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
+#include "game/rooms/PatternPad.h"
 #include "game/rooms/PictureOrderButton.h"
 #include "game/rooms/StartingRoomManager.h"
 #include "game/rooms/StoreManager.h"
@@ -22,6 +29,7 @@
 #include "platform/ui/Text.h"
 #include "support/CountingPictureChooser.h"
 #include "support/ScriptedGame.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -79,6 +87,9 @@ TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheC
     EXPECT_EQ(notice(), "That picture can't be used: not a PNG picture");
     ASSERT_EQ(game.run("wait 4.5\n"), 0) << game.errors();
     EXPECT_EQ(notice(), "") << "the line has gone";
+    ASSERT_EQ(game.run("drop " + (pictures / "missing.png").string() + "\nframes 1\n"), 0) << game.errors();
+    EXPECT_TRUE(
+        game.engine().log().contains((pictures / "missing.png").string() + ": no such file, so no order was placed"));
 
     ASSERT_EQ(game.run("drop " + (pictures / "sunflower.png").string() + "\nframes 1\n"), 0) << game.errors();
     EXPECT_TRUE(game.engine().log().contains("Custom order placed: " + (pictures / "sunflower.png").string()));
@@ -119,6 +130,110 @@ TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheC
   // In the room nearest the play area, seen on entering the gallery, not at its far end.
   ASSERT_FALSE(gallery->roomList.empty());
   EXPECT_TRUE(gallery->CustomOrderArt->transform().isChildOf(gallery->roomList.front()->transform()));
+
+  // In the lock's place the won picture has a pad that hands over its bead pattern.
+  ASSERT_TRUE(gallery->CustomOrderPattern);
+  EXPECT_TRUE(gallery->CustomOrderPattern->activeInHierarchy());
+  EXPECT_FALSE(gallery->CustomOrderLock->activeInHierarchy());
+  const std::filesystem::path pattern = data / "Your picture pattern.png";
+  std::string padPath;
+  for (const engine::Transform* at = &gallery->CustomOrderPattern->transform(); at; at = at->parent()) {
+    padPath = at->object().name() + (padPath.empty() ? "" : "/" + padPath);
+  }
+  ASSERT_EQ(
+      game.run("wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\nwalkto " + padPath + "\nwait 1\n"), 0)
+      << game.errors();
+  ASSERT_TRUE(std::filesystem::exists(pattern));
+  EXPECT_TRUE(game.engine().log().contains("Bead pattern handed over: " + pattern.string()));
+  const auto* pad = gallery->CustomOrderPattern->get<game::PatternPad>();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(pad->label->text(), game::PatternPad::kSavedLabel);
+  EXPECT_EQ(game::GameManager::Inst->hintTextView->text(), "Bead pattern saved to\n" + pattern.string())
+      << "the bubble says where";
+  EXPECT_EQ(game::GameManager::Inst->hintTextBg->transform().localScale(), engine::Vec3(1.0f));
+  engine::Log log;
+  const auto bytes = engine::readWholeFile(pattern, game::kMaxPictureBytes, log);
+  ASSERT_TRUE(bytes);
+  const auto page = engine::decodePng(*bytes, pattern.string(), log);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->width(), game::kPatternPageWidth);
+  EXPECT_EQ(page->height(), game::kPatternPageHeight);
+}
+
+// Places the sunflower order on `folder`, then lets the bot win it after `before` was done to the
+// folder; the log of the run that won it.
+std::deque<engine::LogLine> winTheOrder(const std::filesystem::path& folder, const std::filesystem::path& picture,
+                                        const app::AppOptions& options, const std::function<void()>& before) {
+  {
+    test::ScriptedGame game(folder, options);
+    EXPECT_EQ(game.run("frames 2\ndrop " + picture.string() + "\nframes 1\n"), 0) << game.errors();
+  }
+  before();
+  test::ScriptedGame game(folder, options);
+  EXPECT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  EXPECT_TRUE(game::GameManager::Inst->PlayingCustomOrder());
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(app::runAutoplay(game.app(), 1, out, err), 0) << err.str();
+  return game.engine().log().lines();
+}
+
+bool offeredAgain(const std::filesystem::path& folder, const app::AppOptions& options) {
+  test::ScriptedGame game(folder, options);
+  EXPECT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  return game::GameManager::Inst->PlayingCustomOrder();
+}
+
+TEST_F(CustomOrder, AWonOrderIsNeverOfferedAgainWhenTheWinCannotBeWrittenAsAFile) {
+  {
+    SCOPED_TRACE("a FIFO where the won order goes");
+    const std::filesystem::path wonPlace = data / game::kWonCustomOrderFile;
+    const auto lines = winTheOrder(data.path(), pictures / "sunflower.png", options,
+                                   [&] { ASSERT_EQ(mkfifo(wonPlace.c_str(), 0600), 0); });
+    int told = 0;
+    for (const engine::LogLine& line : lines) {
+      told += line.text == (data / game::kCustomOrderFile).string() + ": the won order cannot be kept (" +
+                               wonPlace.string() +
+                               " is a FIFO and only a regular file is replaced); removed it so it is not played again";
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(wonPlace)) << "the FIFO was replaced";
+    EXPECT_FALSE(offeredAgain(data.path(), options));
+  }
+  {
+    SCOPED_TRACE("a full disk");
+    const test::SmallDisk disk(512 * 1024);
+    if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
+    winTheOrder(disk.path(), pictures / "sunflower.png", options, [&] { disk.fill(); });
+    EXPECT_TRUE(std::filesystem::exists(disk / game::kWonCustomOrderFile)) << "the win needs no free space";
+    EXPECT_FALSE(offeredAgain(disk.path(), options));
+  }
+}
+
+TEST_F(CustomOrder, AnOrderThatCannotBeWonIsSetAsideWithOneLineAndTheCampaignPlaysOn) {
+  // A designer's level with one machine moved out where the character cannot reach it.
+  std::string level =
+      engine::test::readText(std::filesystem::path(BEADSHOP_SOURCE_DIR) / "content/levels/level05.toml");
+  const std::string_view firstMachine = "position = [-1.95, -1.20]";
+  const std::size_t machine = level.find(firstMachine);
+  ASSERT_NE(machine, std::string::npos);
+  level.replace(machine, firstMachine.size(), "position = [40.0, -1.20]");
+  const std::filesystem::path order = data / game::kCustomOrderFile;
+  engine::test::writeText(order, level);
+  for (const int start : {1, 2}) {
+    SCOPED_TRACE(start);
+    test::ScriptedGame game(data.path(), options);
+    ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+    EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder());
+    EXPECT_EQ(game::LevelManager::Inst->object().name(), "Level 4") << "the campaign plays on";
+    int told = 0;
+    for (const engine::LogLine& line : game.engine().log().lines()) {
+      told += line.text.starts_with(order.string() + ": cannot be played (1 fault, the first: " + order.string());
+    }
+    EXPECT_EQ(told, start == 1 ? 1 : 0) << "told once, at the start that set it aside";
+  }
+  EXPECT_FALSE(std::filesystem::exists(order));
+  EXPECT_EQ(engine::test::readText(data / "CustomOrder.toml.damaged"), level) << "kept as it was";
 }
 
 TEST_F(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {

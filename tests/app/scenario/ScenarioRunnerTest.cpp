@@ -233,6 +233,7 @@ TEST_F(ScenarioRunnerTest, ACommandThatCannotRunStopsWithFileLineAndExitCodeTwo)
       {"click Nowhere/Thing", "s.txt:1: click: no object at 'Nowhere/Thing'\n"},
       {"click GameManager.NextButton", "s.txt:1: click: GameManager has no instance in the scene\n"},
       {"walkto Nowhere", "s.txt:1: walkto: no object at 'Nowhere'\n"},
+      {"walkto No\x01where\x1B[2J\xFF", "s.txt:1: walkto: no object at 'No\\x01where\\x1B[2J\\xFF'\n"},
       {"walkto Canvas/Ok", "s.txt:1: walkto: no player in the scene\n"},
       {"call GameManager.TapToStart", "s.txt:1: call: GameManager has no instance in the scene\n"},
       {"# no ad network was provided\nad ready", "s.txt:2: ad: the game is not on the local ad network\n"},

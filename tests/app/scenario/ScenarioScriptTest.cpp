@@ -59,6 +59,11 @@ struct BadLine {
   const char* message;  // what follows "s.txt:1: "
 };
 
+TEST(ScenarioScript, ABadLineShowsItsControlAndBinaryBytesEscaped) {
+  const auto parsed = app::parseScript("s.txt", std::string_view("jump\0\x1B[2J\xFF\n", 10));
+  EXPECT_EQ(parsed.error, "s.txt:1: unknown command 'jump\\x00\\x1B[2J\\xFF'");
+}
+
 TEST(ScenarioScript, ABadLineGivesFileLineAndTheFault) {
   const BadLine cases[] = {
       {"jump", "unknown command 'jump'"},

@@ -7,8 +7,10 @@
 
 #include "content/AdSettings.h"
 #include "game/ads/AdsManager.h"
+#include "game/storage/PreferenceKeys.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/Engine.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -28,12 +30,20 @@ struct LocalAdsGame {
     auto owned = std::make_unique<engine::LocalAdNetwork>(engine.scene(), content::kLocalAdNetwork);
     network = owned.get();
     engine.services().provide<engine::AdNetwork>(std::move(owned));
+    engine.services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, 1);
     AdsManager::onVideoSuccessReward = nullptr;
     engine.services().provide(std::make_unique<game::AdSettings>(content::kAdSettings));
     engine.loadScene([](engine::Scene& scene) { scene.create("AdsManager").add<AdsManager>(); });
   }
   ~LocalAdsGame() { AdsManager::onVideoSuccessReward = nullptr; }
 
+  // Pauses the application for `seconds` on the engine's clock, which the network counts away time on.
+  void awayFor(double seconds) {
+    engine.postApplicationPause(true);
+    runFor(seconds);
+    engine.postApplicationPause(false);
+    engine.runFrame(kFrame);
+  }
   void runFor(double seconds) {
     const double until = engine.clock().time + seconds - 1e-6;
     while (engine.clock().time < until) engine.runFrame(kFrame);
@@ -109,16 +119,34 @@ TEST(AdsManagerOnLocalNetworkTest, AnInterstitialCardAfterTheFirstMinuteAndAnApp
   EXPECT_THAT(game.takeLog(), ElementsAre("Interstitial dismissed", "Interstitial loaded"));
 
   const int appOpenLoads = game.network->loadRequests(AdFormat::AppOpen);
-  game.engine.postApplicationPause(true);
-  game.engine.runFrame(kFrame);
-  EXPECT_EQ(game.find("Advert"), nullptr);
-  game.engine.postApplicationPause(false);
-  game.engine.runFrame(kFrame);
+  game.awayFor(31.0);
   EXPECT_EQ(game.textAt("Advert/Backdrop/Title"), "Advert");
   game.pressClose();
   EXPECT_EQ(game.find("Advert"), nullptr);
   EXPECT_EQ(game.network->loadRequests(AdFormat::AppOpen), appOpenLoads + 1) << "closing it loads the next one";
   EXPECT_THAT(game.takeLog(), IsEmpty()) << "the app-open format writes no lines";
+}
+
+// Played at a person's pace a player looks away often; an app-open advert at every return, even
+// after half a second, was one too many.
+TEST(AdsManagerOnLocalNetworkTest, AnAppOpenCardOnlyAfterHalfAMinuteAwayAndAtMostOnceInFourMinutes) {
+  LocalAdsGame game;
+  game.runFor(2.0);
+  struct Away {
+    double seconds;
+    bool shows;
+  };
+  // Each return is followed by a second back in the game.
+  const Away returns[] = {{0.5, false},   {29.0, false}, {31.0, true}, {40.0, false},  // 41 s after the card
+                          {120.0, false},                                              // nearly three minutes after it
+                          {100.0, true}};  // four and a half minutes after it
+  for (const Away& away : returns) {
+    SCOPED_TRACE(away.seconds);
+    game.awayFor(away.seconds);
+    EXPECT_EQ(game.find("Advert") != nullptr, away.shows);
+    if (game.find("Advert")) game.pressClose();
+    game.runFor(1.1);
+  }
 }
 
 }  // namespace

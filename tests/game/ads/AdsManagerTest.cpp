@@ -10,7 +10,10 @@
 #include "content/AdSettings.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/ScriptedAdNetwork.h"
+#include "game/storage/PreferenceKeys.h"
+#include "game/storage/Preferences.h"
 #include "platform/engine/Engine.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace {
 
@@ -43,9 +46,11 @@ std::string unitOf(AdFormat format) {
 
 std::string loadOf(AdFormat format) { return fmt::format("load {} {}", test::nameOf(format), unitOf(format)); }
 
-// A scene holding only the ad manager, on a scripted network; the first frame has not run yet.
+// A scene holding only the ad manager, on a scripted network, in level 1 (`level`); the first frame
+// has not run yet.
 struct AdsScene {
-  AdsScene() : network(provide(engine)) {
+  explicit AdsScene(int level = 1) : network(provide(engine)) {
+    engine.services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, level);
     AdsManager::onVideoSuccessReward = nullptr;
     engine.services().provide(std::make_unique<game::AdSettings>(content::kAdSettings));
     engine.loadScene([](engine::Scene& scene) { scene.create("AdsManager").add<AdsManager>(); });
@@ -162,6 +167,15 @@ TEST(AdsManagerTest, InterstitialsWaitForTheIntervalAfterTheFirstFrameAndAfterEa
       EXPECT_EQ(outcome, ask.outcome);
     }
   }
+}
+
+TEST(AdsManagerTest, NoInterstitialBreaksIntoTheTutorial) {
+  AdsScene scene(game::kTutorialLevel);
+  scene.runUntil(200.0);
+  scene.network.ready.insert(AdFormat::Interstitial);
+  const std::size_t before = scene.network.calls.size();
+  scene.ads().ShowInterstitial();
+  EXPECT_THAT(scene.network.texts(before), IsEmpty()) << "neither shown nor loaded";
 }
 
 TEST(AdsManagerTest, FailedLoadsAreRetriedAfterDoublingDelaysUpTo64SecondsUntilOneSucceeds) {

@@ -133,11 +133,12 @@ TEST(ArtImport, TurnsPicturesIntoLevelsTheLoaderAccepts) {
 
 TEST(ArtImport, ANamedRedTakesLetterAAndBlackLetterBAsTheHintsSayThem) {
   // Green covers the most, yet Red and Black keep the letters the hints name.
-  auto file = pixelArt({"GGGGGG", "GGGGGG", "GGRRKK"}, {{'G', kLeaf}, {'R', kScarlet}, {'K', kInk}});
+  auto file =
+      pixelArt({"GGGGGG", "GGGGGG", "GGGGGG", "RRRKKK", "RRRKKK"}, {{'G', kLeaf}, {'R', kScarlet}, {'K', kInk}});
   const auto result = game::importArt(file, {});
   ASSERT_TRUE(result.level) << result.fault;
   EXPECT_EQ(namesOf(*result.level), (std::vector<std::string>{"Red", "Black", "Green"}));
-  EXPECT_EQ(result.level->grid.back(), "CCAABB");
+  EXPECT_EQ(result.level->grid.back(), "AAABBB");
 }
 
 TEST(ArtImport, RefusesPicturesThatMakeNoDesign) {
@@ -166,6 +167,104 @@ TEST(ArtImport, RefusesPicturesThatMakeNoDesign) {
     EXPECT_FALSE(result.level);
     EXPECT_EQ(result.fault, c.fault);
   }
+}
+
+TEST(ArtImport, ColoursNobodyTellsApartMakeOneBeadAndRareOnesMergeIntoTheirNearest) {
+  const Rgba8 kScarletToo{231, 30, 40, 255};  // 1/255 from kScarlet
+  const Rgba8 kSky{120, 170, 240, 255};
+  const Rgba8 kNavy{20, 40, 110, 255};
+  // A heart drawn in two reds one step apart, chequered, with three sky-blue cells on navy.
+  const std::vector<std::string> rows = {"NNNNNNNNNN", "NRrNNNRrNN", "NrRrNrRrRN", "NRrRrRrRrN",
+                                         "NNrRrRrRNN", "NNNRrRrNNN", "NNNNrRNNNN", "NSSSNNNNNN"};
+  const std::map<char, Rgba8> colours{{'N', kNavy}, {'R', kScarlet}, {'r', kScarletToo}, {'S', kSky}};
+  struct Case {
+    const char* name;
+    float minShare;
+    std::vector<std::string> names;
+    std::string lastRow;
+  };
+  const std::vector<Case> cases = {
+      {"three sky cells are too few for a trip", game::kDefaultMinShare, {"Red", "Navy"}, "BBBBBBBBBB"},
+      {"every colour kept", 0.0f, {"Red", "Navy", "Blue"}, "BCCCBBBBBB"},
+      {"a share of a fifth takes the sky but never the last two", 20.0f, {"Red", "Navy"}, "BBBBBBBBBB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto file = pixelArt(rows, colours);
+    game::ArtImportOptions options;
+    options.minShare = c.minShare;
+    const auto result = game::importArt(file, options);
+    ASSERT_TRUE(result.level) << result.fault;
+    EXPECT_EQ(namesOf(*result.level), c.names);
+    EXPECT_EQ(result.level->grid[2], "BAAABAAAAB") << "the two reds are one bead, not a chequer";
+    EXPECT_EQ(result.level->grid.back(), c.lastRow);
+  }
+}
+
+TEST(ArtImport, PhotosAreDitheredGentlyByDefaultAndPixelArtNotAtAll) {
+  // A sweep from black to white: undithered it falls into bands, dithered the bands mix at their
+  // edges, so more cells differ from their left neighbour.
+  const auto sweep = picture(400, 100, [](int x, int) {
+    const auto v = static_cast<std::uint8_t>(x * 255 / 399);
+    return Rgba8{v, v, v, 255};
+  });
+  const auto changes = [](const game::LevelDefinition& level) {
+    int count = 0;
+    for (const auto& row : level.grid) {
+      for (std::size_t x = 1; x < row.size(); ++x) count += row[x] != row[x - 1];
+    }
+    return count;
+  };
+  struct Case {
+    const char* name;
+    float dither;
+    float used;
+  };
+  const std::vector<Case> cases = {{"off", 0.0f, 0.0f}, {"default", -1.0f, game::kPhotoDither}, {"full", 1.0f, 1.0f}};
+  std::vector<int> seen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto file = sweep;
+    game::ArtImportOptions options;
+    options.colours = 3;
+    options.dither = c.dither;
+    const auto result = game::importArt(file, options);
+    ASSERT_TRUE(result.level) << result.fault;
+    EXPECT_FALSE(result.pixelArt);
+    EXPECT_EQ(result.dither, c.used);
+    EXPECT_EQ(result.level->colours.size(), 3u);
+    seen.push_back(changes(*result.level));
+  }
+  EXPECT_EQ(seen[0], 2 * 10) << "two band edges in each of the ten rows";
+  EXPECT_GT(seen[1], seen[0]);
+  EXPECT_GT(seen[2], seen[1]);
+
+  // Two flat halves of a photo, each well off its bead's colour: dithering mixes shades between
+  // the picture's colours, not the difference between a colour and the bead named after it.
+  const auto halves = picture(200, 100, [](int x, int y) {
+    const auto grain = static_cast<std::uint8_t>((x * 7 + y * 13) % 9);
+    const auto other = static_cast<std::uint8_t>((x * 3 + y * 5) % 9);
+    return x < 100 ? Rgba8{static_cast<std::uint8_t>(194 + grain), 168, static_cast<std::uint8_t>(146 + other), 255}
+                   : Rgba8{30, static_cast<std::uint8_t>(106 + grain), static_cast<std::uint8_t>(156 + other), 255};
+  });
+  game::ArtImportOptions fullDither;
+  fullDither.dither = 1.0f;
+  auto halvesFile = halves;
+  const auto flat = game::importArt(halvesFile, fullDither);
+  ASSERT_TRUE(flat.level) << flat.fault;
+  EXPECT_FALSE(flat.pixelArt);
+  for (const auto& row : flat.level->grid) {
+    EXPECT_EQ(row, std::string(20, row[0]) + std::string(20, row[20])) << "no speckles in a flat half";
+  }
+
+  auto heart = pixelArt({"SSWSS", "SSSSS", ".SSS."}, {{'.', kClear}, {'S', kScarlet}, {'W', kSnow}});
+  game::ArtImportOptions keepAll;
+  keepAll.minShare = 0.0f;
+  const auto art = game::importArt(heart, keepAll);
+  ASSERT_TRUE(art.level) << art.fault;
+  EXPECT_TRUE(art.pixelArt);
+  EXPECT_EQ(art.dither, 0.0f);
+  EXPECT_EQ(art.level->grid[0], "AABAA");
 }
 
 }  // namespace

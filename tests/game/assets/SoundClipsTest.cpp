@@ -19,7 +19,7 @@ TEST(SoundClipsTest, EveryClipTheSceneNamesIsAShortAudibleMonoSound) {
   const char* names[] = {"buttonClick", "levelComplete", "completeColor", "setDiamond", "collectCoin",
                          "playerRun",   "artView",       "frame",         "fireWork",   "unlockNewArt",
                          "capture",     "ironSteam",     "loading"};
-  EXPECT_EQ(clips.size(), std::size(names));
+  EXPECT_EQ(clips.size(), std::size(names) + 1) << "and the music";
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const auto found = clips.find(name);
@@ -53,6 +53,21 @@ TEST(SoundClipsTest, TheLoadingLoopWrapsWithoutAClick) {
   // The jump from the last sample back to the first is no bigger than the hum's own steps.
   EXPECT_LE(std::fabs(hum.front() - hum.back()), steepest * 1.01f);
   EXPECT_LT(steepest, 0.05f) << "the hum itself is smooth";
+}
+
+// Heard for whole levels of about three minutes, the loop must neither click at its seam nor be
+// short enough to grate; it stays well under the effects.
+TEST(SoundClipsTest, TheMusicLoopsWithoutASeamUnderTheEffects) {
+  const auto clips = synthesisedClips();
+  const std::vector<float>& music = clips.at("music")->samples;
+  EXPECT_GE(clips.at("music")->duration, 15.0f) << "several bars, not a jingle";
+  EXPECT_LE(clips.at("music")->duration, 30.0f);
+  ASSERT_GT(music.size(), 2u);
+  float steepest = 0.0f;
+  for (std::size_t i = 1; i < music.size(); ++i) steepest = std::max(steepest, std::fabs(music[i] - music[i - 1]));
+  EXPECT_LE(std::fabs(music.front() - music.back()), steepest) << "the wrap is no bigger a step than the loop's own";
+  EXPECT_LE(peakOf(music), 0.5f * peakOf(clips.at("setDiamond")->samples));
+  EXPECT_GT(peakOf(music), 0.1f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/ScriptedGame.h"
 
 namespace {
@@ -19,6 +20,10 @@ class Dialogs : public ::testing::Test {
   void SetUp() override { play("frames 1\n"); }
 
   GameManager& manager() { return *GameManager::Inst; }
+  engine::SceneObject& yes() { return *game.engine().scene().find("Canvas/ExitPanel/ExitPopup/Yes"); }
+  engine::Text& question() {
+    return *game.engine().scene().find("Canvas/ExitPanel/ExitPopup/Question")->get<engine::Text>();
+  }
   engine::PreferenceStore& prefs() { return game.engine().services().get<engine::PreferenceStore>(); }
   void play(const std::string& script) { ASSERT_EQ(game.run(script), 0) << game.errors(); }
   long buttonClicks() {
@@ -60,6 +65,34 @@ TEST_F(Dialogs, TheExitDialogsButtonsCloseItOrQuitWithoutAClick) {
   play("key Escape\nwait 0.6\nclick Canvas/ExitPanel/ExitPopup/Yes\nframes 2\n");
   EXPECT_TRUE(game.engine().application().quitRequested());
   EXPECT_EQ(buttonClicks(), clicks);
+}
+
+// A page cannot close its own tab: there Yes keeps the painted art and says the tab may be closed.
+TEST_F(Dialogs, WhereTheHostCannotQuitYesSavesAndSaysTheGameMayBeClosed) {
+  game.engine().application().setCanQuit(false);
+  prefs().setInt(game::keys::CURRENTLEVEL, 1);
+  game.engine().scene().requestReload();
+  play(
+      "frames 1\nwait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"
+      "walkto LevelManager.MachineList[0]\nwait 1.5\nwalkto DesignManager.colorTile[0].alphabetList[0]\n");
+  const auto saves = [this] {
+    const auto& lines = game.engine().log().lines();
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const engine::LogLine& line) { return line.text.starts_with("saving...  "); });
+  };
+  ASSERT_FALSE(saves());
+
+  play("key Escape\nwait 0.6\nclick Canvas/ExitPanel/ExitPopup/Yes\nframes 2\n");
+  EXPECT_FALSE(game.engine().application().quitRequested());
+  EXPECT_TRUE(saves()) << "the painted art is saved as leaving the page saves it";
+  EXPECT_EQ(question().plainText(), "Saved. You can close this tab.");
+  EXPECT_FALSE(yes().activeSelf());
+
+  play("key Escape\nwait 0.3\n");
+  EXPECT_FALSE(manager().ExitPanel->activeSelf()) << "the back key still closes the dialog";
+  play("key Escape\nwait 0.6\n");
+  EXPECT_EQ(question().plainText(), "Quit the game?");
+  EXPECT_TRUE(yes().activeSelf());
 }
 
 TEST_F(Dialogs, TheSoundButtonTogglesTheStoredSettingAndItsPicture) {

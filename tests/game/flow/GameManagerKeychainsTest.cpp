@@ -91,6 +91,7 @@ TEST_F(KeychainChoice, ALockedKeychainAsksForOneVideoAndStaysUnlockedUntilTheNex
 TEST_F(KeychainChoice, TheNextLevelButtonReloadsTheStoredLevelAndStoresNothing) {
   auto& prefs = game.engine().services().get<engine::PreferenceStore>();
   prefs.setInt(game::keys::CURRENTLEVEL, 2);
+  prefs.setInt(game::keys::FURTHESTLEVEL, 2);
   const auto stored = prefs.entries();
   const GameManager* before = &manager();
   play("call GameManager.nextLevelButtonClick\nframes 2\n");

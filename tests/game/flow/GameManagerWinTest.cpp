@@ -49,7 +49,8 @@ TEST_F(WinSequence, TheWideningEndsOnTheFrameItsLengthNamesAndOnlyThenDeletesThe
     game.engine().scene().requestReload();
     play("frames 1\n");
     level().CameraFeedViewOnWin = c.feedView;
-    game::SaveSystem::SaveData(game.engine().services(), game::GameData{});
+    game::SaveSystem::SaveData(game.engine().services(),
+                               game::GameData{{}, game::GameData::Design{manager().PlayedLevel(), {}}});
     win();
 
     play("frames 60\n");

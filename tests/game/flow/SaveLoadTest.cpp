@@ -19,6 +19,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/OlderSaveFile.h"
 #include "support/ScriptedGame.h"
 #include "support/TemporaryFolder.h"
 #include "support/WonLevel.h"
@@ -96,14 +97,30 @@ class SaveLoadTest : public ::testing::Test {
                          [&](const engine::LogLine& line) { return line.text.find(text) != std::string::npos; });
   }
 
-  // Writes the record that `makeRecord` builds, in a game in `levelNumber`, and starts the game again.
+  // Writes the record that `makeRecord` builds, in a game in `levelNumber`, and starts the game
+  // again; a record that names no level is written as the older builds' file of one record.
   template <typename MakeRecord>
   void relaunchWithSave(int levelNumber, MakeRecord makeRecord) {
     launch(levelNumber);
     play("frames 1\n");
-    SaveSystem::SaveData(engine().services(), makeRecord());
+    const GameData record = makeRecord();
+    if (record.savedFor) {
+      SaveSystem::SaveData(engine().services(), record);
+    } else {
+      const std::vector<std::byte> bytes = test::olderSaveFile(record);
+      engine::test::writeText(folder / "Data.dat", {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    }
     launch();
     play("frames 1\n");
+  }
+  // The record of `levelNumber` in the save file.
+  std::optional<GameData> savedOf(int levelNumber) {
+    const std::optional<std::vector<GameData>> records = SaveSystem::GetData(engine().services());
+    if (!records) return std::nullopt;
+    for (const GameData& record : *records) {
+      if (record.savedFor && record.savedFor->level == levelNumber) return record;
+    }
+    return std::nullopt;
   }
 
   engine::test::TemporaryFolder folder;
@@ -119,7 +136,7 @@ TEST_F(SaveLoadTest, PausingStoresThePaintedTilesAndARestartPutsThemBack) {
   ASSERT_LT(static_cast<int>(first.Colors[0].PaintedIndex.size()), needed(0)) << "the colour is to stay unfinished";
   EXPECT_TRUE(logged("OnApplicationPause..."));
   EXPECT_TRUE(logged("saving...  " + first.ToString()));
-  const std::optional<GameData> saved = SaveSystem::GetData(engine().services());
+  const std::optional<GameData> saved = savedOf(1);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Colors, first.Colors);
   EXPECT_EQ(saved->savedFor, (GameData::Design{1, tileCounts()})) << "the file tells which level it is for";
@@ -127,7 +144,8 @@ TEST_F(SaveLoadTest, PausingStoresThePaintedTilesAndARestartPutsThemBack) {
   play(loadAt(1, 1.1f) + walkOverTiles(1, 0, needed(1)) + "pause\nframes 1\n");
   const GameData later = paintedTiles();
   ASSERT_FALSE(later.Colors[1].PaintedIndex.empty());
-  EXPECT_EQ(SaveSystem::GetData(engine().services())->Colors, later.Colors) << "the second pause replaces the file";
+  EXPECT_EQ(savedOf(1)->Colors, later.Colors) << "the second pause replaces the level's record";
+  EXPECT_EQ(SaveSystem::GetData(engine().services())->size(), 1u);
 
   launch();
   play("frames 1\n");
@@ -164,7 +182,7 @@ TEST_F(SaveLoadTest, TilesAreStoredAscendingWithUnpaintedColoursKeepingTheirPlac
     engine().scene().destroy(*tile(letter, j).get<engine::BoxCollider>());
   }
   play("frames 1\npause\nframes 1\n");
-  EXPECT_EQ(SaveSystem::GetData(engine().services())->Colors, (GameData{{{{3}}, {{}}, {{2, 5, 9}}}}.Colors));
+  EXPECT_EQ(savedOf(1)->Colors, (GameData{{{{3}}, {{}}, {{2, 5, 9}}}}.Colors));
   EXPECT_TRUE(logged("saving...  1  0"));
 }
 

@@ -13,9 +13,11 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// The customer's request accepted: play starts, and with it the coins' second of waiting.
+const std::string kStartPlay = "wait 4\nclick StartingRoomManager.OkButtonAssignTask\n";
 
-// The real game at 60 frames per second, with the level's own coins already collected, so that
-// every coin a test adds is the only one flying.
+// The real game at 60 frames per second; once play has started and the level's own coins are
+// collected, every coin a test adds is the only one flying.
 class Coins : public ::testing::Test {
  protected:
   engine::PreferenceStore& prefs() { return game.engine().services().get<engine::PreferenceStore>(); }
@@ -44,8 +46,8 @@ TEST_F(Coins, TheLevelsOwnCoinsFlyToTheCharacterAndPayOneEach) {
   const int before = money();
   play("frames 1\n");
   EXPECT_EQ(levelCoins(), 5);
-  play("wait 0.9\n");
-  EXPECT_EQ(money(), before) << "each coin waits a second first";
+  play(kStartPlay + "wait 0.9\n");
+  EXPECT_EQ(money(), before) << "each coin waits a second from the start of play";
   play("wait 2\n");
   EXPECT_EQ(levelCoins(), 0);
   EXPECT_EQ(money(), before + 5);
@@ -61,7 +63,7 @@ TEST_F(Coins, ACoinHomesInAfterOneSecondAndIsCollectedWithinOneMetre) {
   };
   // The gap shrinks by a sixth each frame: 20 m is within 1 m after 17 frames.
   const Case cases[] = {{"twenty metres away", 20.0f, 17}, {"within a metre", 0.5f, 1}};
-  play("frames 1\nwait 3\n");
+  play("frames 1\n" + kStartPlay + "wait 3\n");
   ASSERT_FLOAT_EQ(game.engine().clock().frameTime, kFrame);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,7 +90,7 @@ TEST_F(Coins, ACoinHomesInAfterOneSecondAndIsCollectedWithinOneMetre) {
 }
 
 TEST_F(Coins, TheCoinPrefabMakesACoinThatPaysOne) {
-  play("frames 1\nwait 3\n");
+  play("frames 1\n" + kStartPlay + "wait 3\n");
   const int before = money();
   game::PlayerController::Inst->CoinSpowning(game::GameManager::Inst->Level->transform());
   play("wait 2\n");

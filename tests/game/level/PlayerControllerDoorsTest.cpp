@@ -82,15 +82,47 @@ TEST_F(PlayDoorWalk, LeavingAfterOneSecondResetsTheFillAndComingBackTakesTheFull
   EXPECT_EQ(prefs().getInt(game::keys::CURRENTLEVEL), 1);
 }
 
-TEST_F(PlayDoorWalk, LeavingAfterOnePointNineFiveSecondsLoadsNothingAndLeavesTheFillFull) {
+// The eased fill is past 0.95 from about 1.55 s on; leaving then resets it all the same.
+TEST_F(PlayDoorWalk, LeavingBeforeTheTwoSecondsAreUpAlwaysEmptiesTheFillAndLoadsNothing) {
+  for (const float seconds : {1.6f, 1.8f, 1.95f}) {
+    SCOPED_TRACE(seconds);
+    const auto loads = game.engine().scene().loadCount();
+    standThenLeave(seconds);
+    EXPECT_EQ(fillAmount(), 0.0f);
+    play("wait 1\n");
+    EXPECT_EQ(fillAmount(), 0.0f);
+    EXPECT_FALSE(game.engine().log().contains("In collision fill complete"));
+    EXPECT_EQ(game.engine().scene().loadCount(), loads);
+    EXPECT_EQ(prefs().getInt(game::keys::CURRENTLEVEL), 0);
+  }
+}
+
+// Stepping off late and straight back on, quicker at the top speed: the earlier stay's fill does
+// not finish for the new one.
+TEST_F(PlayDoorWalk, AQuickReturnAfterALateLeaveStillNeedsTheFullTwoSeconds) {
+  prefs().setFloat(game::keys::CURRENTSPEED, 10.0f);
+  game.engine().scene().requestReload();
+  play(std::string("frames 1\n") + kAcceptTask + fmt::format("walkto {}\n", kDoor));
   const auto loads = game.engine().scene().loadCount();
-  standThenLeave(1.95f);
-  play("wait 1\n");
-  EXPECT_EQ(fillAmount(), 1.0f);
-  EXPECT_TRUE(game.engine().log().contains("In collision fill complete"));
-  EXPECT_FALSE(game.engine().log().contains("fill complete = Load"));
-  EXPECT_EQ(game.engine().scene().loadCount(), loads);
-  EXPECT_EQ(prefs().getInt(game::keys::CURRENTLEVEL), 0);
+  const double entered = game.engine().clock().time - secondsOnDoor();
+  play(fmt::format("wait {}\n", 1.6 - (game.engine().clock().time - entered)));
+  const engine::Vec3 door = game.engine().scene().find(kDoor)->transform().position();
+  const auto away = [&] {
+    engine::Vec3 gap = game::PlayerController::Inst->transform().position() - door;
+    gap.y = 0.0f;
+    return glm::length(gap);
+  };
+  // Out of the door's reach (half its 0.8 m side and the character's 0.3 m) and back in.
+  constexpr float kReach = 0.7f;
+  while (away() < kReach + 0.1f) play("stick 0 -1\nframes 1\n");
+  while (away() > kReach) play("stick 0 1\nframes 1\n");
+  const double back = game.engine().clock().time;
+  ASSERT_LT(back - entered, 2.0) << "back before the first stay's fill would have ended";
+  play("stick 0 1\nwait 0.15\nrelease\n");
+  play(fmt::format("wait {}\n", 1.9 - (game.engine().clock().time - back)));
+  EXPECT_EQ(game.engine().scene().loadCount(), loads) << "not yet two seconds into the new stay";
+  play("wait 0.2\nframes 2\n");
+  EXPECT_EQ(game.engine().scene().loadCount(), loads + 1);
 }
 
 // A door whose first child names no level template is a fault of the scene: one line, no load.

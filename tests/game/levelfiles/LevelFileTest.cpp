@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "game/levelfiles/LevelFile.h"
+#include "game/levelfiles/LevelFileWriter.h"
+#include "support/TemporaryFolder.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -94,6 +97,31 @@ TEST(LevelFile, ReadsAValidLevel) {
   EXPECT_THAT(level.coins, IsEmpty()) << "coins are optional";
 }
 
+TEST(LevelFile, AWrittenTitleKeepsItsLettersPastAsciiInAnAsciiFile) {
+  struct Case {
+    std::string title;
+    std::string readBack;
+  };
+  const std::vector<Case> cases = {
+      {"Café crème", "Café crème"},
+      {"Łódź \"old\" \\ town", "Łódź \"old\" \\ town"},
+      {"Tea \xE2\x98\x95 and \xF0\x9F\x8D\xB0", "Tea \xE2\x98\x95 and \xF0\x9F\x8D\xB0"},
+      {"bad \xFF byte, cut \xC3, bell \x07, surrogate \xED\xA0\x80", "bad  byte, cut , bell , surrogate "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const auto parsed = game::parseLevelFile(kValid, "level.toml");
+    ASSERT_TRUE(parsed.level);
+    game::LevelDefinition level = *parsed.level;
+    level.title = c.title;
+    const std::string text = game::writeLevelFile(level);
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }));
+    const auto again = game::parseLevelFile(text, "level.toml");
+    ASSERT_TRUE(again.level) << (again.faults.empty() ? "" : again.faults.front());
+    EXPECT_EQ(again.level->title, c.readBack);
+  }
+}
+
 TEST(LevelFile, ReadsTheCoinPositions) {
   const auto result = game::parseLevelFile(
       replaced(kValid, "keychains = [", "coins = [[1.5, 2.0], [-2.0, 0.5]]\nkeychains = ["), "coins.toml");
@@ -169,6 +197,93 @@ TEST(LevelFile, RefusesAMissingOrOversizedFileWithOneLine) {
   const auto missing = game::loadLevelFile("/nonexistent/level.toml");
   ASSERT_EQ(missing.faults.size(), 1u);
   EXPECT_EQ(missing.faults[0].rfind("/nonexistent/level.toml:1: cannot read the file", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// kValid with everything but the character's start moved forward, past a back border in front of it.
+std::string startBehindTheBackBorder() {
+  std::string text = replaced(kValid, "back = -3.0", "back = 0.35");
+  for (const char* x : {"-2.0", "0.0", "2.0"}) {
+    text = replaced(text, std::string("position = [") + x + ", -2.0]", std::string("position = [") + x + ", 2.0]");
+  }
+  text = replaced(text, "position = [2.5, 0.0]", "position = [2.5, 1.0]");
+  return replaced(text, "position = [-2.5, 0.0]", "position = [-2.5, 1.0]");
+}
+
+// Each fault keeps the level from being won where things stand, and none is a fault of its numbers'
+// form: the placements are weighed against each other, the borders and the character's start.
+TEST(LevelFile, FindsEveryPlacementThatKeepsALevelFromBeingWon) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> faults;
+  };
+  const std::string machineA = "letter = \"A\"\nposition = [-2.0, -2.0]";
+  const std::string machineB = "letter = \"B\"\nposition = [0.0, -2.0]";
+  const std::string machineC = "letter = \"C\"\nposition = [2.0, -2.0]";
+  const std::vector<Case> cases = {
+      {"a machine outside the borders",
+       replaced(kValid, machineC, "letter = \"C\"\nposition = [4.0, -2.0]"),
+       {"f.toml:33: machine 'C' at (4, -2) lies outside the borders"}},
+      {"a machine behind the back border",
+       replaced(kValid, machineB, "letter = \"B\"\nposition = [0.0, -3.5]"),
+       {"f.toml:29: machine 'B' at (0, -3.5) lies outside the borders"}},
+      {"a position that is no number",
+       replaced(kValid, machineA, "letter = \"A\"\nposition = [nan, -2.0]"),
+       {"f.toml:26: 'position' must be 2 finite numbers"}},
+      {"an infinite border",
+       replaced(kValid, "left = -3.0", "left = -inf"),
+       {"f.toml:38: 'left' must be a finite number"}},
+      {"a border past a float",
+       replaced(kValid, "right = 3.0", "right = 1e39"),
+       {"f.toml:39: 'right' must be a finite number"}},
+      {"borders out of reach",
+       replaced(kValid, "right = 3.0", "right = 1e6"),
+       {"f.toml:37: the borders reach 1e+06 m from the level's centre; at most 1000"}},
+      {"art that is no place",
+       replaced(kValid, "art = [0.0, 1.0]", "art = [1e30, nan]"),
+       {"f.toml:6: 'art' must be 2 finite numbers"}},
+      {"art far away",
+       replaced(kValid, "art = [0.0, 1.0]", "art = [1e30, 1.0]"),
+       {"f.toml:6: the design, 0.48 x 0.24 m around (1e+30, 1), does not fit inside the borders"}},
+      {"a design larger than its borders",
+       replaced(kValid, "art = [0.0, 1.0]", "art = [2.9, 1.0]"),
+       {"f.toml:6: the design, 0.48 x 0.24 m around (2.9, 1), does not fit inside the borders"}},
+      {"two machines on one spot",
+       replaced(kValid, machineB, "letter = \"B\"\nposition = [-2.0, -2.0]"),
+       {"f.toml:29: machine 'B' at (-2, -2) overlaps machine 'A' at (-2, -2)"}},
+      {"the dustbin on a machine's pad",
+       replaced(kValid, "position = [2.5, 0.0]", "position = [2.2, -1.3]"),
+       {"f.toml:43: the dustbin at (2.2, -1.3) overlaps machine 'C' at (2, -2)"}},
+      {"the upgrade pad on the dustbin",
+       replaced(kValid, "position = [-2.5, 0.0]", "position = [2.0, 0.5]"),
+       {"f.toml:46: the upgrade pad at (2, 0.5) overlaps the dustbin at (2.5, 0)"}},
+      {"the upgrade pad on the start",
+       replaced(kValid, "position = [-2.5, 0.0]", "position = [0.0, 0.5]"),
+       {"f.toml:46: the upgrade pad at (0, 0.5) covers the character's start (0, 0.303)"}},
+      {"the start outside the borders",
+       startBehindTheBackBorder(),
+       {"f.toml:37: the character's start (0, 0.303) lies outside the borders"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = game::parseLevelFile(c.text, "f.toml");
+    EXPECT_FALSE(result.level);
+    EXPECT_THAT(result.faults, ::testing::UnorderedElementsAreArray(c.faults));
+  }
+}
+
+TEST(LevelFile, SomethingOtherThanAFileInPlaceOfALevelFileIsToldWithoutBeingRead) {
+  engine::test::TemporaryFolder folder;
+  ASSERT_EQ(mkfifo((folder / "level01.toml").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "level02.toml");
+  EXPECT_THAT(game::loadLevelFile(folder / "level01.toml").faults,
+              ElementsAre((folder / "level01.toml").string() + ":1: is a FIFO, not a level file"));
+  EXPECT_THAT(game::loadLevelFile(folder / "level02.toml").faults,
+              ElementsAre((folder / "level02.toml").string() + ":1: is a folder, not a level file"));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct Progress {
   int completeAllLevel;
   // Per slot: A the finished art, g the grey preview, d the dark placeholder.
   std::string pictures;
-  // Per slot: P the play door, L the lock.
+  // Per slot: P the play door, L the lock, - neither (the level being played has no door).
   std::string doors;
   std::string logged;  // empty: no grey line
 };
@@ -53,8 +53,8 @@ char pictureOf(const game::StoreManager& store, std::size_t i) {
 char doorOf(const game::StoreManager& store, std::size_t i) {
   const bool door = store.PlayButtonList[i]->activeInHierarchy();
   const bool lock = store.LockedList[i]->activeInHierarchy();
-  if (door == lock) return '?';
-  return door ? 'P' : 'L';
+  if (door && lock) return '?';
+  return door ? 'P' : lock ? 'L' : '-';
 }
 
 TEST_P(StoreLayout, ShowsArtPreviewPlaceholdersDoorsAndLocksFromTheStoredProgress) {
@@ -94,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
     Progress, StoreLayout,
     ::testing::Values(
         Progress{0, 0, std::string(29, 'd'), "P" + std::string(28, 'L'), ""},
-        Progress{1, 0, "g" + std::string(28, 'd'), "P" + std::string(28, 'L'), "Grey ART : Placeholder == Cherry grey"},
-        Progress{3, 0, "AAg" + std::string(26, 'd'), "PPP" + std::string(26, 'L'),
-                 "Grey ART : Placeholder == Gem grey"},
-        Progress{29, 0, std::string(28, 'A') + "g", std::string(29, 'P'), "Grey ART : Placeholder == Peacock grey"},
+        Progress{1, 0, "g" + std::string(28, 'd'), "-" + std::string(28, 'L'), "Grey ART : Placeholder == Cherry grey"},
+        Progress{3, 0, "AAg" + std::string(26, 'd'), "PP-" + std::string(26, 'L'),
+                 "Grey ART : Placeholder == Toadstool grey"},
+        Progress{29, 0, std::string(28, 'A') + "g", std::string(28, 'P') + "-", "Grey ART : Placeholder == Robot grey"},
         // Every level done: the stored level no longer matters; every art shows, none grey.
-        Progress{4, 1, std::string(29, 'A'), std::string(29, 'P'), ""}),
+        Progress{4, 1, std::string(29, 'A'), "PPP-" + std::string(25, 'P'), ""}),
     [](const ::testing::TestParamInfo<Progress>& info) {
       return info.param.completeAllLevel ? std::string("AllDone") : "AtLevel" + std::to_string(info.param.currentLevel);
     });

@@ -139,7 +139,8 @@ TEST(ScriptReach, EverySceneReferenceOfTheSingletonsAndTheirRecordsIsReachable) 
   const auto& roomFields = classes.at("StartingRoomManager").sceneFields;
   EXPECT_NE(std::find(roomFields.begin(), roomFields.end(), "characterMoveList"), roomFields.end());
   ASSERT_TRUE(classes.contains("SoundManager"));
-  EXPECT_EQ(classes.at("SoundManager").sceneFields, std::vector<std::string>{"loadDiamondSound"}) << "public only";
+  EXPECT_EQ(classes.at("SoundManager").sceneFields, (std::vector<std::string>{"loadDiamondSound", "music"}))
+      << "public only";
 
   test::ScriptedGame game;
   ASSERT_EQ(game.run("wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n"), 0) << game.errors();

@@ -10,6 +10,7 @@
 #include "game/storage/SaveSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/AppDataFolder.h"
+#include "support/OlderSaveFile.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -37,6 +38,9 @@ std::string fileWithBody(const std::string& body, std::uint32_t version = format
 
 const GameData kRecord{{{{2, 5, 9}}, {{}}, {{0, 1, 40}}}};
 const GameData kRecordOfLevel3{kRecord.Colors, GameData::Design{3, {10, 4, 41}}};
+const GameData kRecordOfLevel5{{{{7}}}, GameData::Design{5, {8}}};
+
+using Records = std::optional<std::vector<GameData>>;
 
 class SaveSystemTest : public ::testing::Test {
  protected:
@@ -57,24 +61,39 @@ class SaveSystemTest : public ::testing::Test {
   engine::Engine engine;
 };
 
-TEST_F(SaveSystemTest, ARecordComesBackEqualWithEmptyColoursKeepingTheirPlace) {
+TEST_F(SaveSystemTest, EachLevelKeepsItsRecordWithEmptyColoursKeepingTheirPlace) {
   EXPECT_FALSE(SaveSystem::HasData(engine.services()));
-  SaveSystem::SaveData(engine.services(), kRecord);
+  SaveSystem::SaveData(engine.services(), kRecordOfLevel3);
   EXPECT_TRUE(SaveSystem::HasData(engine.services()));
   EXPECT_TRUE(engine.log().contains(folder.path().string())) << "HasData names the data folder";
-  EXPECT_EQ(SaveSystem::GetData(engine.services()), kRecord);
+  EXPECT_EQ(SaveSystem::GetData(engine.services()), Records({kRecordOfLevel3}));
 
-  SaveSystem::SaveData(engine.services(), GameData{{{{7}}}});
-  EXPECT_EQ(SaveSystem::GetData(engine.services()), (GameData{{{{7}}}})) << "a later save replaces the whole file";
-  EXPECT_EQ(SaveSystem::GetData(engine.services())->Colors.size(), 1u);
+  SaveSystem::SaveData(engine.services(), kRecordOfLevel5);
+  EXPECT_EQ(SaveSystem::GetData(engine.services()), Records({kRecordOfLevel3, kRecordOfLevel5}))
+      << "another level's save keeps the first";
+  const GameData later{{{{1}}, {{}}, {{}}}, GameData::Design{3, {10, 4, 41}}};
+  SaveSystem::SaveData(engine.services(), later);
+  EXPECT_EQ(SaveSystem::GetData(engine.services()), Records({kRecordOfLevel5, later}))
+      << "a later save replaces its level's";
 
-  SaveSystem::SaveData(engine.services(), kRecordOfLevel3);
-  EXPECT_EQ(SaveSystem::GetData(engine.services()), kRecordOfLevel3) << "with the level and design it was saved for";
-
-  SaveSystem::DeleteData(engine.services());
-  EXPECT_FALSE(std::filesystem::exists(file()));
-  SaveSystem::DeleteData(engine.services());  // no file: nothing happens
+  SaveSystem::DeleteData(engine.services(), 3);
+  EXPECT_EQ(SaveSystem::GetData(engine.services()), Records({kRecordOfLevel5}));
+  SaveSystem::DeleteData(engine.services(), 5);
+  EXPECT_FALSE(std::filesystem::exists(file())) << "the file goes with its last record";
+  SaveSystem::DeleteData(engine.services(), 5);  // no file: nothing happens
   EXPECT_FALSE(logged(engine::LogLevel::Error, ""));
+}
+
+TEST_F(SaveSystemTest, AnOlderFileOfOneRecordIsReadAndReplacedByTheNextSave) {
+  for (const GameData& older : {kRecord, kRecordOfLevel3}) {
+    SCOPED_TRACE(older.ToString());
+    engine::test::writeText(file(), asText(test::olderSaveFile(older)));
+    EXPECT_EQ(SaveSystem::GetData(engine.services()), Records({older}));
+    SaveSystem::SaveData(engine.services(), kRecordOfLevel5);
+    const Records now = SaveSystem::GetData(engine.services());
+    EXPECT_EQ(now, older.savedFor ? Records({older, kRecordOfLevel5}) : Records({kRecordOfLevel5}))
+        << "a record that names no level could be any level's, so a save replaces it";
+  }
 }
 
 TEST_F(SaveSystemTest, AMissingFileIsLoggedAsAnErrorAndGivesNoRecord) {
@@ -88,8 +107,9 @@ TEST(SaveFileChecksum, IsTheCommonCrc32) {
 }
 
 TEST_F(SaveSystemTest, EveryCutOfAValidFileIsNoRecord) {
-  for (const GameData& record : {kRecord, kRecordOfLevel3}) {
-    const std::string whole = asText(format::encode(record));
+  for (const std::string& whole :
+       {asText(format::encode(std::vector{kRecordOfLevel3, kRecordOfLevel5})), asText(test::olderSaveFile(kRecord)),
+        asText(test::olderSaveFile(kRecordOfLevel3))}) {
     for (std::size_t size = 0; size < whole.size(); ++size) {
       SCOPED_TRACE(size);
       engine::test::writeText(file(), whole.substr(0, size));
@@ -120,8 +140,8 @@ std::string withByteChanged(std::string bytes, std::size_t at) {
   return bytes;
 }
 
-const std::string kValid = asText(format::encode(kRecord));
-const std::string kValidOfLevel3 = asText(format::encode(kRecordOfLevel3));
+const std::string kValid = asText(test::olderSaveFile(kRecord));
+const std::string kValidOfLevels = asText(format::encode(std::vector{kRecordOfLevel3, kRecordOfLevel5}));
 
 INSTANTIATE_TEST_SUITE_P(
     SaveSystem, BadSaveFile,
@@ -129,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Empty", "", "shorter than the 16-byte header"},
         BadFile{"Garbage", std::string(64, '\x9c'), "no GameData tag"},
         BadFile{"AnotherRecordType", "GameDatZ" + kValid.substr(8), "no GameData tag"},
-        BadFile{"LaterVersion", fileWithBody(kValid.substr(format::kHeaderBytes), 3), "format version 3"},
+        BadFile{"LaterVersion", fileWithBody(kValid.substr(format::kHeaderBytes), 4), "format version 4"},
         BadFile{"BodyChanged", withByteChanged(kValid, kValid.size() - 3), "checksum mismatch"},
         BadFile{"ChecksumChanged", withByteChanged(kValid, 12), "checksum mismatch"},
         // 20 bytes claiming 2^31 colours: refused before anything is allocated for them.
@@ -144,15 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"IndexPastTheTilesSavedFor", fileWithBody(word(3) + word(1) + word(2) + word(1) + word(2), 2),
                 "past its 2 tiles"},
         BadFile{"NegativeLevel", fileWithBody(word(0xFFFFFFFFu) + word(0), 2), "level -1"},
+        BadFile{"HugeRecordCount", fileWithBody(word(0x80000000u), 3), "record count runs past the end"},
+        // Two records of level 4, each of no colours.
+        BadFile{"TwoRecordsOfOneLevel", fileWithBody(word(2) + word(4) + word(0) + word(4) + word(0), 3),
+                "two records of level 4"},
+        BadFile{"StrayBytesAfterTheRecords", fileWithBody(kValidOfLevels.substr(format::kHeaderBytes) + "xy", 3),
+                "2 stray bytes"},
         BadFile{"Oversized", fileWithBody(std::string((1 << 20) + 1, '\0')), "over the limit"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST(SaveSystemWithoutFolder, DoesNothingAndSaysSoInOneLine) {
   engine::Engine engine;
   EXPECT_FALSE(SaveSystem::HasData(engine.services()));
-  SaveSystem::SaveData(engine.services(), kRecord);
+  SaveSystem::SaveData(engine.services(), kRecordOfLevel3);
   EXPECT_EQ(SaveSystem::GetData(engine.services()), std::nullopt);
-  SaveSystem::DeleteData(engine.services());
+  SaveSystem::DeleteData(engine.services(), 3);
   ASSERT_EQ(engine.log().lines().size(), 4u) << "one line for each of the four calls";
   EXPECT_EQ(engine.log().lines().front().text, "Data.dat: no data folder, nothing is saved or loaded");
 }

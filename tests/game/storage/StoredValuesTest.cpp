@@ -46,7 +46,10 @@ TEST(StoredValues, AnOutOfRangeOrWronglyTypedValueIsReplacedByItsDefaultWithOneL
       {"negative stack size", keys::CURRENTSTACKSIZE, -5, tunables::kStartingStackSize},
       {"stack size at the int's top", keys::CURRENTSTACKSIZE, INT_MAX, tunables::kStartingStackSize},
       // The character's position became NaN.
-      {"speed 1e30", keys::CURRENTSPEED, 1e30f, static_cast<float>(tunables::kStartingSpeed)},
+      // A speed past the top walked the character through the border; an earned one is held at the top.
+      {"speed 40", keys::CURRENTSPEED, 40.0f, game::kSpeedBounds.most},
+      {"speed 1e30", keys::CURRENTSPEED, 1e30f, game::kSpeedBounds.most},
+      {"speed 0.1", keys::CURRENTSPEED, 0.1f, static_cast<float>(tunables::kStartingSpeed)},
       {"speed +inf", keys::CURRENTSPEED, kInfinity, static_cast<float>(tunables::kStartingSpeed)},
       {"speed -inf", keys::CURRENTSPEED, -kInfinity, static_cast<float>(tunables::kStartingSpeed)},
       {"speed stored as an int", keys::CURRENTSPEED, 7, static_cast<float>(tunables::kStartingSpeed)},
@@ -78,7 +81,7 @@ TEST(StoredValues, AnOutOfRangeOrWronglyTypedValueIsReplacedByItsDefaultWithOneL
 TEST(StoredValues, ReplacedValuesAreWhatThePlayPicksUp) {
   test::ScriptedGame game;
   prefs(game).setInt(keys::CURRENTSTACKSIZE, 0);
-  prefs(game).setFloat(keys::CURRENTSPEED, 1e30f);
+  prefs(game).setFloat(keys::CURRENTSPEED, std::numeric_limits<float>::quiet_NaN());
   reload(game);
   for (const auto& machine : game::LevelManager::Inst->MachineList) {
     EXPECT_EQ(machine->Counter, tunables::kStartingStackSize);

@@ -64,6 +64,16 @@ TEST_F(CameraBrainTest, DampingLeavesItsFractionOfTheDistanceEachFrame) {
   expectNear(camera_.transform().position(), Vec3(0, 5, -8) * (1 - 0.75f * 0.75f));
 }
 
+TEST_F(CameraBrainTest, ACutPlacesTheCameraUndampedOnceThenDampingResumes) {
+  follow_.damping = 0.75f;
+  brain_.cut();
+  engine_.runFrame(kFrame);
+  expectNear(camera_.transform().position(), {0, 5, -8});
+  player_.transform().setPosition({4, 0, 0});
+  engine_.runFrame(kFrame);
+  expectNear(camera_.transform().position(), {1, 5, -8});
+}
+
 TEST_F(CameraBrainTest, LooksAtItsTargetOrTakesTheVirtualCamerasRotation) {
   follow_.transform().setEulerAngles({30, 45, 0});
   engine_.runFrame(kFrame);

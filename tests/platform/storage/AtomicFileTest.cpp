@@ -114,6 +114,20 @@ TEST_F(AtomicFileTest, FailedWriteReturnsFalseKeepsTheOldFileAndRemovesTheTempor
 std::vector<std::pair<std::filesystem::path, std::string>> hookCalls;
 void recordHookCall(const std::filesystem::path& file) { hookCalls.emplace_back(file, readText(file)); }
 
+TEST_F(AtomicFileTest, AMoveReplacesTheTargetInOneStepAndLeavesNothingUnderTheOldName) {
+  const std::filesystem::path from = folder_ / "CustomOrder.toml";
+  const std::filesystem::path to = folder_ / "CustomOrderWon.toml";
+  writeText(from, "the order");
+  writeText(to, "an earlier order");
+  EXPECT_EQ(moveFileAtomically(from, to), std::nullopt);
+  EXPECT_EQ(readText(to), "the order");
+  EXPECT_EQ(namesIn(folder_.path()), std::set<std::filesystem::path>{"CustomOrderWon.toml"});
+  const std::optional<std::string> missing = moveFileAtomically(from, to);
+  ASSERT_TRUE(missing.has_value());
+  EXPECT_NE(missing->find("No such file"), std::string::npos) << *missing;
+  EXPECT_EQ(readText(to), "the order");
+}
+
 TEST_F(AtomicFileTest, TheWrittenHookHearsOfEachReplacedFileAfterItsContentIsInPlace) {
   hookCalls.clear();
   setFileWrittenHook(&recordHookCall);
@@ -166,7 +180,7 @@ TEST_F(AtomicFileTest, ReadRefusesWithOneLineWhatIsNoFileOrTooLarge) {
   }
 }
 
-TEST_F(AtomicFileTest, OnlyAnAbsentOrARegularFileIsReplaced) {
+TEST_F(AtomicFileTest, OnlyAnAbsentOrARegularFileIsReplacedByAWriteOrAMove) {
   struct Case {
     const char* name;
     std::filesystem::path target;
@@ -174,6 +188,8 @@ TEST_F(AtomicFileTest, OnlyAnAbsentOrARegularFileIsReplaced) {
     const char* kind;
   };
   const std::filesystem::path elsewhere = folder_ / "elsewhere.txt";
+  const std::filesystem::path moved = folder_ / "moved.txt";
+  writeText(moved, "moved");
   const Case cases[] = {
       {"a FIFO", file_, [&] { ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0); }, "a FIFO"},
       {"a symbolic link", file_,
@@ -198,6 +214,10 @@ TEST_F(AtomicFileTest, OnlyAnAbsentOrARegularFileIsReplaced) {
     EXPECT_FALSE(writeFileAtomically(c.target, bytesOf("new"), log_));
     expectOneLineNaming(log_, c.target);
     EXPECT_NE(log_.lines().front().text.find(c.kind), std::string::npos) << log_.lines().front().text;
+    const std::optional<std::string> moveFault = moveFileAtomically(moved, c.target);
+    ASSERT_TRUE(moveFault.has_value());
+    EXPECT_NE(moveFault->find(c.kind), std::string::npos) << *moveFault;
+    EXPECT_EQ(readText(moved), "moved") << "the file to move stays where it was";
     struct stat after {};
     ASSERT_EQ(lstat(c.target.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << "what was there was replaced";
@@ -224,7 +244,7 @@ TEST_F(AtomicFileTest, AppendedLinesStayWholeEvenWhenTheDiskFillsOrAnEarlierRunW
 
   std::filesystem::remove(file_);
   ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
-  EXPECT_EQ(appendWholeLine(file_, "{}\n"), "is not a regular file");
+  EXPECT_EQ(appendWholeLine(file_, "{}\n"), "is a FIFO, and only a regular file is appended to");
 }
 
 TEST_F(AtomicFileTest, StaleTemporaryFilesOfOurOwnNamingAreRemovedAndNothingElse) {

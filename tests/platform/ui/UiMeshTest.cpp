@@ -16,6 +16,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMesh.h"
+#include "platform/ui/UiOpacity.h"
 #include "platform/ui/UiRegistry.h"
 #include "support/AllocationCounter.h"
 #include "tests/platform/ui/UiTestScene.h"
@@ -170,6 +171,27 @@ TEST_F(UiMeshTest, InvisibleHoldersDrawNothingButTheirChildrenDo) {
   holder.object().setActive(false);
   build();
   EXPECT_TRUE(mesh_.vertices().empty()) << "an inactive subtree draws nothing";
+}
+
+TEST_F(UiMeshTest, AFadedPanelMultipliesTheAlphaOfItsWholeSubtree) {
+  Image& panel = image("Panel", {0, 0}, {600, 600}, {1, 1, 1, 0.8f});
+  Image& inner = image("Inner", {0, 0}, {200, 200}, kRed, &panel.transform());
+  image("Leaf", {0, 0}, {100, 100}, kGreen, &inner.transform());
+  image("Beside", {300, 0}, {100, 100}, kBlue);
+  panel.object().add<UiOpacity>().opacity = 0.5f;
+  inner.object().add<UiOpacity>().opacity = 0.5f;
+  build();
+  const std::vector<Vec4> colors = quadColors();
+  ASSERT_EQ(colors.size(), 4u);
+  expectColor(colors[0], {1, 1, 1, 0.4f});
+  expectColor(colors[1], {1, 0, 0, 0.25f});
+  expectColor(colors[2], {0, 1, 0, 0.25f});
+  expectColor(colors[3], kBlue);
+
+  panel.object().get<UiOpacity>()->opacity = 0.0f;
+  build();
+  ASSERT_EQ(quadColors().size(), 1u) << "a clear panel draws nothing of its subtree";
+  expectColor(quadColors()[0], kBlue);
 }
 
 TEST_F(UiMeshTest, DrawsDepthFirstInChildOrderAndCanvasesBySortOrder) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "support/ChildProcess.h"
+#include "support/Unprivileged.h"
 
 namespace engine::conformance {
 
@@ -16,8 +17,8 @@ std::optional<FileLock::State> DataFolderClaimRules::claimInAnotherProcess() {
   ::test::ChildProcess other([this] { return static_cast<int>(claim().state); });
   EXPECT_TRUE(other.started());
   const int code = ::test::exitCodeOf(other.waitForEnd(std::chrono::steady_clock::now() + std::chrono::seconds(20)));
-  for (const FileLock::State state :
-       {FileLock::State::Held, FileLock::State::HeldByAnother, FileLock::State::Unavailable}) {
+  for (const FileLock::State state : {FileLock::State::Held, FileLock::State::HeldByAnother, FileLock::State::NotAFile,
+                                      FileLock::State::Unavailable}) {
     if (code == static_cast<int>(state)) return state;
   }
   ADD_FAILURE() << "the other process ended with " << code;
@@ -53,26 +54,31 @@ TEST_P(DataFolderClaimRules, AFolderNobodyCanWriteIsUnavailableNotHeld) {
   struct Case {
     const char* name;
     std::function<void()> makeUnwritable;
-    // Root writes into a read-only folder all the same.
-    bool needsUser;
   };
   const Case cases[] = {
       {"a read-only folder",
        [this] {
          std::filesystem::create_directories(folder_);
          std::filesystem::permissions(folder_, perms::owner_read | perms::owner_exec);
-       },
-       true},
-      {"a file in the folder's place", [this] { test::writeText(folder_, "not a folder"); }, false},
+       }},
+      {"a file in the folder's place", [this] { test::writeText(folder_, "not a folder"); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.needsUser && geteuid() == 0) continue;
-    c.makeUnwritable();
-    EXPECT_EQ(claim().state, FileLock::State::Unavailable);
-    std::filesystem::permissions(folder_, perms::owner_all);
-    std::filesystem::remove_all(folder_);
-  }
+  // Root writes into a read-only folder all the same.
+  ::test::runUnprivileged({parent_.path()}, [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      c.makeUnwritable();
+      EXPECT_EQ(claim().state, FileLock::State::Unavailable);
+      std::filesystem::permissions(folder_, perms::owner_all);
+      std::filesystem::remove_all(folder_);
+    }
+  });
+}
+
+TEST_P(DataFolderClaimRules, SomethingOtherThanAFileWhereTheLockBelongsIsNotAFileNorHeld) {
+  std::filesystem::create_directories(folder_ / "running.lock");
+  EXPECT_EQ(claim().state, FileLock::State::NotAFile);
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "running.lock")) << "what was there stays";
 }
 
 }  // namespace

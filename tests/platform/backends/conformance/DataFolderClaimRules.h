@@ -22,6 +22,9 @@ inline void PrintTo(FileLock::State state, std::ostream* out) {
     case FileLock::State::HeldByAnother:
       *out << "HeldByAnother";
       return;
+    case FileLock::State::NotAFile:
+      *out << "NotAFile";
+      return;
     case FileLock::State::Unavailable:
       *out << "Unavailable";
       return;

@@ -13,6 +13,7 @@
 #include "platform/backends/sqlite/SqlitePreferenceStore.h"
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
+#include "support/Unprivileged.h"
 
 namespace engine {
 namespace {
@@ -70,9 +71,9 @@ TEST_F(SqlitePreferenceStoreTest, DamagedDatabaseIsMovedAsideAndAFreshOneWorks) 
        [](const auto& file) {
          runSql(file, "CREATE TABLE preferences (name TEXT); INSERT INTO preferences VALUES ('x');");
        },
-       "no column named key"},
+       "is not defined as this game defines it"},
       {"key is not unique", [](const auto& file) { runSql(file, "CREATE TABLE preferences (key TEXT, value);"); },
-       "ON CONFLICT clause does not match"},
+       "is not defined as this game defines it"},
       {"overwritten pages",
        [](const auto& file) {
          Log log;
@@ -208,10 +209,18 @@ TEST_F(SqlitePreferenceStoreTest, DatabaseLockedByAnotherConnectionIsLeftInPlace
   EXPECT_EQ(SqlitePreferenceStore::open(file_, log_)->getInt("kept"), 1);
 }
 
-TEST_F(SqlitePreferenceStoreTest, AReadOnlyDatabaseIsReadAndPlayedOnInMemoryAndLeftUntouched) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "root writes a read-only file all the same; the full-disk and locked cases cover this path";
-  }
+// Empties `folder`, leaving the folder itself (which an unprivileged child may not make again).
+void removeEverythingIn(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
+}
+
+std::filesystem::path companion(const std::filesystem::path& file, const char* suffix) {
+  std::filesystem::path path = file;
+  path += suffix;
+  return path;
+}
+
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyDatabaseIsReadAndPlayedOnInMemoryAndLeftAsItWasFound) {
   using std::filesystem::perms;
   struct Case {
     const char* name;
@@ -219,54 +228,146 @@ TEST_F(SqlitePreferenceStoreTest, AReadOnlyDatabaseIsReadAndPlayedOnInMemoryAndL
     perms permissions;
   };
   const Case cases[] = {
-      {"a file of another user", file_, perms::owner_read},
+      {"a file of another user", file_, perms::owner_read | perms::group_read | perms::others_read},
       {"a read-only folder", folder_.path(), perms::owner_read | perms::owner_exec},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SqlitePreferenceStore::open(file_, log_)->setInt("coins", 3000);
-    const std::string before = readText(file_);
-    std::filesystem::permissions(c.madeReadOnly, c.permissions);
-    log_.clear();
+  ::test::runUnprivileged({folder_.path()}, [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      removeEverythingIn(folder_.path());
+      SqlitePreferenceStore::open(file_, log_)->setInt("coins", 3000);
+      const std::string before = readText(file_);
+      const perms writable = std::filesystem::status(c.madeReadOnly).permissions();
+      std::filesystem::permissions(c.madeReadOnly, c.permissions);
+      log_.clear();
 
-    // A read-only file is found at open; in a read-only folder SQLite still opens it and the first
-    // write finds out. Either way one line says so.
-    const auto store = SqlitePreferenceStore::open(file_, log_);
-    EXPECT_EQ(store->getInt("coins"), 3000);
-    store->setInt("coins", 3001);
-    store->setInt("coins", 3002);
-    EXPECT_EQ(store->getInt("coins"), 3002);
-    expectOneErrorNaming(log_, file_, "progress is not being saved");
-    EXPECT_TRUE(readText(file_) == before);
-    EXPECT_FALSE(std::filesystem::exists(damaged_));
-    std::filesystem::permissions(c.madeReadOnly, perms::owner_all);
+      // A read-only file is found at open; in a read-only folder SQLite still opens it and the first
+      // write finds out. Either way one line says so.
+      {
+        const auto store = SqlitePreferenceStore::open(file_, log_);
+        EXPECT_EQ(store->getInt("coins"), 3000);
+        store->setInt("coins", 3001);
+        store->setInt("coins", 3002);
+        EXPECT_EQ(store->getInt("coins"), 3002);
+      }
+      expectOneErrorNaming(log_, file_, "progress is not being saved");
+      EXPECT_TRUE(readText(file_) == before);
+      EXPECT_FALSE(std::filesystem::exists(damaged_));
+      for (const char* suffix : {"-wal", "-shm"}) {
+        EXPECT_FALSE(std::filesystem::exists(companion(file_, suffix))) << suffix << " was left behind";
+      }
+
+      // Once it may be written again, the next run saves.
+      std::filesystem::permissions(c.madeReadOnly, writable);
+      log_.clear();
+      SqlitePreferenceStore::open(file_, log_)->setInt("coins", 4000);
+      EXPECT_EQ(SqlitePreferenceStore::open(file_, log_)->getInt("coins"), 4000);
+      expectNoLogLines(log_);
+    }
+  });
+}
+
+// Leaves `file` as a writer killed with its log not yet folded in would: "coins" is `folded` in
+// the database and `logged` in its log.
+void leaveUnfoldedLog(const std::filesystem::path& file, int folded, int logged) {
+  Log log;
+  SqlitePreferenceStore::open(file, log)->setInt("coins", folded);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  const std::string sql =
+      "PRAGMA wal_autocheckpoint=0; UPDATE preferences SET value = " + std::to_string(logged) + " WHERE key = 'coins';";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  // What the disk holds at the moment of the kill; closing folds the log in and removes it.
+  std::vector<std::pair<std::filesystem::path, std::string>> atKill;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    atKill.emplace_back(companion(file, suffix), readText(companion(file, suffix)));
   }
+  sqlite3_close(db);
+  for (const auto& [path, bytes] : atKill) writeText(path, bytes);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AWritableRunThatFindsLogFilesItCannotWriteStillSavesAndLosesNothingInThem) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> leave;
+    int coins;
+  };
+  const Case cases[] = {
+      {"the empty log a read-only run leaves",
+       [](const auto& file) {
+         Log log;
+         SqlitePreferenceStore::open(file, log)->setInt("coins", 3000);
+         writeText(companion(file, "-wal"), "");
+         writeText(companion(file, "-shm"), std::string(32768, '\0'));
+       },
+       3000},
+      {"a log holding what a killed writer did not fold in",
+       [](const auto& file) { leaveUnfoldedLog(file, 3000, 3500); }, 3500},
+  };
+  ::test::runUnprivileged({folder_.path()}, [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      removeEverythingIn(folder_.path());
+      c.leave(file_);
+      for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::permissions(companion(file_, suffix), std::filesystem::perms::owner_read);
+      }
+      log_.clear();
+      {
+        const auto store = SqlitePreferenceStore::open(file_, log_);
+        EXPECT_EQ(store->getInt("coins"), c.coins);
+        store->setInt("coins", c.coins + 1);
+      }
+      ASSERT_EQ(log_.lines().size(), 1u);
+      EXPECT_EQ(log_.lines()[0].text, file_.string() +
+                                          ": its log files were left read-only; replaced them with "
+                                          "writable copies");
+      log_.clear();
+      EXPECT_EQ(SqlitePreferenceStore::open(file_, log_)->getInt("coins"), c.coins + 1);
+      expectNoLogLines(log_);
+    }
+  });
 }
 
 TEST_F(SqlitePreferenceStoreTest, AForeignSchemaIsRefusedWithoutRunningAnythingItHolds) {
-  constexpr const char* kOurTable =
+  const std::string ourTable =
       "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
       "INSERT INTO preferences VALUES ('coins', 3000);";
   struct Case {
     const char* name;
-    const char* sql;
+    std::string sql;
     const char* fault;
   };
+  constexpr const char* kNotOurs = "its table 'preferences' is not defined as this game defines it";
   const Case cases[] = {
       // Any write of ours would loop in it for ever.
       {"a trigger that never ends",
-       "CREATE TRIGGER forever AFTER UPDATE ON preferences BEGIN "
-       "SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END;",
-       "trigger 'forever'"},
-      {"a view", "CREATE VIEW everything AS SELECT * FROM preferences;", "view 'everything'"},
-      {"another table", "CREATE TABLE extra (x); INSERT INTO extra VALUES (1);", "table 'extra'"},
-      {"an index", "CREATE INDEX byValue ON preferences (value);", "index 'byValue'"},
+       ourTable + "CREATE TRIGGER forever AFTER UPDATE ON preferences BEGIN "
+                  "SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM "
+                  "n); END;",
+       "a trigger 'forever'"},
+      {"a view", ourTable + "CREATE VIEW everything AS SELECT * FROM preferences;", "a view 'everything'"},
+      {"another table", ourTable + "CREATE TABLE extra (x); INSERT INTO extra VALUES (1);", "a table 'extra'"},
+      {"an index", ourTable + "CREATE INDEX byValue ON preferences (value);", "an index 'byValue'"},
+      // Every write of more coins than it allows would fail, and the coins be lost at exit.
+      {"a CHECK constraint",
+       "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL CHECK (value < 100)) STRICT, "
+       "WITHOUT ROWID; INSERT INTO preferences VALUES ('coins', 50);",
+       kNotOurs},
+      {"a table with row ids",
+       "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT;"
+       "INSERT INTO preferences VALUES ('coins', 3000);",
+       kNotOurs},
+      {"a column default",
+       "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL DEFAULT 0) STRICT, WITHOUT ROWID;"
+       "INSERT INTO preferences VALUES ('coins', 3000);",
+       kNotOurs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(folder_.path());
     std::filesystem::create_directories(folder_.path());
-    runSql(file_, (std::string(kOurTable) + c.sql).c_str());
+    runSql(file_, c.sql.c_str());
     const std::string hostile = readText(file_);
     log_.clear();
 

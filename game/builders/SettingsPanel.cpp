@@ -1,0 +1,74 @@
+#include "game/builders/SettingsPanel.h"
+
+#include <string_view>
+
+#include "game/builders/Build.h"
+#include "game/builders/ScreenWidgets.h"
+#include "game/flow/SettingsCard.h"
+#include "game/script/ButtonBinding.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+using namespace widgets;
+
+namespace {
+
+constexpr float kCardWidth = 900.0f;
+constexpr float kRowPitch = 180.0f;
+constexpr float kTitleHeight = 150.0f;
+constexpr float kMargin = 60.0f;
+
+struct Row {
+  std::string_view name;
+  std::string_view caption;
+  engine::Ref<engine::Text> SettingsCard::*state;
+  engine::Button& (*bind)(engine::Button&);
+};
+
+constexpr Row kRows[] = {
+    {"Sound", "Sound", &SettingsCard::SoundState, &bindButton<&SettingsCard::ToggleSound>},
+    {"Vibration", "Vibration", &SettingsCard::VibrationState, &bindButton<&SettingsCard::ToggleVibration>},
+    {"Symbols", "Symbols", &SettingsCard::SymbolsState, &bindButton<&SettingsCard::ToggleSymbols>},
+    {"ReducedMotion", "Reduced motion", &SettingsCard::MotionState, &bindButton<&SettingsCard::ToggleReducedMotion>},
+};
+
+}  // namespace
+
+void buildSettingsCard(engine::SceneObject& canvas, const SceneAssets& assets) {
+  auto& card = canvas.add<SettingsCard>();
+  engine::SceneObject& panel = backdrop(canvas, "SettingsPanel");
+  const auto rows = static_cast<float>(std::size(kRows));
+  const float height = kTitleHeight + rows * kRowPitch + 2 * kMargin;
+  engine::SceneObject& box = popup(panel, "SettingsPopup", kCentre, {0, 0}, {kCardWidth, height}, assets);
+  card.SettingsPanel = panel;
+  card.SettingsPopup = box;
+  const float top = height / 2 - kMargin;
+  panelText(box, "Title", kCentre, {-kButtonHeight / 2, top - kTitleHeight / 2}, {600, 110}, "Settings", 64);
+  bindButton<&SettingsCard::CloseSettings>(
+      labelledButton(box, "Close", kCentre, {kCardWidth / 2 - kButtonHeight / 2 - 20, top - kTitleHeight / 2},
+                     {kButtonHeight, kButtonHeight}, "X", assets));
+  float y = top - kTitleHeight - kRowPitch / 2;
+  for (const Row& row : kRows) {
+    engine::SceneObject& line =
+        build::screenElement<engine::RectBox>(box, std::string(row.name), kCentre, {0, y}, {kCardWidth, kRowPitch})
+            .object();
+    panelText(line, "Caption", kCentre, {-210, 0}, {420, 120}, row.caption, 52);
+    engine::Button& button = labelledButton(line, "Switch", kCentre, {220, 0}, {340, kButtonHeight}, "", assets);
+    row.bind(button);
+    card.*row.state = button.object().transform().find("Label")->object().get<engine::Text>();
+    y -= kRowPitch;
+  }
+}
+
+void buildSettingsGear(engine::SceneObject& topBar, const SceneAssets& assets) {
+  auto& gear = build::screenElement<engine::Image>(topBar, "SettingsButton", {1, 0.5f}, {-(kButtonHeight / 2 + 15), 0},
+                                                   {kButtonHeight, kButtonHeight});
+  gear.setSprite(assets.sprite("gear"));
+  bindButton<&SettingsCard::OpenSettings>(gear.object().add<engine::Button>());
+}
+
+}  // namespace game
