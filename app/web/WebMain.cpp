@@ -46,6 +46,11 @@ EM_JS(char*, queryValue, (const char* name), {
   return copy;
 });
 
+// A step of the start-up on the page's timeline, which web/measure reads.
+EM_JS(void, markStartUp, (const char* step), {
+  performance.mark(UTF8ToString(step));
+});
+
 EM_JS(void, announceFirstFrame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
@@ -105,8 +110,10 @@ void startGame() {
 void frame() {
   if (!page.game) {
     if (engine::PersistentFolder::state() == engine::PersistentFolder::State::Loading) return;
+    markStartUp("beadshop-folder-read");
     startGame();
     if (!page.game) return;
+    markStartUp("beadshop-game-built");
   }
   const double startMs = emscripten_get_now();
   const std::optional<float> seconds =

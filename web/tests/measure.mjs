@@ -22,7 +22,8 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
 console.log(`download: ${kb(raw)} raw, ${kb(brotli)} brotli (${served.length} files: ${served.join(', ')}); goal 400 KB brotli`);
 
 // The page's steps to its first frame, each in ms from the page's start: the page itself, the
-// module's and script's arrival, the module compiled, the runtime up, the first frame.
+// module's and script's arrival, the module compiled, the runtime up, the saved files read back
+// from the browser's store, the game built (its scene, sounds, shaders and font), the first frame.
 async function whereTheTimeGoes(page) {
   const steps = await page.evaluate(() => {
     const at = (name) => performance.getEntriesByName(name)[0];
@@ -33,6 +34,8 @@ async function whereTheTimeGoes(page) {
       script: at('beadshop-script-fetched')?.startTime,
       compiled: at('beadshop-module-compiled')?.startTime,
       runtime: at('beadshop-runtime-ready')?.startTime,
+      folder: at('beadshop-folder-read')?.startTime,
+      built: at('beadshop-game-built')?.startTime,
       frame: window.beadshop.firstFrameMs,
     };
   });
