@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import {
-  closeAdvert, coloursOnCanvas, decodePng, game, kRequestShowsMs, openPhone, phoneForSuite, picture, pollPage, serveBuild,
+  coloursOnCanvas, decodePng, game, kRequestShowsMs, openPhone, phoneForSuite, picture, pollPage, serveBuild,
   siteDir, steerUntil, tapOk, waitForFirstFrame,
 } from './support.mjs';
 
@@ -108,8 +108,7 @@ describe('the page as an installed app', () => {
     // The level's own coins may still be flying in: none is lost.
     assert.equal(await game.level(page), progress.level);
     assert.ok((await game.coins(page)) >= progress.coins, 'the coins are kept');
-    // Coming back shows the app-open advert, as any return does.
-    await closeAdvert(page);
+    // Back after a moment: too short a time away for an app-open advert, so play goes on at once.
     await page.waitForTimeout(500);
     await picture(page, 'context-restored-playing');
     assert.ok(await steerUntil(page, () => game.pushTowardMachine(page, 0), async () => (await game.carried(page)) > 0, 30000),

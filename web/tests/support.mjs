@@ -177,12 +177,6 @@ export async function tapOk(page) {
   await page.touchscreen.tap(ok.x, ok.y);
 }
 
-// The close button of a full-screen advert (the app-open one on a return), at the top right.
-export async function closeAdvert(page) {
-  const close = await layoutPoint(page, { x: 1, y: 1 }, { x: -110, y: -110 });
-  await page.touchscreen.tap(close.x, close.y);
-}
-
 // The pixels of a PNG as Chromium writes its screenshots (8-bit RGB or RGBA, not interlaced):
 // { width, height, channels, pixels }.
 export function decodePng(file) {
