@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <span>
+#include <array>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "platform/storage/AtomicFile.h"
 
+// The skyline packer, which fills an atlas far better than stb_truetype's own row packer.
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
@@ -16,16 +20,26 @@ namespace engine {
 
 namespace {
 
-struct CodepointRange {
-  int first;
-  int count;
-};
+constexpr std::array<char32_t, (0x7F - 0x20) + (0x100 - 0xA0)> kLatin1 = [] {
+  std::array<char32_t, (0x7F - 0x20) + (0x100 - 0xA0)> codepoints{};
+  std::size_t at = 0;
+  for (char32_t codepoint = 0x20; codepoint < 0x7F; ++codepoint) codepoints[at++] = codepoint;
+  for (char32_t codepoint = 0xA0; codepoint < 0x100; ++codepoint) codepoints[at++] = codepoint;
+  return codepoints;
+}();
 
-// Printable ASCII, then the upper half of Latin-1 (no-break space to ÿ).
-constexpr std::array<CodepointRange, 2> kBakedRanges{{{0x20, 0x7F - 0x20}, {0xA0, 0x100 - 0xA0}}};
 // Empty pixels between glyphs so that linear filtering does not bleed a neighbour in.
 constexpr int kGlyphPadding = 1;
-constexpr std::array<int, 5> kAtlasSides{256, 512, 1024, 2048, 4096};
+// Widths and heights tried in turn, each at least as large as the one before.
+constexpr std::array<std::pair<int, int>, 9> kAtlasSizes{{{256, 256},
+                                                          {512, 256},
+                                                          {512, 512},
+                                                          {1024, 512},
+                                                          {1024, 1024},
+                                                          {2048, 1024},
+                                                          {2048, 2048},
+                                                          {4096, 2048},
+                                                          {4096, 4096}}};
 
 std::uint32_t bigEndian(std::span<const unsigned char> bytes) {
   std::uint32_t value = 0;
@@ -51,134 +65,219 @@ bool tableDirectoryFits(std::span<const unsigned char> data, int fontOffset) {
   return true;
 }
 
-constexpr std::size_t kBakedGlyphCount = [] {
-  std::size_t count = 0;
-  for (const CodepointRange& range : kBakedRanges) count += static_cast<std::size_t>(range.count);
-  return count;
-}();
+// One font file read and opened, with the code points it is to bake.
+struct Face {
+  std::vector<std::byte> bytes;
+  stbtt_fontinfo info{};
+  float scale = 1.0f;
+  std::vector<int> codepoints;
+  std::vector<stbtt_packedchar> packed;
+  const unsigned char* data() const { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+};
 
-using PackedGlyphs = std::array<stbtt_packedchar, kBakedGlyphCount>;
+std::unique_ptr<Face> openFace(const std::filesystem::path& file, float pixelHeight, Log& log) {
+  const std::uint64_t linesBefore = log.end();
+  std::optional<std::vector<std::byte>> bytes = readWholeFile(file, Font::kMaxFileBytes, log);
+  if (!bytes) {
+    // readWholeFile has already said why, unless the file is simply not there.
+    if (log.end() == linesBefore) log.error(fmt::format("{}: font file missing", file.string()));
+    return nullptr;
+  }
+  auto face = std::make_unique<Face>();
+  face->bytes = std::move(*bytes);
+  const std::span<const unsigned char> data(face->data(), face->bytes.size());
+  // The tag check in stbtt_GetFontOffsetForIndex reads four bytes, so a shorter file is refused first.
+  const int fontOffset = data.size() < 4 ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
+  if (!tableDirectoryFits(data, fontOffset) || stbtt_InitFont(&face->info, data.data(), fontOffset) == 0) {
+    log.error(fmt::format("{}: not a TrueType font", file.string()));
+    return nullptr;
+  }
+  face->scale = stbtt_ScaleForPixelHeight(&face->info, pixelHeight);
+  return face;
+}
 
-// Packs every baked glyph into the smallest square atlas that holds them all; the coverage
-// bitmap comes back in `coverage`, its side in the result (nothing when none is large enough).
-std::optional<int> packGlyphs(const unsigned char* fontData, float pixelHeight, PackedGlyphs& packed,
-                              std::vector<unsigned char>& coverage) {
-  for (const int side : kAtlasSides) {
-    coverage.assign(static_cast<std::size_t>(side) * side, 0);
-    stbtt_pack_context context;
-    if (stbtt_PackBegin(&context, coverage.data(), side, side, 0, kGlyphPadding, nullptr) == 0) return std::nullopt;
-    std::array<stbtt_pack_range, kBakedRanges.size()> ranges{};
-    int firstSlot = 0;
-    for (std::size_t i = 0; i < ranges.size(); ++i) {
-      ranges[i].font_size = pixelHeight;
-      ranges[i].first_unicode_codepoint_in_range = kBakedRanges[i].first;
-      ranges[i].num_chars = kBakedRanges[i].count;
-      ranges[i].chardata_for_range = packed.data() + firstSlot;
-      firstSlot += kBakedRanges[i].count;
+// Gives each code point to the first face that has a glyph for it; the fallback goes to the first
+// face even without one, so there is always something to draw.
+void shareOut(std::span<const char32_t> asked, std::span<const std::unique_ptr<Face>> faces) {
+  std::vector<char32_t> codepoints(asked.begin(), asked.end());
+  codepoints.push_back(Font::kFallback);
+  std::sort(codepoints.begin(), codepoints.end());
+  codepoints.erase(std::unique(codepoints.begin(), codepoints.end()), codepoints.end());
+  for (const char32_t codepoint : codepoints) {
+    const auto asInt = static_cast<int>(codepoint);
+    const auto owner = std::find_if(faces.begin(), faces.end(),
+                                    [&](const auto& face) { return stbtt_FindGlyphIndex(&face->info, asInt) != 0; });
+    if (owner != faces.end()) {
+      (*owner)->codepoints.push_back(asInt);
+    } else if (codepoint == Font::kFallback) {
+      faces.front()->codepoints.push_back(asInt);
     }
-    const bool allPacked =
-        stbtt_PackFontRanges(&context, fontData, 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
+  }
+}
+
+stbtt_pack_range rangeOf(Face& face, float pixelHeight) {
+  face.packed.assign(face.codepoints.size(), stbtt_packedchar{});
+  stbtt_pack_range range{};
+  range.font_size = pixelHeight;
+  range.array_of_unicode_codepoints = face.codepoints.data();
+  range.num_chars = static_cast<int>(face.codepoints.size());
+  range.chardata_for_range = face.packed.data();
+  return range;
+}
+
+struct Packed {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> coverage;
+};
+
+// Packs every face's glyphs into the smallest atlas of kAtlasSizes that holds them all and renders
+// them there; nothing when none is large enough.
+std::optional<Packed> packGlyphs(std::span<const std::unique_ptr<Face>> faces, float pixelHeight) {
+  std::vector<stbtt_pack_range> ranges;
+  std::size_t glyphCount = 0;
+  for (const auto& face : faces) {
+    ranges.push_back(rangeOf(*face, pixelHeight));
+    glyphCount += face->codepoints.size();
+  }
+  std::vector<stbrp_rect> rects(glyphCount);
+  Packed packed;
+  for (const auto& [width, height] : kAtlasSizes) {
+    packed.coverage.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    stbtt_pack_context context;
+    if (stbtt_PackBegin(&context, packed.coverage.data(), width, height, 0, kGlyphPadding, nullptr) == 0) break;
+    // Gathering measures each glyph; only once they all fit are they drawn.
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      first += static_cast<std::size_t>(
+          stbtt_PackFontRangesGatherRects(&context, &faces[i]->info, &ranges[i], 1, rects.data() + first));
+    }
+    stbtt_PackFontRangesPackRects(&context, rects.data(), static_cast<int>(first));
+    const bool allPacked = std::all_of(rects.begin(), rects.begin() + static_cast<std::ptrdiff_t>(first),
+                                       [](const stbrp_rect& rect) { return rect.was_packed != 0; });
+    if (allPacked) {
+      first = 0;
+      for (std::size_t i = 0; i < faces.size(); ++i) {
+        stbtt_PackFontRangesRenderIntoRects(&context, &faces[i]->info, &ranges[i], 1, rects.data() + first);
+        first += faces[i]->codepoints.size();
+      }
+    }
     stbtt_PackEnd(&context);
-    if (allPacked) return side;
+    if (allPacked) {
+      packed.width = width;
+      packed.height = height;
+      return packed;
+    }
   }
   return std::nullopt;
 }
 
-Texture coverageToAtlas(const std::vector<unsigned char>& coverage, int side) {
-  Texture atlas(side, side, Rgba8{255, 255, 255, 0});
+Texture coverageToAtlas(const Packed& packed) {
+  Texture atlas(packed.width, packed.height, Rgba8{255, 255, 255, 0});
   std::span<std::uint8_t> pixels = atlas.bytes();
-  for (std::size_t i = 0; i < coverage.size(); ++i) pixels[i * Texture::kChannels + 3] = coverage[i];
+  for (std::size_t i = 0; i < packed.coverage.size(); ++i) pixels[i * Texture::kChannels + 3] = packed.coverage[i];
   return atlas;
 }
 
 }  // namespace
 
+std::span<const char32_t> Font::latin1() { return kLatin1; }
+
 std::optional<Font> Font::load(const std::filesystem::path& file, float pixelHeight, Log& log) {
-  const auto fail = [&](std::string_view fault) {
-    log.error(fmt::format("{}: {}", file.string(), fault));
-    return std::nullopt;
-  };
+  return load(std::span(&file, 1), pixelHeight, kLatin1, log);
+}
+
+std::optional<Font> Font::load(std::span<const std::filesystem::path> files, float pixelHeight,
+                               std::span<const char32_t> codepoints, Log& log) {
+  if (files.empty()) return std::nullopt;
   if (!(pixelHeight >= kMinPixelHeight && pixelHeight <= kMaxPixelHeight)) {
-    return fail(fmt::format("font pixel height {} is outside [{}, {}]", pixelHeight, kMinPixelHeight, kMaxPixelHeight));
-  }
-  const std::uint64_t linesBefore = log.end();
-  const std::optional<std::vector<std::byte>> bytes = readWholeFile(file, kMaxFileBytes, log);
-  if (!bytes) {
-    // readWholeFile has already said why, unless the file is simply not there.
-    if (log.end() == linesBefore) return fail("font file missing");
+    log.error(fmt::format("{}: font pixel height {} is outside [{}, {}]", files.front().string(), pixelHeight,
+                          kMinPixelHeight, kMaxPixelHeight));
     return std::nullopt;
   }
-  const std::span<const unsigned char> data(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
-
-  // The tag check in stbtt_GetFontOffsetForIndex reads four bytes, so a shorter file is refused first.
-  const int fontOffset = data.size() < 4 ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
-  stbtt_fontinfo info;
-  if (!tableDirectoryFits(data, fontOffset) || stbtt_InitFont(&info, data.data(), fontOffset) == 0) {
-    return fail("not a TrueType font");
+  std::vector<std::unique_ptr<Face>> faces;
+  for (const std::filesystem::path& file : files) {
+    faces.push_back(openFace(file, pixelHeight, log));
+    if (!faces.back()) return std::nullopt;
   }
-
-  PackedGlyphs packed{};
-  std::vector<unsigned char> coverage;
-  const std::optional<int> side = packGlyphs(data.data(), pixelHeight, packed, coverage);
-  if (!side)
-    return fail(fmt::format("glyphs at {} pixels do not fit a {} pixel atlas", pixelHeight, kAtlasSides.back()));
+  shareOut(codepoints, faces);
+  std::optional<Packed> packed = packGlyphs(faces, pixelHeight);
+  if (!packed) {
+    const auto [width, height] = kAtlasSizes.back();
+    log.error(fmt::format("{}: glyphs at {} pixels do not fit a {} x {} pixel atlas", files.front().string(),
+                          pixelHeight, width, height));
+    return std::nullopt;
+  }
 
   Font font;
   font.pixelHeight_ = pixelHeight;
-  const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
+  const Face& first = *faces.front();
   int ascent = 0;
   int descent = 0;
   int lineGap = 0;
-  stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
-  font.ascent_ = static_cast<float>(ascent) * scale;
-  font.descent_ = static_cast<float>(descent) * scale;
-  font.lineGap_ = static_cast<float>(lineGap) * scale;
+  stbtt_GetFontVMetrics(&first.info, &ascent, &descent, &lineGap);
+  font.ascent_ = static_cast<float>(ascent) * first.scale;
+  font.descent_ = static_cast<float>(descent) * first.scale;
+  font.lineGap_ = static_cast<float>(lineGap) * first.scale;
 
-  const auto atlasSide = static_cast<float>(*side);
-  std::vector<std::pair<char32_t, int>> bakedGlyphIndices;
-  bakedGlyphIndices.reserve(kBakedGlyphCount);
-  std::size_t slot = 0;
-  for (const CodepointRange& range : kBakedRanges) {
-    for (int codepoint = range.first; codepoint < range.first + range.count; ++codepoint, ++slot) {
-      const stbtt_packedchar& baked = packed[slot];
+  const Vec2 atlasSize(static_cast<float>(packed->width), static_cast<float>(packed->height));
+  std::vector<std::pair<char32_t, Glyph>> baked;
+  for (const auto& face : faces) {
+    for (std::size_t i = 0; i < face->codepoints.size(); ++i) {
+      const stbtt_packedchar& packedChar = face->packed[i];
       Glyph glyph;
-      glyph.advance = baked.xadvance;
-      glyph.bearing = Vec2(baked.xoff, baked.yoff);
-      glyph.atlasRect = AtlasRect{baked.x0, baked.y0, baked.x1 - baked.x0, baked.y1 - baked.y0};
-      glyph.uvTopLeft = Vec2(baked.x0, baked.y0) / atlasSide;
-      glyph.uvBottomRight = Vec2(baked.x1, baked.y1) / atlasSide;
-      font.glyphs_[static_cast<std::size_t>(codepoint)] = glyph;
-      bakedGlyphIndices.emplace_back(static_cast<char32_t>(codepoint), stbtt_FindGlyphIndex(&info, codepoint));
+      glyph.advance = packedChar.xadvance;
+      glyph.bearing = Vec2(packedChar.xoff, packedChar.yoff);
+      glyph.atlasRect =
+          AtlasRect{packedChar.x0, packedChar.y0, packedChar.x1 - packedChar.x0, packedChar.y1 - packedChar.y0};
+      glyph.uvTopLeft = Vec2(packedChar.x0, packedChar.y0) / atlasSize;
+      glyph.uvBottomRight = Vec2(packedChar.x1, packedChar.y1) / atlasSize;
+      baked.emplace_back(static_cast<char32_t>(face->codepoints[i]), glyph);
+    }
+    // Every pair is asked once here, so layout never needs the font file again; few pairs kern,
+    // and a face without kerning tables is not asked at all.
+    if (face->info.kern == 0 && face->info.gpos == 0) continue;
+    std::vector<int> glyphIndices;
+    for (const int codepoint : face->codepoints) glyphIndices.push_back(stbtt_FindGlyphIndex(&face->info, codepoint));
+    for (std::size_t left = 0; left < glyphIndices.size(); ++left) {
+      for (std::size_t right = 0; right < glyphIndices.size(); ++right) {
+        const int amount = stbtt_GetGlyphKernAdvance(&face->info, glyphIndices[left], glyphIndices[right]);
+        if (amount == 0) continue;
+        font.kerning_.push_back({pairKey(static_cast<char32_t>(face->codepoints[left]),
+                                         static_cast<char32_t>(face->codepoints[right])),
+                                 static_cast<float>(amount) * face->scale});
+      }
     }
   }
-  // Every pair is asked once here, so layout never needs the font file again; few pairs kern.
-  for (const auto& [left, leftIndex] : bakedGlyphIndices) {
-    for (const auto& [right, rightIndex] : bakedGlyphIndices) {
-      const int amount = stbtt_GetGlyphKernAdvance(&info, leftIndex, rightIndex);
-      if (amount == 0) continue;
-      font.kerning_.push_back(
-          {static_cast<std::uint16_t>(left * kCodepointLimit + right), static_cast<float>(amount) * scale});
-    }
+  std::sort(baked.begin(), baked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [codepoint, glyph] : baked) {
+    font.codepoints_.push_back(codepoint);
+    font.glyphs_.push_back(glyph);
   }
-  font.atlas_ = coverageToAtlas(coverage, *side);
+  font.fallback_ = static_cast<std::size_t>(
+      std::lower_bound(font.codepoints_.begin(), font.codepoints_.end(), kFallback) - font.codepoints_.begin());
+  std::sort(font.kerning_.begin(), font.kerning_.end(),
+            [](const KerningPair& a, const KerningPair& b) { return a.pair < b.pair; });
+  font.atlas_ = coverageToAtlas(*packed);
   return font;
 }
 
 const Glyph* Font::glyph(char32_t codepoint) const {
-  if (codepoint >= kCodepointLimit || !glyphs_[codepoint]) return nullptr;
-  return &*glyphs_[codepoint];
+  const auto found = std::lower_bound(codepoints_.begin(), codepoints_.end(), codepoint);
+  if (found == codepoints_.end() || *found != codepoint) return nullptr;
+  return &glyphs_[static_cast<std::size_t>(found - codepoints_.begin())];
 }
 
 const Glyph& Font::glyphOrFallback(char32_t codepoint) const {
   const Glyph* found = glyph(codepoint);
-  return found ? *found : *glyphs_[kFallback];
+  return found ? *found : glyphs_[fallback_];
 }
 
 float Font::kerning(char32_t left, char32_t right) const {
-  if (left >= kCodepointLimit || right >= kCodepointLimit) return 0.0f;
-  const auto pair = static_cast<std::uint16_t>(left * kCodepointLimit + right);
+  if (kerning_.empty()) return 0.0f;
+  const std::uint64_t pair = pairKey(left, right);
   const auto found = std::lower_bound(kerning_.begin(), kerning_.end(), pair,
-                                      [](const KerningPair& entry, std::uint16_t key) { return entry.pair < key; });
+                                      [](const KerningPair& entry, std::uint64_t key) { return entry.pair < key; });
   return found != kerning_.end() && found->pair == pair ? found->amount : 0.0f;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -36,9 +36,11 @@ struct Glyph {
   Vec2 uvBottomRight{0.0f};
 };
 
-// A TrueType font baked at one pixel height into an atlas of white pixels whose alpha is the
-// glyph's coverage, so a tint colours it. Holds printable ASCII and the upper half of Latin-1;
-// text outside that set draws the '?' glyph (see glyphOrFallback).
+// TrueType faces baked at one pixel height into one atlas of white pixels whose alpha is the
+// glyph's coverage, so a tint colours it. Only the code points asked for are baked, each from the
+// first face that has it (so a second face fills in what the first lacks), the atlas as small as
+// holds them; text outside that set draws the '?' glyph (see glyphOrFallback). The line metrics
+// are the first face's.
 class Font {
  public:
   static constexpr std::size_t kMaxFileBytes = 32u << 20;
@@ -46,8 +48,15 @@ class Font {
   static constexpr float kMaxPixelHeight = 256.0f;
   static constexpr char32_t kFallback = U'?';
 
-  // Nothing, with one log line naming the file and the fault, when the file is missing, too large,
+  // Printable ASCII and the upper half of Latin-1 (no-break space to ÿ), sorted.
+  static std::span<const char32_t> latin1();
+
+  // `codepoints` in any order; the fallback is always baked, from the first face when none has it.
+  // Nothing, with one log line naming the file and the fault, when a face is missing, too large or
   // not a font, or the pixel height is outside [kMinPixelHeight, kMaxPixelHeight].
+  static std::optional<Font> load(std::span<const std::filesystem::path> faces, float pixelHeight,
+                                  std::span<const char32_t> codepoints, Log& log);
+  // One face with latin1().
   static std::optional<Font> load(const std::filesystem::path& file, float pixelHeight, Log& log);
 
   float pixelHeight() const { return pixelHeight_; }
@@ -62,24 +71,29 @@ class Font {
   const Glyph* glyph(char32_t codepoint) const;
   // The glyph, or the fallback glyph when the code point was not baked.
   const Glyph& glyphOrFallback(char32_t codepoint) const;
-  // Added to the left glyph's advance when `right` follows it; usually zero or negative.
+  // Added to the left glyph's advance when `right` follows it; usually zero or negative. Only
+  // glyphs of one face kern.
   float kerning(char32_t left, char32_t right) const;
+  // The baked code points, sorted.
+  std::span<const char32_t> codepoints() const { return codepoints_; }
 
   const Texture& atlas() const { return atlas_; }
 
  private:
-  static constexpr std::size_t kCodepointLimit = 256;
-
   struct KerningPair {
-    std::uint16_t pair = 0;  // left * kCodepointLimit + right
+    std::uint64_t pair = 0;  // left << 32 | right
     float amount = 0.0f;
   };
+  static std::uint64_t pairKey(char32_t left, char32_t right) { return std::uint64_t{left} << 32 | right; }
 
   float pixelHeight_ = 0.0f;
   float ascent_ = 0.0f;
   float descent_ = 0.0f;
   float lineGap_ = 0.0f;
-  std::array<std::optional<Glyph>, kCodepointLimit> glyphs_{};
+  // Sorted, each with its glyph at the same index.
+  std::vector<char32_t> codepoints_;
+  std::vector<Glyph> glyphs_;
+  std::size_t fallback_ = 0;
   // Only the pairs that kern, sorted by pair.
   std::vector<KerningPair> kerning_;
   Texture atlas_;

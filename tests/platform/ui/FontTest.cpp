@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Font.h"
 #include "support/TemporaryFolder.h"
@@ -11,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr float kPixelHeight = 48.0f;
+const std::filesystem::path kLatinFace = kDefaultFontFile;
 
 bool inside(const AtlasRect& rect, const Texture& atlas) {
   return rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= atlas.width() && rect.y + rect.height <= atlas.height();
@@ -62,6 +66,77 @@ TEST(Font, KernsThePairsTheFontKerns) {
   EXPECT_LT(font->kerning(U'T', U'o'), -1.0f);
   EXPECT_EQ(font->kerning(U'l', U'l'), 0.0f);
   EXPECT_EQ(font->kerning(U'A', U'→'), 0.0f);
+  // Pairs with a code point past Latin-1 kern as well, once it is baked.
+  const std::array<char32_t, 3> wider{U'-', U'Ť', U'Ÿ'};
+  const std::optional<Font> beyond = Font::load(std::span(&kLatinFace, 1), kPixelHeight, wider, log);
+  ASSERT_TRUE(beyond);
+  EXPECT_LT(beyond->kerning(U'-', U'Ť'), -1.0f);
+  EXPECT_LT(beyond->kerning(U'-', U'Ÿ'), -1.0f);
+  EXPECT_EQ(beyond->kerning(U'-', U'-'), 0.0f);
+}
+
+// The CJK face the game reads in the window (Debian's fonts-wqy-microhei), with the UI font behind
+// it for what it lacks.
+const std::filesystem::path kCjkFace = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+const std::array<std::filesystem::path, 2> kBothFaces{kCjkFace, kLatinFace};
+
+bool overlap(const AtlasRect& a, const AtlasRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(Font, BakesWhatItIsAskedForEachFromTheFirstFaceThatHasIt) {
+  if (!std::filesystem::exists(kCjkFace)) GTEST_SKIP() << kCjkFace << " is not installed";
+  Log log;
+  // Kana, Hangul, a Han character, Latin both faces have, a narrow no-break space only the second
+  // has, and a private-use code point neither has.
+  const std::vector<char32_t> asked{U'あ', U'가', U'中', U'A', U'1', U'\u202F', U'\U0010FFFD'};
+  const std::optional<Font> font = Font::load(kBothFaces, kPixelHeight, asked, log);
+  ASSERT_TRUE(font);
+  EXPECT_TRUE(log.lines().empty());
+  const std::vector<char32_t> baked(font->codepoints().begin(), font->codepoints().end());
+  EXPECT_EQ(baked, (std::vector<char32_t>{U'1', U'?', U'A', U'\u202F', U'あ', U'中', U'가'}));
+  for (const char32_t codepoint : {U'あ', U'가', U'中'}) {
+    const Glyph* glyph = font->glyph(codepoint);
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_GT(glyph->atlasRect.width, kPixelHeight / 2);
+    EXPECT_NEAR(glyph->advance, kPixelHeight, kPixelHeight / 4);
+  }
+  EXPECT_EQ(font->glyph(U'B'), nullptr);
+  EXPECT_EQ(&font->glyphOrFallback(U'\U0010FFFD'), font->glyph(Font::kFallback));
+  // Few glyphs, the smallest atlas.
+  EXPECT_EQ(font->atlas().width(), 256);
+  EXPECT_EQ(font->atlas().height(), 256);
+
+  // 'A' is the first face's, the narrow space the second's, as each face alone bakes them.
+  const std::optional<Font> cjkAlone = Font::load(std::span(&kCjkFace, 1), kPixelHeight, asked, log);
+  const std::optional<Font> latinAlone = Font::load(std::span(&kLatinFace, 1), kPixelHeight, asked, log);
+  ASSERT_TRUE(cjkAlone && latinAlone);
+  EXPECT_EQ(cjkAlone->glyph(U'\u202F'), nullptr);
+  EXPECT_FLOAT_EQ(font->glyph(U'A')->advance, cjkAlone->glyph(U'A')->advance);
+  EXPECT_NE(font->glyph(U'A')->advance, latinAlone->glyph(U'A')->advance);
+  EXPECT_FLOAT_EQ(font->glyph(U'\u202F')->advance, latinAlone->glyph(U'\u202F')->advance);
+}
+
+TEST(Font, PacksManyGlyphsOfTwoFacesIntoOneAtlasWithoutOverlap) {
+  if (!std::filesystem::exists(kCjkFace)) GTEST_SKIP() << kCjkFace << " is not installed";
+  std::vector<char32_t> asked(Font::latin1().begin(), Font::latin1().end());
+  for (char32_t codepoint = U'一'; codepoint < U'一' + 600; ++codepoint) asked.push_back(codepoint);
+  Log log;
+  const std::optional<Font> font = Font::load(kBothFaces, kPixelHeight, asked, log);
+  ASSERT_TRUE(font);
+  EXPECT_EQ(font->codepoints().size(), asked.size());
+  const Texture& atlas = font->atlas();
+  // Sized to fit, well short of the largest atlas.
+  EXPECT_LT(static_cast<std::size_t>(atlas.width()) * static_cast<std::size_t>(atlas.height()), 4096u * 4096u);
+  std::vector<AtlasRect> inked;
+  for (const char32_t codepoint : font->codepoints()) {
+    const AtlasRect rect = font->glyph(codepoint)->atlasRect;
+    EXPECT_TRUE(inside(rect, atlas)) << static_cast<int>(codepoint);
+    if (rect.width > 0 && rect.height > 0) inked.push_back(rect);
+  }
+  for (std::size_t a = 0; a < inked.size(); ++a) {
+    for (std::size_t b = a + 1; b < inked.size(); ++b) ASSERT_FALSE(overlap(inked[a], inked[b])) << a << " " << b;
+  }
 }
 
 TEST(Font, AFileThatIsNoUsableFontGivesNothingAndOneLineNamingIt) {
@@ -104,6 +179,13 @@ TEST(Font, AFileThatIsNoUsableFontGivesNothingAndOneLineNamingIt) {
     EXPECT_NE(log.lines().front().text.find(file.string()), std::string::npos) << log.lines().front().text;
     EXPECT_NE(log.lines().front().text.find(c.fault), std::string::npos) << log.lines().front().text;
   }
+  // A second face that is missing fails the font as the first would, naming that face.
+  if (!std::filesystem::exists(kDefaultFontFile)) return;
+  Log log;
+  const std::array<std::filesystem::path, 2> faces{kLatinFace, folder / "missing.ttf"};
+  EXPECT_FALSE(Font::load(faces, kPixelHeight, Font::latin1(), log));
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines().front().text, (folder / "missing.ttf").string() + ": font file missing");
 }
 
 }  // namespace
