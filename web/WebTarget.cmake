@@ -1,5 +1,5 @@
-# The browser program: the page's host on the session, with the font in the module's file system at
-# the path the desktop reads it from.
+# The browser program: the page's host on the session, with the Latin font in the module's file
+# system at the path the desktop reads it from.
 beadshop_sources(WEB_SOURCES FOLDERS app/web EXCLUDE_REGEX "/app/web/icons/" ENTRY_POINTS app/web/WebMain.cpp)
 add_executable(beadshop_web app/web/WebMain.cpp ${WEB_SOURCES})
 set_target_properties(beadshop_web PROPERTIES OUTPUT_NAME beadshop SUFFIX .js)
@@ -9,25 +9,35 @@ beadshop_warnings(beadshop_web)
 # The linker's own outputs go to module/; the site step turns them into the served site/.
 set_target_properties(beadshop_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/module")
 
-# Build steps run on Debian's Python, which has fontTools (python3-fonttools).
-set(BEADSHOP_PYTHON /usr/bin/python3)
 find_program(BEADSHOP_BROTLI brotli REQUIRED)
 
-# The UI font, cut down to the code points the game's texts use, printable ASCII (the atlas of
-# platform/ui/Font.cpp also bakes the upper half of Latin-1, which the cut font draws as its empty
-# glyph), without hinting, which the atlas does not use; kerning stays.
-set(BEADSHOP_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
-if(NOT EXISTS ${BEADSHOP_WEB_FONT})
-  message(FATAL_ERROR "${BEADSHOP_WEB_FONT} is missing: install Debian's fonts-dejavu-core")
-endif()
-set(BEADSHOP_WEB_FONT_CUT "${CMAKE_BINARY_DIR}/DejaVuSans-ui.ttf")
-add_custom_command(OUTPUT "${BEADSHOP_WEB_FONT_CUT}"
-  COMMAND ${BEADSHOP_PYTHON} -m fontTools.subset ${BEADSHOP_WEB_FONT} --unicodes=U+0020-007E
-          --no-hinting --legacy-kern --layout-features=kern --drop-tables+=GSUB,MATH,FFTM
-          "--output-file=${BEADSHOP_WEB_FONT_CUT}"
-  DEPENDS ${BEADSHOP_WEB_FONT}
-  COMMENT "Cutting the UI font down to the glyphs the game draws")
-add_custom_target(beadshop_web_font DEPENDS "${BEADSHOP_WEB_FONT_CUT}")
+# The fonts cut down to the glyphs of the languages' strings (scripts/language-fonts.py), without
+# hinting, which the atlas does not use; kerning stays. The Latin font, with printable ASCII beside,
+# goes inside the module at the path the desktop reads it from; each language with a font of its
+# own gets a file of the site, fetched only once that language is chosen.
+set(BEADSHOP_WEB_FONT ${BEADSHOP_LATIN_FONT})
+set(BEADSHOP_WEB_CJK_FONT ${BEADSHOP_CJK_FONT})
+foreach(font ${BEADSHOP_WEB_FONT} ${BEADSHOP_WEB_CJK_FONT})
+  if(NOT EXISTS ${font})
+    message(FATAL_ERROR "${font} is missing: run scripts/install-deps")
+  endif()
+endforeach()
+set(BEADSHOP_WEB_FONTS "${CMAKE_BINARY_DIR}/fonts")
+set(BEADSHOP_WEB_FONT_CUT "${BEADSHOP_WEB_FONTS}/latin.ttf")
+set(BEADSHOP_WEB_FONT_FILES "${BEADSHOP_WEB_FONT_CUT}")
+foreach(language ${BEADSHOP_OWN_FONT_LANGUAGES})
+  if(EXISTS ${BEADSHOP_LANG_DIR}/${language}.toml)
+    list(APPEND BEADSHOP_WEB_FONT_FILES "${BEADSHOP_WEB_FONTS}/${language}.ttf")
+  endif()
+endforeach()
+add_custom_command(OUTPUT ${BEADSHOP_WEB_FONT_FILES}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${BEADSHOP_WEB_FONTS}"
+  COMMAND ${BEADSHOP_PYTHON} ${BEADSHOP_LANGUAGE_FONTS} cut --lang-dir ${BEADSHOP_LANG_DIR}
+          --own-font ${BEADSHOP_OWN_FONT_ARGUMENT} --latin-font ${BEADSHOP_WEB_FONT}
+          --own-font-file ${BEADSHOP_WEB_CJK_FONT} --out "${BEADSHOP_WEB_FONTS}"
+  DEPENDS ${BEADSHOP_WEB_FONT} ${BEADSHOP_WEB_CJK_FONT} ${LANGUAGE_FILES} ${BEADSHOP_LANGUAGE_FONTS}
+  COMMENT "Cutting the fonts down to the glyphs of the languages' strings")
+add_custom_target(beadshop_web_font DEPENDS ${BEADSHOP_WEB_FONT_FILES})
 add_dependencies(beadshop_web beadshop_web_font)
 
 target_link_options(beadshop_web PRIVATE
@@ -75,8 +85,8 @@ set(BEADSHOP_SITE_STAMP "${CMAKE_BINARY_DIR}/site.stamp")
 add_custom_command(OUTPUT "${BEADSHOP_SITE_STAMP}"
   COMMAND ${BEADSHOP_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/web/site.py --module "${CMAKE_BINARY_DIR}/module"
           --page "${CMAKE_CURRENT_SOURCE_DIR}/web" --icons "${BEADSHOP_ICONS}" --brotli "${BEADSHOP_BROTLI}"
-          --out "${CMAKE_BINARY_DIR}/site"
+          --fonts "${BEADSHOP_WEB_FONTS}" --out "${CMAKE_BINARY_DIR}/site"
   COMMAND ${CMAKE_COMMAND} -E touch "${BEADSHOP_SITE_STAMP}"
-  DEPENDS beadshop_web ${BEADSHOP_ICON_FILES} ${BEADSHOP_PAGE_FILES} ${CMAKE_CURRENT_SOURCE_DIR}/web/site.py
+  DEPENDS beadshop_web ${BEADSHOP_ICON_FILES} ${BEADSHOP_PAGE_FILES} ${BEADSHOP_WEB_FONT_FILES} ${CMAKE_CURRENT_SOURCE_DIR}/web/site.py
   COMMENT "Writing the site")
 add_custom_target(beadshop_site ALL DEPENDS "${BEADSHOP_SITE_STAMP}")

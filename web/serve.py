@@ -17,6 +17,7 @@ CONTENT_TYPES = {
     '.wasm': 'application/wasm',
     '.webmanifest': 'application/manifest+json',
     '.png': 'image/png',
+    '.ttf': 'font/ttf',
 }
 # beadshop.0123456789ab.wasm: the content decides the name, so the file never changes.
 # The longest file name a folder takes.

@@ -3,8 +3,10 @@
 
 The script and the module get names that carry a hash of their content, so a cached copy of one
 can never meet the other from another build; the page learns those names, and the service worker
-its cache version and file list, from what this step writes into them. Every text file is also
-written compressed (.br and .gz) for servers that send those as they are.
+its cache version and file list, from what this step writes into them. A language's own font is a
+file of its own, named after the language and its content, which the page fetches only once that
+language is chosen and the service worker keeps only once it has been. Every text file and font is
+also written compressed (.br and .gz) for servers that send those as they are.
 """
 import argparse
 import gzip
@@ -15,7 +17,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-COMPRESSED_SUFFIXES = {'.html', '.js', '.wasm', '.webmanifest'}
+COMPRESSED_SUFFIXES = {'.html', '.js', '.wasm', '.webmanifest', '.ttf'}
 # The icon sides the manifest names; web/WebTarget.cmake draws these and the touch and tab ones.
 MANIFEST_ICON_SIDES = (192, 512)
 
@@ -46,6 +48,8 @@ def main() -> None:
     parser.add_argument('--page', type=Path, required=True, help='web/: index.html, single-copy.js, sw.js, manifest.webmanifest')
     parser.add_argument('--icons', type=Path, required=True, help='icon-SIDE.png files')
     parser.add_argument('--brotli', required=True, help='the brotli program')
+    parser.add_argument('--fonts', type=Path, required=True,
+                        help="the cut fonts: latin.ttf, which is in the module, and CODE.ttf for a language's own")
     parser.add_argument('--out', type=Path, required=True)
     options = parser.parse_args()
 
@@ -58,6 +62,13 @@ def main() -> None:
         name = hashed_name(source)
         shutil.copyfile(source, options.out / name)
         files[role] = {'name': name, 'bytes': source.stat().st_size}
+    files['fonts'] = {}
+    for font in sorted(options.fonts.glob('*.ttf')):
+        if font.stem == 'latin':
+            continue
+        name = hashed_name(font).replace(font.stem, f'font-{font.stem}', 1)
+        shutil.copyfile(font, options.out / name)
+        files['fonts'][font.stem] = {'name': name, 'bytes': font.stat().st_size}
     icons = sorted(path.name for path in options.icons.glob('icon-*.png'))
     for icon in icons:
         shutil.copyfile(options.icons / icon, options.out / icon)
@@ -79,8 +90,11 @@ def main() -> None:
     version = hashlib.sha256()
     for name in ['index.html', *cached[1:]]:
         version.update(name.encode() + b'\0' + (options.out / name).read_bytes())
+    for font in files['fonts'].values():
+        version.update(font['name'].encode() + b'\0')
+    on_use = [font['name'] for font in files['fonts'].values()]
     worker = fill((options.page / 'sw.js').read_text(),
-                  {'VERSION': version.hexdigest()[:12], 'FILES': json.dumps(cached)})
+                  {'VERSION': version.hexdigest()[:12], 'FILES': json.dumps(cached), 'ON_USE': json.dumps(on_use)})
     (options.out / 'sw.js').write_text(worker)
 
     for file in options.out.iterdir():

@@ -1,8 +1,11 @@
 // The game offline: every file of one build goes into one cache named after the build, all or
 // nothing, at install; the page is served from that cache first. A new build installs beside the
-// old one and, once active, removes it, so a page always loads one build's script and module.
+// old one and, once active, removes it, so a page always loads one build's script and module. The
+// fonts of single languages are not fetched at install: each goes into the cache once its language
+// has asked for it.
 const kCache = 'beadshop-@VERSION@';
 const kFiles = @FILES@;
+const kOnUse = @ON_USE@;
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
@@ -31,6 +34,10 @@ self.addEventListener('fetch', (event) => {
     const cache = await caches.open(kCache);
     // Any address of the page ("./", "?level=3") is the cached page.
     const cached = request.mode === 'navigate' ? await cache.match('./') : await cache.match(request);
-    return cached ?? fetch(request);
+    if (cached) return cached;
+    const response = await fetch(request);
+    const name = new URL(request.url).pathname.split('/').pop();
+    if (response.ok && kOnUse.includes(name)) await cache.put(request, response.clone());
+    return response;
   })());
 });

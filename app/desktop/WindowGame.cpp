@@ -28,7 +28,11 @@ WindowGame::WindowGame(const AppOptions& options, std::unique_ptr<engine::SdlWin
 
 void WindowGame::installBackends(engine::Engine& engine) {
   window_->writeScreen(engine.screen());
-  renderer_ = installScreenDrawing(engine, font_, window_->width(), window_->height());
+  fonts_ = &installUiFonts(engine, {engine::kDefaultFontFile, [](std::string_view) { return kCjkFontFile; }});
+  renderer_ = installScreenDrawing(engine, fonts_->font(), window_->width(), window_->height());
+  fonts_->onChange([this](const engine::Font* font) {
+    if (renderer_) renderer_->setFont(font);
+  });
   engine.services().provide(engine::SdlAudioDevice::open(engine.log()));
 }
 

@@ -7,8 +7,8 @@
 #include "app/scenario/ScenarioRunner.h"
 #include "app/session/AppOptions.h"
 #include "app/session/GameSession.h"
+#include "app/session/UiFontSwitch.h"
 #include "platform/backends/sdl/SdlWindow.h"
-#include "platform/ui/Font.h"
 
 namespace engine {
 class GlRenderer;
@@ -16,10 +16,10 @@ class GlRenderer;
 
 namespace app {
 
-// The game drawn in a window: the session with the OpenGL renderer, SDL audio and the UI font in
-// place of the headless backends, and its files in SDL's user data folder unless --data-dir names
-// one. The renderer is owned by the engine; without one (a shader that would not build) nothing is
-// drawn and drawing() is false.
+// The game drawn in a window: the session with the OpenGL renderer, SDL audio and the UI fonts (read
+// from the system's font files) in place of the headless backends, and its files in SDL's user data
+// folder unless --data-dir names one. The renderer is owned by the engine; without one (a shader
+// that would not build) nothing is drawn and drawing() is false.
 class WindowGame {
  public:
   WindowGame(const AppOptions& options, std::unique_ptr<engine::SdlWindow> window);
@@ -50,7 +50,7 @@ class WindowGame {
   bool pumpEvents();
 
   std::unique_ptr<engine::SdlWindow> window_;
-  std::optional<engine::Font> font_;
+  UiFontSwitch* fonts_ = nullptr;
   engine::GlRenderer* renderer_ = nullptr;
   GameSession session_;
   bool closed_ = false;

@@ -1,5 +1,8 @@
 #include "app/session/ScreenDrawing.h"
 
+#include <memory>
+#include <utility>
+
 #include "platform/backends/gl/GlRenderer.h"
 
 namespace app {
@@ -9,11 +12,18 @@ constexpr float kUiFontPixels = 48.0f;
 
 }  // namespace
 
-engine::GlRenderer* installScreenDrawing(engine::Engine& engine, std::optional<engine::Font>& font, int width,
-                                         int height) {
-  font = engine::Font::load(engine::kDefaultFontFile, kUiFontPixels, engine.log());
+UiFontSwitch& installUiFonts(engine::Engine& engine, FontPlaces places) {
+  auto fonts = std::make_unique<UiFontSwitch>(
+      [places = std::move(places)](std::string_view language) { return chooseFont(language, places); },
+      engine.services().get<engine::FontFiles>(), engine.log(), kUiFontPixels);
+  UiFontSwitch& installed = *fonts;
+  engine.services().provide<engine::UiFonts>(std::move(fonts));
+  return installed;
+}
+
+engine::GlRenderer* installScreenDrawing(engine::Engine& engine, const engine::Font* font, int width, int height) {
   engine.application().setScreenNeverSleeps(true);
-  return installRenderer(engine, font ? &*font : nullptr, width, height);
+  return installRenderer(engine, font, width, height);
 }
 
 engine::GlRenderer* installRenderer(engine::Engine& engine, const engine::Font* font, int width, int height) {

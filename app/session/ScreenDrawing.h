@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
-
+#include "app/session/LanguageFonts.h"
+#include "app/session/UiFontSwitch.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Font.h"
 
@@ -11,11 +11,13 @@ class GlRenderer;
 
 namespace app {
 
-// What every drawn mode puts in place of the headless drawing: the UI font into `font`, the GL
-// renderer for a drawable of `width` × `height` pixels, and a screen that never dims. Returns the renderer, which the
+// The UI font switch of a drawn mode, provided as the engine's UiFonts, its fonts found at `places`
+// through the engine's FontFiles; the Latin font is baked at once when the files allow it.
+UiFontSwitch& installUiFonts(engine::Engine& engine, FontPlaces places);
+// What every drawn mode puts in place of the headless drawing: the GL renderer for a drawable of
+// `width` × `height` pixels drawing texts in `font`, and a screen that never dims. Returns the renderer, which the
 // engine owns; null, after the renderer's own log line, when it could not start.
-engine::GlRenderer* installScreenDrawing(engine::Engine& engine, std::optional<engine::Font>& font, int width,
-                                         int height);
+engine::GlRenderer* installScreenDrawing(engine::Engine& engine, const engine::Font* font, int width, int height);
 // A new GL renderer on the current context, with every GPU resource made afresh as it is drawn,
 // installed in place of the engine's renderer; null, after the renderer's own log line, when it
 // could not start (the engine's renderer is then left as it was).

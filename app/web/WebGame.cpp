@@ -1,10 +1,17 @@
 #include "app/web/WebGame.h"
 
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
 #include "app/session/AppName.h"
 #include "app/session/ScreenDrawing.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/web/BrowserLocalStorage.h"
 #include "platform/backends/web/BrowserSystemSettings.h"
+#include "platform/backends/web/WebFontFiles.h"
 #include "platform/backends/web/WebHaptics.h"
 #include "platform/backends/web/WebPictureChooser.h"
 #include "platform/render/NullRenderer.h"
@@ -14,6 +21,28 @@
 
 namespace app {
 namespace {
+
+// The page scripts below are JavaScript, which the C++ layout would break.
+// clang-format off
+// The site's file of the font cut for `language` (the page learns the names from the build), freed
+// by the caller; null when the site has none.
+EM_JS(char*, siteFontFileOf, (const char* language), {
+  var file = (Module.fontFiles || {})[UTF8ToString(language)];
+  if (!file) return 0;
+  var size = lengthBytesUTF8(file.name) + 1;
+  var copy = _malloc(size);
+  stringToUTF8(file.name, copy, size);
+  return copy;
+});
+// clang-format on
+
+std::string siteFontFile(std::string_view language) {
+  char* name = siteFontFileOf(std::string(language).c_str());
+  if (!name) return {};
+  std::string file(name);
+  std::free(name);
+  return file;
+}
 
 void openBrowserStores(engine::Engine& engine, const AppOptions&) {
   if (const auto folder = engine::DataFolder::open(kWebDataFolder, kAppName, engine.log())) {
@@ -44,7 +73,7 @@ void WebGame::contextChanged(bool lost) {
     renderer_ = nullptr;
     return;
   }
-  renderer_ = installRenderer(engine(), font_ ? &*font_ : nullptr, canvas_->width(), canvas_->height());
+  renderer_ = installRenderer(engine(), fonts_->font(), canvas_->width(), canvas_->height());
   if (renderer_) {
     fitViewport();
     engine().log().info("WebGL context restored");
@@ -53,7 +82,13 @@ void WebGame::contextChanged(bool lost) {
 
 void WebGame::installBackends(engine::Engine& engine) {
   engine.application().setCanQuit(false);
-  renderer_ = installScreenDrawing(engine, font_, canvas_->width(), canvas_->height());
+  engine.services().provide<engine::FontFiles>(std::make_unique<engine::WebFontFiles>(engine.log()));
+  // The Latin font is inside the module; a language's own font is a file of the site.
+  fonts_ = &installUiFonts(engine, {engine::kDefaultFontFile, &siteFontFile});
+  renderer_ = installScreenDrawing(engine, fonts_->font(), canvas_->width(), canvas_->height());
+  fonts_->onChange([this](const engine::Font* font) {
+    if (renderer_) renderer_->setFont(font);
+  });
   // The input works in layout pixels, which the drawing may hold fewer of.
   canvas_->writeScreen(engine.screen());
   fitViewport();

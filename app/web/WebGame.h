@@ -5,10 +5,10 @@
 
 #include "app/session/AppOptions.h"
 #include "app/session/GameSession.h"
+#include "app/session/UiFontSwitch.h"
 #include "platform/backends/web/OpenAlAudioDevice.h"
 #include "platform/backends/web/WebCanvas.h"
 #include "platform/render/DynamicResolution.h"
-#include "platform/ui/Font.h"
 
 namespace engine {
 class GlRenderer;
@@ -37,6 +37,8 @@ class WebGame {
   bool drawing() const { return renderer_ != nullptr; }
   double drawingScale() const { return canvas_->drawingScale(); }
   void setSafeInsets(engine::ScreenInsets insets) { canvas_->setSafeInsets(insets); }
+  // The font the UI draws with now; null before the first is baked.
+  const engine::Font* font() const { return fonts_ ? fonts_->font() : nullptr; }
 
   // One frame of `seconds` (the real time since the last, paced and clamped by the caller), drawn to
   // the canvas; the browser shows it when the frame's callback returns. Nothing while the context is
@@ -49,7 +51,7 @@ class WebGame {
   void fitViewport();
 
   std::unique_ptr<engine::WebCanvas> canvas_;
-  std::optional<engine::Font> font_;
+  UiFontSwitch* fonts_ = nullptr;
   engine::GlRenderer* renderer_ = nullptr;
   engine::OpenAlAudioDevice* audio_ = nullptr;
   engine::DynamicResolution resolution_;

@@ -29,6 +29,7 @@
 #include "platform/core/RealTimePacer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/UiFonts.h"
 
 namespace {
 
@@ -235,6 +236,15 @@ EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_tile_y() { return pushTowardTile
 EMSCRIPTEN_KEEPALIVE int beadshop_painted_tiles() { return paintedTiles(); }
 EMSCRIPTEN_KEEPALIVE int beadshop_reduced_motion() {
   return page.game && game::reducedMotion(page.game->engine().services()) ? 1 : 0;
+}
+// Switches the UI font to `language`'s, as the game does when its language changes.
+EMSCRIPTEN_KEEPALIVE void beadshop_use_language(const char* language) {
+  if (page.game && language) page.game->engine().services().get<engine::UiFonts>().useLanguage(language);
+}
+// 1 when the UI's font now has a glyph of its own for `codepoint`.
+EMSCRIPTEN_KEEPALIVE int beadshop_font_has(int codepoint) {
+  const engine::Font* font = page.game ? page.game->font() : nullptr;
+  return font && codepoint >= 0 && font->glyph(static_cast<char32_t>(codepoint)) ? 1 : 0;
 }
 // What the canvas draws: buffer pixels per layout pixel on each axis (dynamic resolution).
 EMSCRIPTEN_KEEPALIVE double beadshop_drawing_scale() { return page.game ? page.game->drawingScale() : 0.0; }

@@ -243,9 +243,9 @@ std::optional<Font> Font::load(std::span<const std::filesystem::path> files, flo
       for (std::size_t right = 0; right < glyphIndices.size(); ++right) {
         const int amount = stbtt_GetGlyphKernAdvance(&face->info, glyphIndices[left], glyphIndices[right]);
         if (amount == 0) continue;
-        font.kerning_.push_back({pairKey(static_cast<char32_t>(face->codepoints[left]),
-                                         static_cast<char32_t>(face->codepoints[right])),
-                                 static_cast<float>(amount) * face->scale});
+        font.kerning_.push_back(
+            {pairKey(static_cast<char32_t>(face->codepoints[left]), static_cast<char32_t>(face->codepoints[right])),
+             static_cast<float>(amount) * face->scale});
       }
     }
   }

@@ -14,12 +14,20 @@ const kViewports = [
   { width: 1920, height: 1080, pixelRatio: 1 },
 ];
 
+// A language's own font (font-CODE.HASH.ttf) is fetched only once that language is chosen: it is
+// no part of the first download, and is shown beside it.
+const isLanguageFont = (name) => /^font-.*\.ttf$/.test(name);
 const served = readdirSync(siteDir).filter((name) => !name.startsWith('.') && !/\.(br|gz)$/.test(name));
 const size = (name) => statSync(join(siteDir, name)).size;
-const raw = served.reduce((sum, name) => sum + size(name), 0);
-const brotli = served.reduce((sum, name) => sum + (existsSync(join(siteDir, `${name}.br`)) ? size(`${name}.br`) : size(name)), 0);
+const brotliSize = (name) => (existsSync(join(siteDir, `${name}.br`)) ? size(`${name}.br`) : size(name));
+const first = served.filter((name) => !isLanguageFont(name));
+const raw = first.reduce((sum, name) => sum + size(name), 0);
+const brotli = first.reduce((sum, name) => sum + brotliSize(name), 0);
 const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
-console.log(`download: ${kb(raw)} raw, ${kb(brotli)} brotli (${served.length} files: ${served.join(', ')}); goal 400 KB brotli`);
+console.log(`download: ${kb(raw)} raw, ${kb(brotli)} brotli (${first.length} files: ${first.join(', ')}); goal 400 KB brotli`);
+for (const font of served.filter(isLanguageFont)) {
+  console.log(`  and once its language is chosen: ${font} ${kb(size(font))} raw, ${kb(brotliSize(font))} brotli`);
+}
 
 // The page's steps to its first frame, each in ms from the page's start: the page itself, the
 // module's and script's arrival, the module compiled, the runtime up, the saved files read back

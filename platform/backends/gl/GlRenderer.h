@@ -55,6 +55,8 @@ class GlRenderer : public Renderer {
   // out on the scene's Screen, which a drawing at reduced resolution holds more pixels of than the
   // drawable: the UI is scaled to the viewport with everything else.
   void setViewport(int width, int height);
+  // The font the UI's texts are laid out and drawn with from the next frame on; null draws no text.
+  void setFont(const Font* font) { font_ = font; }
   int viewportHeight() const { return viewportHeight_; }
 
   // The last frame drawn on the screen (call before the swap), rows top to bottom, into `out`
