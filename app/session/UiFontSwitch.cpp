@@ -25,7 +25,9 @@ void UiFontSwitch::request(FontChoice choice) {
   pending_ = Request{std::move(choice), std::vector<std::optional<std::filesystem::path>>(faces), 0};
   for (std::size_t face = 0; face < faces; ++face) {
     const std::weak_ptr<UiFontSwitch*> self = self_;
-    files_.fetch(pending_.choice.faces[face], [self, id, face](std::optional<std::filesystem::path> path) {
+    // A copy: a fetch that arrives at once may finish the request, and its names with it.
+    const std::string name = pending_.choice.faces[face];
+    files_.fetch(name, [self, id, face](std::optional<std::filesystem::path> path) {
       if (const auto alive = self.lock()) (*alive)->arrive(id, face, std::move(path));
     });
     // A fetch that failed at once has ended the request.

@@ -241,10 +241,10 @@ EMSCRIPTEN_KEEPALIVE int beadshop_reduced_motion() {
 EMSCRIPTEN_KEEPALIVE void beadshop_use_language(const char* language) {
   if (page.game && language) page.game->engine().services().get<engine::UiFonts>().useLanguage(language);
 }
-// 1 when the UI's font now has a glyph of its own for `codepoint`.
-EMSCRIPTEN_KEEPALIVE int beadshop_font_has(int codepoint) {
+// How many glyphs the UI's font holds now; 0 before the first is baked.
+EMSCRIPTEN_KEEPALIVE int beadshop_font_glyphs() {
   const engine::Font* font = page.game ? page.game->font() : nullptr;
-  return font && codepoint >= 0 && font->glyph(static_cast<char32_t>(codepoint)) ? 1 : 0;
+  return font ? static_cast<int>(font->codepoints().size()) : 0;
 }
 // What the canvas draws: buffer pixels per layout pixel on each axis (dynamic resolution).
 EMSCRIPTEN_KEEPALIVE double beadshop_drawing_scale() { return page.game ? page.game->drawingScale() : 0.0; }

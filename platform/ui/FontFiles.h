@@ -19,7 +19,7 @@ class FontFiles {
 
   virtual ~FontFiles() = default;
   // Calls `arrived` once, at once or from a later turn of the frame loop.
-  virtual void fetch(const std::string& name, Arrived arrived) { arrived(std::filesystem::path(name)); }
+  virtual void fetch(const std::string& name, const Arrived& arrived) { arrived(std::filesystem::path(name)); }
 };
 
 }  // namespace engine

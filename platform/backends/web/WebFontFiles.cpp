@@ -30,7 +30,7 @@ void failed(unsigned /*handle*/, void* data, int status) {
 
 }  // namespace
 
-void WebFontFiles::fetch(const std::string& name, Arrived arrived) {
+void WebFontFiles::fetch(const std::string& name, const Arrived& arrived) {
   if (!name.empty() && name.front() == '/') {
     arrived(std::filesystem::path(name));
     return;
@@ -42,7 +42,7 @@ void WebFontFiles::fetch(const std::string& name, Arrived arrived) {
     return;
   }
   std::filesystem::create_directories(kFolder, error);
-  auto* pending = new Fetch{name, file, std::move(arrived), &log_};
+  auto* pending = new Fetch{name, file, arrived, &log_};
   emscripten_async_wget2(name.c_str(), file.c_str(), "GET", "", pending, &fetched, &failed, nullptr);
 }
 

@@ -14,7 +14,7 @@ class WebFontFiles : public FontFiles {
   static constexpr const char* kFolder = "/fonts";
 
   explicit WebFontFiles(Log& log) : log_(log) {}
-  void fetch(const std::string& name, Arrived arrived) override;
+  void fetch(const std::string& name, const Arrived& arrived) override;
 
  private:
   Log& log_;

@@ -23,7 +23,7 @@ constexpr float kPixels = 32.0f;
 // Fetches that arrive only when the test says, as a page's do.
 class HeldFontFiles : public engine::FontFiles {
  public:
-  void fetch(const std::string& name, Arrived arrived) override { held_.emplace_back(name, std::move(arrived)); }
+  void fetch(const std::string& name, const Arrived& arrived) override { held_.emplace_back(name, arrived); }
   // Hands over every held fetch of `name`: the file at the same name, or nothing.
   void deliver(const std::string& name, bool found = true) {
     std::vector<std::pair<std::string, Arrived>> still;
