@@ -96,23 +96,38 @@ std::unique_ptr<Face> openFace(const std::filesystem::path& file, float pixelHei
   return face;
 }
 
+// A baked code point: its face, its place in that face's list and its glyph there.
+struct Slot {
+  char32_t codepoint = 0;
+  std::size_t face = 0;
+  std::size_t index = 0;
+  int glyphIndex = 0;
+};
+
 // Gives each code point to the first face that has a glyph for it; the fallback goes to the first
-// face even without one, so there is always something to draw.
-void shareOut(std::span<const char32_t> asked, std::span<const std::unique_ptr<Face>> faces) {
+// face even without one, so there is always something to draw. The slots come in code point order.
+std::vector<Slot> shareOut(std::span<const char32_t> asked, std::span<const std::unique_ptr<Face>> faces) {
   std::vector<char32_t> codepoints(asked.begin(), asked.end());
   codepoints.push_back(Font::kFallback);
   std::sort(codepoints.begin(), codepoints.end());
   codepoints.erase(std::unique(codepoints.begin(), codepoints.end()), codepoints.end());
+  std::vector<Slot> slots;
   for (const char32_t codepoint : codepoints) {
     const auto asInt = static_cast<int>(codepoint);
-    const auto owner = std::find_if(faces.begin(), faces.end(),
-                                    [&](const auto& face) { return stbtt_FindGlyphIndex(&face->info, asInt) != 0; });
-    if (owner != faces.end()) {
-      (*owner)->codepoints.push_back(asInt);
-    } else if (codepoint == Font::kFallback) {
-      faces.front()->codepoints.push_back(asInt);
+    Slot slot{codepoint, 0, 0, 0};
+    while (slot.face < faces.size() && (slot.glyphIndex = stbtt_FindGlyphIndex(&faces[slot.face]->info, asInt)) == 0) {
+      ++slot.face;
     }
+    if (slot.face == faces.size()) {
+      if (codepoint != Font::kFallback) continue;
+      slot.face = 0;
+    }
+    std::vector<int>& owned = faces[slot.face]->codepoints;
+    slot.index = owned.size();
+    owned.push_back(asInt);
+    slots.push_back(slot);
   }
+  return slots;
 }
 
 stbtt_pack_range rangeOf(Face& face, float pixelHeight) {
@@ -200,7 +215,7 @@ std::optional<Font> Font::load(std::span<const std::filesystem::path> files, flo
     faces.push_back(openFace(file, pixelHeight, log));
     if (!faces.back()) return std::nullopt;
   }
-  shareOut(codepoints, faces);
+  const std::vector<Slot> slots = shareOut(codepoints, faces);
   std::optional<Packed> packed = packGlyphs(faces, pixelHeight);
   if (!packed) {
     const auto [width, height] = kAtlasSizes.back();
@@ -221,43 +236,33 @@ std::optional<Font> Font::load(std::span<const std::filesystem::path> files, flo
   font.lineGap_ = static_cast<float>(lineGap) * first.scale;
 
   const Vec2 atlasSize(static_cast<float>(packed->width), static_cast<float>(packed->height));
-  std::vector<std::pair<char32_t, Glyph>> baked;
-  for (const auto& face : faces) {
-    for (std::size_t i = 0; i < face->codepoints.size(); ++i) {
-      const stbtt_packedchar& packedChar = face->packed[i];
-      Glyph glyph;
-      glyph.advance = packedChar.xadvance;
-      glyph.bearing = Vec2(packedChar.xoff, packedChar.yoff);
-      glyph.atlasRect =
-          AtlasRect{packedChar.x0, packedChar.y0, packedChar.x1 - packedChar.x0, packedChar.y1 - packedChar.y0};
-      glyph.uvTopLeft = Vec2(packedChar.x0, packedChar.y0) / atlasSize;
-      glyph.uvBottomRight = Vec2(packedChar.x1, packedChar.y1) / atlasSize;
-      baked.emplace_back(static_cast<char32_t>(face->codepoints[i]), glyph);
-    }
-    // Every pair is asked once here, so layout never needs the font file again; few pairs kern,
-    // and a face without kerning tables is not asked at all.
-    if (face->info.kern == 0 && face->info.gpos == 0) continue;
-    std::vector<int> glyphIndices;
-    for (const int codepoint : face->codepoints) glyphIndices.push_back(stbtt_FindGlyphIndex(&face->info, codepoint));
-    for (std::size_t left = 0; left < glyphIndices.size(); ++left) {
-      for (std::size_t right = 0; right < glyphIndices.size(); ++right) {
-        const int amount = stbtt_GetGlyphKernAdvance(&face->info, glyphIndices[left], glyphIndices[right]);
-        if (amount == 0) continue;
-        font.kerning_.push_back(
-            {pairKey(static_cast<char32_t>(face->codepoints[left]), static_cast<char32_t>(face->codepoints[right])),
-             static_cast<float>(amount) * face->scale});
-      }
-    }
-  }
-  std::sort(baked.begin(), baked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [codepoint, glyph] : baked) {
-    font.codepoints_.push_back(codepoint);
+  for (const Slot& slot : slots) {
+    const stbtt_packedchar& packedChar = faces[slot.face]->packed[slot.index];
+    Glyph glyph;
+    glyph.advance = packedChar.xadvance;
+    glyph.bearing = Vec2(packedChar.xoff, packedChar.yoff);
+    glyph.atlasRect =
+        AtlasRect{packedChar.x0, packedChar.y0, packedChar.x1 - packedChar.x0, packedChar.y1 - packedChar.y0};
+    glyph.uvTopLeft = Vec2(packedChar.x0, packedChar.y0) / atlasSize;
+    glyph.uvBottomRight = Vec2(packedChar.x1, packedChar.y1) / atlasSize;
+    font.codepoints_.push_back(slot.codepoint);
     font.glyphs_.push_back(glyph);
   }
   font.fallback_ = static_cast<std::size_t>(
       std::lower_bound(font.codepoints_.begin(), font.codepoints_.end(), kFallback) - font.codepoints_.begin());
-  std::sort(font.kerning_.begin(), font.kerning_.end(),
-            [](const KerningPair& a, const KerningPair& b) { return a.pair < b.pair; });
+  // Every pair of one face is asked once here, in the order of the pairs' keys, so layout never
+  // needs the font file again; few pairs kern, and a face without kerning tables is not asked.
+  for (const Slot& left : slots) {
+    const Face& face = *faces[left.face];
+    if (face.info.kern == 0 && face.info.gpos == 0) continue;
+    for (const Slot& right : slots) {
+      if (right.face != left.face) continue;
+      const int amount = stbtt_GetGlyphKernAdvance(&face.info, left.glyphIndex, right.glyphIndex);
+      if (amount != 0) {
+        font.kerning_.push_back({pairKey(left.codepoint, right.codepoint), static_cast<float>(amount) * face.scale});
+      }
+    }
+  }
   font.atlas_ = coverageToAtlas(*packed);
   return font;
 }
