@@ -68,4 +68,24 @@ describe('the language fonts', () => {
     assert.deepEqual(fetched, [japanese]);
     assert.deepEqual(suite.phone.problems, []);
   });
+
+  test('a font the site does not have leaves the font drawn, with one line naming it', async (t) => {
+    const { page } = suite.phone;
+    await page.goto(suite.server.url);
+    await waitForFirstFrame(page);
+    if (!(await page.evaluate(() => Module.fontFiles.ko?.name))) {
+      t.skip('this build has no Korean font: content/lang has no ko.toml');
+      return;
+    }
+    const latinGlyphs = await glyphs(page);
+    const missing = 'font-ko.000000000000.ttf';
+    await page.evaluate((name) => { Module.fontFiles.ko.name = name; }, missing);
+    suite.phone.problems.length = 0;
+    await useLanguage(page, 'ko');
+    await page.waitForTimeout(1000);
+    assert.equal(await glyphs(page), latinGlyphs);
+    // The browser's own note of the 404 aside, the game's one line.
+    const lines = suite.phone.problems.filter((line) => !line.startsWith('console: Failed to load resource'));
+    assert.deepEqual(lines, [`console: ${missing}: the font could not be fetched (HTTP status 404)`]);
+  });
 });
