@@ -244,7 +244,7 @@ class TutorialRun {
     a.Counter = a.totalDiamondOneTime = 60;
     run("walkto LevelManager.MachineList[0]\nwait 8\n");
     look("tall-stack");
-    lookAtStack();
+    lookAtPlay();
     for (const auto& machine : game::LevelManager::Inst->MachineList) machine->Isfull = true;
     run("call PlayerController.CheckWin\n");
     room_ = roomBoxOf(game_.engine().scene());
@@ -477,8 +477,10 @@ class TutorialRun {
       for (const engine::Transform* child : node.children()) labels(*child);
     };
     for (const auto& machine : level.MachineList) {
-      // The body is 0.9 x 1.1 x 0.7 m about its origin, its hopper on top.
-      const engine::Vec3 at = machine->transform().position();
+      // The body is 0.9 x 1.1 x 0.7 m about its origin, before the machine's pad, its hopper on top.
+      const engine::Transform* body = machine->transform().find("Body");
+      ASSERT_TRUE(body);
+      const engine::Vec3 at = body->position();
       stage.needed.emplace_back(
           machine->object().name(),
           boundsOf({at + engine::Vec3(-0.45f, -0.55f, -0.35f), at + engine::Vec3(0.45f, -0.55f, -0.35f),
