@@ -27,7 +27,7 @@ constexpr float kNearMargin = 0.6f;
 // Metres of floor shown beside the outer machines; how far a machine's front stands before its pad
 // and how high its hopper reaches: the hopper's front edge is the nearest, so narrowest, part of
 // the row in a view from above.
-constexpr float kSideMargin = 0.25f;
+constexpr float kSideMargin = 0.1f;
 constexpr float kMachineFrontBeforePad = 1.1f;
 constexpr float kMachineTop = 1.4f;
 

@@ -683,14 +683,23 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
         buttons.push_back(&e);
       }
     }
+    std::optional<Box> colourPanel;
+    for (const ScreenElement& e : stage.elements) {
+      if (e.path == "Canvas/CurrentColorPanel") colourPanel = boxOf(e);
+    }
     for (const auto& [what, box] : stage.needed) {
+      if (colourPanel) {
+        EXPECT_FALSE(overlap(box, *colourPanel)) << "the current colour's panel covers " << what;
+      }
       EXPECT_TRUE(box.left >= 0.0f && box.right <= static_cast<float>(phone.width) && box.top >= 0.0f &&
                   box.bottom <= banner->top)
           << what << " is cut: " << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom;
     }
     std::vector<std::pair<std::string, Box>> above;
     for (const ScreenElement& e : stage.elements) {
-      if (e.path == "Canvas/TopPanel" || e.path == "Canvas/HintBubble") above.emplace_back(e.path, boxOf(e));
+      if (e.path == "Canvas/TopPanel" || e.path == "Canvas/HintBubble" || e.path == "Canvas/CurrentColorPanel") {
+        above.emplace_back(e.path, boxOf(e));
+      }
     }
     if (stage.stack) {
       for (const auto& [path, box] : above) {
