@@ -223,6 +223,21 @@ void buildGround(engine::SceneObject& level, const SceneAssets& assets, const Le
                  assets.mesh("ground"), assets.material("room"));
 }
 
+// The shop's floor round the play area and the gallery, below them, so that a wide screen shows
+// floor beyond the walls instead of the sky.
+void buildShopFloor(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition,
+                    float galleryFloor) {
+  constexpr float kBeyondSides = 20.0f;
+  constexpr float kBeyondEnds = 10.0f;
+  const float width = definition.borderXRight - definition.borderXLeft + 2 * kBeyondSides;
+  const float nearZ = definition.borderZBack - kBeyondEnds;
+  const float farZ = definition.borderZForword + galleryFloor + kBeyondEnds;
+  const Vec3 centre{(definition.borderXLeft + definition.borderXRight) / 2, -kGroundThickness / 2 - 0.03f,
+                    (nearZ + farZ) / 2};
+  build::addMesh(build::child(level, "ShopFloor", centre, {width, kGroundThickness, farZ - nearZ}),
+                 assets.mesh("ground"), assets.material("shopFloor"));
+}
+
 // One box under the play area and the gallery alike: where two floor boxes meet, the character's
 // capsule catches on the edge of the one it walks onto and cannot leave the gallery.
 void buildWalkableFloor(engine::SceneObject& level, const LevelDefinition& definition, float galleryFloor) {
@@ -267,6 +282,7 @@ engine::Template levelTemplate(const SceneAssets& assets, std::size_t index) {
     buildKeychains(root, manager, assets, definition);
     const GalleryReach gallery = buildGallery(root, assets, definition);
     buildWalkableFloor(root, definition, gallery.floor);
+    buildShopFloor(root, assets, definition, gallery.floor);
 
     // The clone is placed at a fixed position, and the borders are world coordinates.
     const Vec3 placed = GameManager::kLevelPosition;
