@@ -1,5 +1,7 @@
 #include "game/builders/ScreenWidgets.h"
 
+#include <algorithm>
+
 #include "game/Tunables.h"
 #include "game/builders/Build.h"
 #include "game/text/TranslatedText.h"
@@ -27,7 +29,7 @@ void outline(engine::Text& text) {
 engine::Text& screenText(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
                          engine::Vec2 size, std::string_view key, float fontSize) {
   auto& made = build::screenElement<engine::Text>(parent, std::move(name), anchor, offset, size);
-  made.setFontSize(fontSize);
+  made.setFontSize(std::max(fontSize, kLeastFontSize));
   say(made, key);
   outline(made);
   return made;
@@ -36,7 +38,7 @@ engine::Text& screenText(engine::SceneObject& parent, std::string name, engine::
 engine::Text& panelText(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
                         engine::Vec2 size, std::string_view key, float fontSize) {
   auto& made = build::screenElement<engine::Text>(parent, std::move(name), anchor, offset, size);
-  made.setFontSize(fontSize);
+  made.setFontSize(std::max(fontSize, kLeastFontSize));
   say(made, key);
   made.setColor(tunables::kPanelInk);
   return made;
@@ -79,7 +81,7 @@ engine::Button& labelledButton(engine::SceneObject& parent, std::string name, en
   face.setSprite(assets.sprite("fill"));
   face.setColor(kButtonColour);
   auto& text = build::screenElement<engine::Text>(face.object(), "Label", kCentre, {0, 0}, size);
-  text.setFontSize(48.0f);
+  text.setFontSize(kLeastFontSize);
   say(text, key);
   return face.object().add<engine::Button>();
 }

@@ -23,6 +23,9 @@ inline constexpr engine::Vec2 kBottom{0.5f, 0.0f};
 // A button a finger hits on any phone: 44 CSS pixels where the canvas is narrowest.
 inline constexpr float kButtonHeight = 150.0f;
 inline constexpr engine::Vec4 kButtonColour{0.09f, 0.38f, 0.72f, 1.0f};
+// The least size of a text on the screen: 18 pixels at 100 dpi where the canvas is narrowest (1080
+// units across 360 CSS pixels), with a little to spare. A smaller size asked for is raised to it.
+inline constexpr float kLeastFontSize = 55.0f;
 
 // A rim that sets text of `ink` off from anything behind it: dark round light ink, light round dark.
 void outline(engine::Text& text);

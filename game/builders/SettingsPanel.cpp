@@ -18,8 +18,10 @@ using namespace widgets;
 namespace {
 
 constexpr float kCardWidth = 900.0f;
-// Five rows in the height four had, so the card stays clear of the request card's OK button on a tablet.
+// Five rows in about the height four had, the card raised a little, so that it stays clear of the
+// top bar and of the request card's OK button on a tablet.
 constexpr float kRowPitch = 156.0f;
+constexpr float kRaised = 40.0f;
 constexpr float kTitleHeight = 150.0f;
 constexpr float kMargin = 30.0f;
 
@@ -45,7 +47,7 @@ void buildSettingsCard(engine::SceneObject& canvas, const SceneAssets& assets) {
   engine::SceneObject& panel = backdrop(canvas, "SettingsPanel");
   const auto rows = static_cast<float>(std::size(kRows));
   const float height = kTitleHeight + rows * kRowPitch + 2 * kMargin;
-  engine::SceneObject& box = popup(panel, "SettingsPopup", kCentre, {0, 0}, {kCardWidth, height}, assets);
+  engine::SceneObject& box = popup(panel, "SettingsPopup", kCentre, {0, kRaised}, {kCardWidth, height}, assets);
   card.SettingsPanel = panel;
   card.SettingsPopup = box;
   const float top = height / 2 - kMargin;
