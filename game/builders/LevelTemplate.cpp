@@ -65,7 +65,7 @@ MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& a
   machine.AlphabetText->transform().parent()->object().get<engine::Canvas>()->setSortOrder(1);
   machine.AlphabetText->setColor(decor::readableOn(look.bead->color));
   widgets::outline(*machine.AlphabetText);
-  machine.PercentageText = build::worldLabel(body, "Percentage", "0%", {0.0f, 0.3f, -0.4f}, 0.006f);
+  machine.PercentageText = build::worldLabel(body, "Percentage", "", {0.0f, 0.3f, -0.4f}, 0.006f);
   machine.PercentageText->setColor({0.2f, 0.2f, 0.25f, 1.0f});
   engine::Image& fill = build::worldImage(body, "Fill", {0.0f, 0.08f, -0.4f}, {120.0f, 20.0f}, 0.006f);
   fill.setFillMethod(engine::FillMethod::Horizontal);
@@ -150,7 +150,7 @@ engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& a
   // The label stands over the light floor, leaning toward the level's middle so that a bin near a
   // side keeps its label on a tall phone's screen.
   const float inward = position.x > 0.0f ? -0.3f : position.x < 0.0f ? 0.3f : 0.0f;
-  widgets::outline(build::worldLabel(bin, "Canvas", "Dustbin", {inward, 1.1f, 0.0f}, 0.02f, 10.0f, {40.0f, 16.0f}));
+  widgets::outline(build::worldLabel(bin, "Canvas", "dustbin", {inward, 1.1f, 0.0f}, 0.02f, 10.0f, {40.0f, 16.0f}));
   build::addMesh(build::child(bin, "Lid", {0.0f, 0.42f, 0.0f}, {0.8f, 0.06f, 0.8f}), assets.mesh("disc"),
                  assets.material("bin lid"));
   build::addMesh(build::child(bin, "Band", {0.0f, 0.1f, 0.0f}, {0.73f, 0.08f, 0.73f}), assets.mesh("disc"),
