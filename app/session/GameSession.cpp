@@ -10,9 +10,11 @@
 #include "game/storage/CustomOrder.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Settings.h"
+#include "game/text/Strings.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/UiFonts.h"
 
 namespace app {
 
@@ -41,9 +43,10 @@ GameSession::GameSession(const AppOptions& options, const OpenStores& openStores
     engine_.services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, *options.level);
   }
   if (options.lang) game::storeLanguage(engine_.services(), *options.lang);
-  engine_.services()
-      .provide(loadStrings(builtInLanguages(), engine_.log()))
-      .setLanguage(game::languageChoice(engine_.services()));
+  game::Strings& strings = engine_.services().provide(loadStrings(builtInLanguages(), engine_.log()));
+  strings.setLanguage(game::languageChoice(engine_.services()));
+  // The drawn modes' fonts are in place by now: the UI font follows the language from the start.
+  engine_.services().get<engine::UiFonts>().useLanguage(strings.language());
   game::LevelLibrary levels = loadLevels(options);
   for (const auto& fault : levels.faults) engine_.log().error(fault);
   campaign_ = std::move(levels.levels);

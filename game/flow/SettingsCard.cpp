@@ -14,6 +14,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFonts.h"
 
 namespace game {
 namespace {
@@ -98,6 +99,7 @@ void SettingsCard::CycleLanguage() {
 bool switchLanguage(engine::Scene& scene, std::string_view code) {
   engine::Services& services = scene.services();
   if (!services.get<Strings>().setLanguage(code)) return false;
+  services.get<engine::UiFonts>().useLanguage(code);
   storeLanguage(services, code);
   retranslate(scene);
   return true;
