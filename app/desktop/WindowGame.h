@@ -30,6 +30,8 @@ class WindowGame {
   float frameTime() const { return session_.frameTime(); }
   bool drawing() const { return renderer_ != nullptr; }
   engine::GlRenderer* renderer() { return renderer_; }
+  // The font the UI draws with now; null when none could be baked.
+  const engine::Font* font() const { return fonts_ ? fonts_->font() : nullptr; }
   engine::SdlWindow& window() { return *window_; }
 
   // Events in, one frame, the picture out; false once the window has closed.
