@@ -18,6 +18,7 @@
 #include "app/web/FrameStats.h"
 #include "app/web/WebGame.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SettingsCard.h"
 #include "game/level/DesignManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MachineController.h"
@@ -29,7 +30,6 @@
 #include "platform/core/RealTimePacer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/ui/UiFonts.h"
 
 namespace {
 
@@ -237,9 +237,10 @@ EMSCRIPTEN_KEEPALIVE int beadshop_painted_tiles() { return paintedTiles(); }
 EMSCRIPTEN_KEEPALIVE int beadshop_reduced_motion() {
   return page.game && game::reducedMotion(page.game->engine().services()) ? 1 : 0;
 }
-// Switches the UI font to `language`'s, as the game does when its language changes.
-EMSCRIPTEN_KEEPALIVE void beadshop_use_language(const char* language) {
-  if (page.game && language) page.game->engine().services().get<engine::UiFonts>().useLanguage(language);
+// Switches the game to `language`, as the settings card's language button does; 0 for a code the
+// game has no language of.
+EMSCRIPTEN_KEEPALIVE int beadshop_switch_language(const char* language) {
+  return page.game && language && game::switchLanguage(page.game->engine().scene(), language) ? 1 : 0;
 }
 // How many glyphs the UI's font holds now; 0 before the first is baked.
 EMSCRIPTEN_KEEPALIVE int beadshop_font_glyphs() {

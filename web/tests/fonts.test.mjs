@@ -2,20 +2,23 @@
 // download or of the offline copy the service worker makes; choosing the language fetches its font
 // alone, the texts are laid out in it once it has arrived, and the offline copy keeps it from then.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
-import { phoneForSuite, picture, pollPage, waitForFirstFrame } from './support.mjs';
+import { after, before, describe, test } from 'node:test';
+import { kRequestShowsMs, openPhone, phoneForSuite, picture, pollPage, serveBuild, waitForFirstFrame } from './support.mjs';
 
-const isLanguageFont = (url) => /\/font-[^/]*\.ttf$/.test(new URL(url).pathname);
+const fontName = (url) => new URL(url).pathname.split('/').pop();
+const isLanguageFont = (url) => /^font-.*\.ttf$/.test(fontName(url));
 
-// The game's switch of the UI font, as its language setting calls it.
-const useLanguage = (page, language) => page.evaluate((code) => {
+// The game's language, as the settings card's language button switches it.
+const switchLanguage = (page, language) => page.evaluate((code) => {
   const bytes = new TextEncoder().encode(`${code}\0`);
   const at = Module._malloc(bytes.length);
   Module.HEAPU8.set(bytes, at);
-  Module._beadshop_use_language(at);
+  const switched = Module._beadshop_switch_language(at);
   Module._free(at);
+  return switched;
 }, language);
 const glyphs = (page) => page.evaluate(() => Module._beadshop_font_glyphs());
+const glyphsChange = (page, from) => pollPage(page, (before) => Module._beadshop_font_glyphs() !== before, from);
 // Every file name the service worker's caches hold.
 const cachedNames = (page) => page.evaluate(async () => {
   const names = [];
@@ -24,23 +27,24 @@ const cachedNames = (page) => page.evaluate(async () => {
   }
   return names;
 });
+const fetchedFonts = (page) => {
+  const fetched = [];
+  page.on('request', (request) => {
+    if (isLanguageFont(request.url())) fetched.push(fontName(request.url()));
+  });
+  return fetched;
+};
 
 describe('the language fonts', () => {
   const suite = phoneForSuite();
 
-  test('Japanese fetches its font only once chosen, draws in it, and keeps it offline', async (t) => {
+  test('Japanese fetches its font only once chosen, draws in it, and keeps it offline', async () => {
     const { page } = suite.phone;
-    const fetched = [];
-    page.on('request', (request) => {
-      if (isLanguageFont(request.url())) fetched.push(new URL(request.url()).pathname.split('/').pop());
-    });
+    const fetched = fetchedFonts(page);
     await page.goto(suite.server.url);
     await waitForFirstFrame(page);
-    const japanese = await page.evaluate(() => Module.fontFiles.ja?.name);
-    if (!japanese) {
-      t.skip('this build has no Japanese font: content/lang has no ja.toml');
-      return;
-    }
+    const files = await page.evaluate(() => Module.fontFiles);
+    assert.deepEqual(Object.keys(files).sort(), ['ja', 'ko', 'zh-Hans']);
     // Once the offline copy is made, no language's font is in it, and none was fetched.
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
     const latinGlyphs = await glyphs(page);
@@ -49,43 +53,67 @@ describe('the language fonts', () => {
     assert.deepEqual(fetched, []);
 
     // A Latin language asks for no file; Japanese for its own alone.
-    await useLanguage(page, 'fr');
+    assert.equal(await switchLanguage(page, 'de'), 1);
     await page.waitForTimeout(500);
     assert.deepEqual(fetched, []);
-    await useLanguage(page, 'ja');
-    assert.ok(await pollPage(page, (before) => Module._beadshop_font_glyphs() !== before, latinGlyphs),
-      'the Japanese font was baked');
-    assert.deepEqual(fetched, [japanese]);
+    assert.equal(await switchLanguage(page, 'ja'), 1);
+    assert.ok(await glyphsChange(page, latinGlyphs), 'the Japanese font was baked');
+    assert.deepEqual(fetched, [files.ja.name]);
     assert.ok((await glyphs(page)) > latinGlyphs);
-    assert.ok((await cachedNames(page)).includes(japanese), 'the offline copy keeps the font once used');
-    await picture(page, 'fonts-japanese');
+    assert.ok((await cachedNames(page)).includes(files.ja.name), 'the offline copy keeps the font once used');
+    await page.waitForTimeout(kRequestShowsMs);
+    await picture(page, 'fonts-japanese-request');
 
     // Back to English and to Japanese again: the file is not fetched twice.
-    await useLanguage(page, 'en');
+    assert.equal(await switchLanguage(page, 'en'), 1);
     assert.equal(await glyphs(page), latinGlyphs);
-    await useLanguage(page, 'ja');
-    await pollPage(page, (before) => Module._beadshop_font_glyphs() !== before, latinGlyphs);
-    assert.deepEqual(fetched, [japanese]);
+    assert.equal(await switchLanguage(page, 'ja'), 1);
+    await glyphsChange(page, latinGlyphs);
+    assert.deepEqual(fetched, [files.ja.name]);
     assert.deepEqual(suite.phone.problems, []);
   });
 
-  test('a font the site does not have leaves the font drawn, with one line naming it', async (t) => {
+  test('a font the site does not have leaves the font drawn, with one line naming it', async () => {
     const { page } = suite.phone;
     await page.goto(suite.server.url);
     await waitForFirstFrame(page);
-    if (!(await page.evaluate(() => Module.fontFiles.ko?.name))) {
-      t.skip('this build has no Korean font: content/lang has no ko.toml');
-      return;
-    }
+    await switchLanguage(page, 'en');
     const latinGlyphs = await glyphs(page);
     const missing = 'font-ko.000000000000.ttf';
     await page.evaluate((name) => { Module.fontFiles.ko.name = name; }, missing);
     suite.phone.problems.length = 0;
-    await useLanguage(page, 'ko');
-    await page.waitForTimeout(1000);
+    assert.equal(await switchLanguage(page, 'ko'), 1);
+    await page.waitForTimeout(1500);
     assert.equal(await glyphs(page), latinGlyphs);
     // The browser's own note of the 404 aside, the game's one line.
     const lines = suite.phone.problems.filter((line) => !line.startsWith('console: Failed to load resource'));
     assert.deepEqual(lines, [`console: ${missing}: the font could not be fetched (HTTP status 404)`]);
+  });
+});
+
+describe('a browser that reads Korean', () => {
+  let server;
+  let phone;
+  before(async () => {
+    server = await serveBuild();
+    phone = await openPhone({ locale: 'ko-KR' });
+  });
+  after(async () => {
+    await phone?.close();
+    server?.close();
+  });
+
+  test('starts in Korean, fetching the Korean font and no other', async () => {
+    const { page } = phone;
+    const fetched = fetchedFonts(page);
+    await page.goto(server.url);
+    await waitForFirstFrame(page);
+    const files = await page.evaluate(() => Module.fontFiles);
+    await pollPage(page, (name) => performance.getEntriesByType('resource').some((entry) => entry.name.endsWith(name)),
+      files.ko.name);
+    await page.waitForTimeout(kRequestShowsMs);
+    assert.deepEqual(fetched, [files.ko.name]);
+    await picture(page, 'fonts-korean-request');
+    assert.deepEqual(phone.problems, []);
   });
 });

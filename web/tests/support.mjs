@@ -45,8 +45,9 @@ const kRenderFlags = (process.env.BEADSHOP_CHROMIUM_GL ?? '--use-angle=swiftshad
   .split(' ')
   .filter(Boolean);
 
-// A phone-sized touch screen in a fresh profile; `close()` ends it and removes the profile.
-export async function openPhone({ width = 540, height = 960, pixelRatio = 1 } = {}) {
+// A phone-sized touch screen in a fresh profile, reading `locale` when given (the browser's own
+// otherwise); `close()` ends it and removes the profile.
+export async function openPhone({ width = 540, height = 960, pixelRatio = 1, locale } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'beadshop-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumOnPath(),
@@ -54,6 +55,7 @@ export async function openPhone({ width = 540, height = 960, pixelRatio = 1 } = 
     viewport: { width, height },
     deviceScaleFactor: pixelRatio,
     hasTouch: true,
+    ...(locale ? { locale } : {}),
     args: ['--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', ...kRenderFlags],
   });
