@@ -27,6 +27,12 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
+// The page hands over the language fonts it fetched before this worker took it over.
+self.addEventListener('message', (event) => {
+  const keep = (event.data?.keep ?? []).filter((name) => kOnUse.includes(name));
+  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(keep)));
+});
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;

@@ -103,7 +103,7 @@ describe('a browser that reads Korean', () => {
     server?.close();
   });
 
-  test('starts in Korean, fetching the Korean font and no other', async () => {
+  test('starts in Korean, fetching the Korean font and no other, and keeps it offline', async () => {
     const { page } = phone;
     const fetched = fetchedFonts(page);
     await page.goto(server.url);
@@ -114,6 +114,13 @@ describe('a browser that reads Korean', () => {
     await page.waitForTimeout(kRequestShowsMs);
     assert.deepEqual(fetched, [files.ko.name]);
     await picture(page, 'fonts-korean-request');
+    // Fetched before the offline copy was made, the font is kept in it all the same.
+    assert.ok(await pollPage(page, async (name) => {
+      for (const cache of await caches.keys()) {
+        if (await (await caches.open(cache)).match(name)) return true;
+      }
+      return false;
+    }, files.ko.name), 'the offline copy keeps the Korean font');
     assert.deepEqual(phone.problems, []);
   });
 });
