@@ -63,10 +63,13 @@ void Strings::missing(std::string_view key) const {
   if (log_) log_->error(fmt::format("the {} texts have no \"{}\"; it shows in English", language(), key));
 }
 
-const std::string* Strings::textIn(std::string_view key) const {
+template <typename Entry>
+const Entry* Strings::findIn(std::map<std::string, Entry, std::less<>> LanguageTable::*entries,
+                             std::string_view key) const {
   for (const Language* in : {current_, fallback_}) {
     if (!in) continue;
-    if (const auto found = in->table.texts.find(key); found != in->table.texts.end()) {
+    const auto& table = in->table.*entries;
+    if (const auto found = table.find(key); found != table.end()) {
       if (in != current_) missing(key);
       return &found->second;
     }
@@ -74,15 +77,10 @@ const std::string* Strings::textIn(std::string_view key) const {
   return nullptr;
 }
 
+const std::string* Strings::textIn(std::string_view key) const { return findIn(&LanguageTable::texts, key); }
+
 const std::map<PluralCategory, std::string>* Strings::pluralIn(std::string_view key) const {
-  for (const Language* in : {current_, fallback_}) {
-    if (!in) continue;
-    if (const auto found = in->table.plurals.find(key); found != in->table.plurals.end()) {
-      if (in != current_) missing(key);
-      return &found->second;
-    }
-  }
-  return nullptr;
+  return findIn(&LanguageTable::plurals, key);
 }
 
 std::string_view Strings::text(std::string_view key) const {

@@ -61,6 +61,8 @@ class Strings {
  private:
   const Language* find(std::string_view code) const;
   // The language's entry, or English's with the missing line, or null.
+  template <typename Entry>
+  const Entry* findIn(std::map<std::string, Entry, std::less<>> LanguageTable::*entries, std::string_view key) const;
   const std::string* textIn(std::string_view key) const;
   const std::map<PluralCategory, std::string>* pluralIn(std::string_view key) const;
   void missing(std::string_view key) const;
