@@ -23,6 +23,7 @@
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"
+#include "game/rooms/StoreManager.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Settings.h"
 #include "platform/backends/web/PersistentFolder.h"
@@ -146,6 +147,14 @@ engine::Vec2 pushTowardMachine(int index) {
   return machine ? pushToward(machine->transform().position()) : engine::Vec2{};
 }
 
+// The stick push that walks the character onto the gallery's pattern pad, or zero while none shows.
+engine::Vec2 pushTowardPatternPad() {
+  game::LevelManager* level = game::LevelManager::Inst.get();
+  const game::StoreManager* gallery = level ? level->object().getInChildren<game::StoreManager>() : nullptr;
+  const engine::SceneObject* pad = gallery ? gallery->CustomOrderPattern.get() : nullptr;
+  return pad && pad->activeInHierarchy() ? pushToward(pad->transform().position()) : engine::Vec2{};
+}
+
 bool painted(const engine::SceneObject& tile) { return tile.get<engine::BoxCollider>() == nullptr; }
 
 // The stick push toward the nearest unpainted tile of the carried beads' letter, or zero.
@@ -232,6 +241,8 @@ EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_x(int index) { return pu
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_y(int index) { return pushTowardMachine(index).y; }
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_tile_x() { return pushTowardTile().x; }
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_tile_y() { return pushTowardTile().y; }
+EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_pattern_pad_x() { return pushTowardPatternPad().x; }
+EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_pattern_pad_y() { return pushTowardPatternPad().y; }
 EMSCRIPTEN_KEEPALIVE int beadshop_painted_tiles() { return paintedTiles(); }
 EMSCRIPTEN_KEEPALIVE int beadshop_reduced_motion() {
   return page.game && game::reducedMotion(page.game->engine().services()) ? 1 : 0;

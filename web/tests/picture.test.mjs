@@ -1,9 +1,12 @@
 // The player's own picture, chosen with the request card's "Your picture" button, becomes the
 // next customer's order, and stays the order after the page is loaded again.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { deflateSync } from 'node:zlib';
-import { game, kRequestShowsMs, layoutPoint, phoneForSuite, picture, waitForFirstFrame } from './support.mjs';
+import {
+  decodePng, game, kRequestShowsMs, layoutPoint, phoneForSuite, picture, steerUntil, tapOk, waitForFirstFrame,
+} from './support.mjs';
 
 // A PNG of two colours, made here: red on the left, blue on the right.
 function twoColourPng(side) {
@@ -68,5 +71,59 @@ test('a picture chosen with "Your picture" is the next order, also after a reloa
   assert.equal(await game.level(page), 2, 'the campaign level stays where it was');
   await page.waitForTimeout(4000);
   await picture(page, '10-your-picture-request');
+  assert.deepEqual(suite.phone.problems, []);
+});
+
+// The order won as the game wins it: the waiting order's file renamed to the won one's, here in the
+// browser's lasting store while no game runs on the site, as a visit that played it leaves it.
+async function winTheWaitingOrder(page, url) {
+  await page.goto(new URL('manifest.webmanifest', url).href);
+  return page.evaluate(() => new Promise((done) => {
+    const opened = indexedDB.open('/beadshop');
+    opened.onerror = () => done('the lasting store does not open');
+    opened.onsuccess = () => {
+      const files = opened.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const read = files.get('/beadshop/CustomOrder.toml');
+      read.onsuccess = () => {
+        if (!read.result) return done('no order waits');
+        files.put(read.result, '/beadshop/CustomOrderWon.toml');
+        files.delete('/beadshop/CustomOrder.toml');
+        files.transaction.oncomplete = () => done('');
+      };
+    };
+  }));
+}
+
+test('once the picture is won, its pad in the gallery downloads the bead pattern', async () => {
+  const { page } = suite.phone;
+  assert.equal(await winTheWaitingOrder(page, suite.server.url), '');
+  const lines = [];
+  page.on('console', (message) => lines.push(message.text()));
+  await page.goto(suite.server.url);
+  await waitForFirstFrame(page);
+  assert.equal(await page.evaluate(() => Module._beadshop_custom_order()), 0, 'the won order is not played again');
+  await page.waitForTimeout(kRequestShowsMs);
+  await tapOk(page);
+  await page.waitForTimeout(1500);
+
+  let download = null;
+  page.once('download', (event) => { download = event; });
+  const reached = await steerUntil(page, () => game.pushTowardPatternPad(page), async () => download !== null, 60000);
+  await page.waitForTimeout(500);
+  await picture(page, '11-pattern-downloaded');
+  assert.ok(reached, `no download on the pattern pad: ${lines.join('\n')}`);
+  assert.equal(download.suggestedFilename(), 'Your picture pattern.png');
+  const file = readFileSync(await download.path());
+  assert.deepEqual([...file.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'a PNG signature');
+  // An A4 page at 150 dpi.
+  assert.deepEqual({ width: file.readUInt32BE(16), height: file.readUInt32BE(20) }, { width: 1240, height: 1754 });
+  assert.ok(file.length > 10000, `${file.length} bytes hold no drawn pattern`);
+  const image = decodePng(file);
+  const dark = (i) => image.pixels[i] < 80 && image.pixels[i + 1] < 80 && image.pixels[i + 2] < 80;
+  let darkPixels = 0;
+  for (let i = 0; i < image.pixels.length; i += image.channels) darkPixels += dark(i) ? 1 : 0;
+  assert.ok(darkPixels > 1000, 'the page has its grid lines and letters');
+  assert.ok(lines.some((line) => line.includes('Bead pattern handed over: your downloads as Your picture pattern.png')),
+    lines.join('\n'));
   assert.deepEqual(suite.phone.problems, []);
 });
