@@ -1,11 +1,13 @@
 // The player's own picture, chosen with the request card's "Your picture" button, becomes the
 // next customer's order, and stays the order after the page is loaded again.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { test } from 'node:test';
 import { deflateSync } from 'node:zlib';
 import {
-  decodePng, game, kRequestShowsMs, layoutPoint, phoneForSuite, picture, steerUntil, tapOk, waitForFirstFrame,
+  decodePng, game, kRequestShowsMs, layoutPoint, phoneForSuite, picture, picturesDir, steerUntil, tapOk,
+  waitForFirstFrame,
 } from './support.mjs';
 
 // A PNG of two colours, made here: red on the left, blue on the right.
@@ -39,6 +41,34 @@ function twoColourPng(side) {
   }
   return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', header),
     chunk('IDAT', deflateSync(Buffer.from(rows))), chunk('IEND', Buffer.alloc(0))]);
+}
+
+// The widest run of blank columns inside the pattern's second line of text from the top (the line
+// under the title that gives its size), against the line's height: a glyph the page's font lacks
+// leaves a hole there wider than any space.
+function widestGapInSizeLine(image) {
+  const paper = (x, y) => {
+    const i = (y * image.width + x) * image.channels;
+    return image.pixels[i] > 240 && image.pixels[i + 1] > 240 && image.pixels[i + 2] > 240;
+  };
+  const inked = (y) => { for (let x = 0; x < image.width; ++x) if (!paper(x, y)) return true; return false; };
+  const lines = [];
+  for (let y = 0; y < image.height && lines.length < 2; ++y) {
+    if (!inked(y)) continue;
+    const top = y;
+    while (y < image.height && inked(y)) ++y;
+    lines.push({ top, bottom: y });
+  }
+  const { top, bottom } = lines[1];
+  const columns = [];
+  for (let x = 0; x < image.width; ++x) {
+    let ink = false;
+    for (let y = top; y < bottom && !ink; ++y) ink = !paper(x, y);
+    if (ink) columns.push(x);
+  }
+  let widest = 0;
+  for (let i = 1; i < columns.length; ++i) widest = Math.max(widest, columns[i] - columns[i - 1] - 1);
+  return widest / (bottom - top);
 }
 
 const suite = phoneForSuite();
@@ -114,6 +144,8 @@ test('once the picture is won, its pad in the gallery downloads the bead pattern
   assert.ok(reached, `no download on the pattern pad: ${lines.join('\n')}`);
   assert.equal(download.suggestedFilename(), 'Your picture pattern.png');
   const file = readFileSync(await download.path());
+  // Kept with the screenshots, to look at as the player would print it.
+  writeFileSync(join(picturesDir, '12-downloaded-pattern.png'), file);
   assert.deepEqual([...file.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'a PNG signature');
   // An A4 page at 150 dpi.
   assert.deepEqual({ width: file.readUInt32BE(16), height: file.readUInt32BE(20) }, { width: 1240, height: 1754 });
@@ -123,6 +155,7 @@ test('once the picture is won, its pad in the gallery downloads the bead pattern
   let darkPixels = 0;
   for (let i = 0; i < image.pixels.length; i += image.channels) darkPixels += dark(i) ? 1 : 0;
   assert.ok(darkPixels > 1000, 'the page has its grid lines and letters');
+  assert.ok(widestGapInSizeLine(image) < 0.9, 'every letter of "24 × 24 beads ..." is drawn in the page\'s font');
   assert.ok(lines.some((line) => line.includes('Bead pattern handed over: your downloads as Your picture pattern.png')),
     lines.join('\n'));
   assert.deepEqual(suite.phone.problems, []);
