@@ -131,7 +131,8 @@ void buildKeychainChooser(engine::SceneObject& canvas, GameManager& game, const 
   panel.object().setActive(false);
   game.KeychainScrallviewpanel = panel.object();
 
-  engine::Button& sell = labelledButton(canvas, "SellButton", kTop, {0, -700}, {360, kButtonHeight}, "Sell", assets);
+  // Just under the choice, clear of the keychain below it on the shortest screens.
+  engine::Button& sell = labelledButton(canvas, "SellButton", kTop, {0, -650}, {360, kButtonHeight}, "Sell", assets);
   bindButton<&GameManager::ShowPose>(sell);
   sell.object().setActive(false);
   game.SellButton = sell.object();

@@ -158,8 +158,10 @@ struct Stage {
   std::vector<ScreenElement> elements;
   std::vector<Ink> inks;
   engine::Texture picture;
-  // Where the chosen keychain shows, at the keychain stage, and how wide, in pixels.
+  // Where the chosen keychain shows, at the keychain stage, and its drawn bounds, in pixels; at the
+  // photo, its drawn width in the photo.
   std::optional<engine::Vec2> keychain;
+  std::optional<Box> keychainBox;
   float keychainWidth = 0.0f;
   // From the art's left edge to its right on the screen, in pixels, at the ironing stage.
   std::optional<engine::Vec2> art;
@@ -244,7 +246,7 @@ class TutorialRun {
     a.Counter = a.totalDiamondOneTime = 60;
     run("walkto LevelManager.MachineList[0]\nwait 8\n");
     look("tall-stack");
-    lookAtStack();
+    lookAtPlay();
     for (const auto& machine : game::LevelManager::Inst->MachineList) machine->Isfull = true;
     run("call PlayerController.CheckWin\n");
     room_ = roomBoxOf(game_.engine().scene());
@@ -268,7 +270,9 @@ class TutorialRun {
     const engine::Vec2 screen = game_.engine().screen().size();
     const engine::SceneObject& chosen = *game::LevelManager::Inst->KeychainList[1];
     stages_.back().keychain = onScreen(*camera, chosen.transform().position(), screen);
-    stages_.back().keychainWidth = widthOn(*camera, chosen, screen);
+    const Box drawn = drawnBox(*camera, chosen, screen);
+    stages_.back().keychainBox = drawn;
+    stages_.back().keychainWidth = drawn.right - drawn.left;
     // Drawn throughout, as the photo is a picture of the pose.
     runDrawn("click GameManager.SellButton\nwait 1.5\n");
     look("pose");
@@ -279,8 +283,8 @@ class TutorialRun {
     runDrawn("wait 1\n");
     look("photo");
     const engine::Camera& photo = *game::GameManager::Inst->CapturePoseCamera;
-    stages_.back().keychainWidth =
-        widthOn(photo, *game::LevelManager::Inst->KeychainList[1], {kPhotoWidth, kPhotoHeight});
+    const Box inPhoto = drawnBox(photo, *game::LevelManager::Inst->KeychainList[1], {kPhotoWidth, kPhotoHeight});
+    stages_.back().keychainWidth = inPhoto.right - inPhoto.left;
     run("click GameManager.NextButton\nwait 5\n");
     look("next-level");
   }
@@ -477,8 +481,10 @@ class TutorialRun {
       for (const engine::Transform* child : node.children()) labels(*child);
     };
     for (const auto& machine : level.MachineList) {
-      // The body is 0.9 x 1.1 x 0.7 m about its origin, its hopper on top.
-      const engine::Vec3 at = machine->transform().position();
+      // The body is 0.9 x 1.1 x 0.7 m about its origin, before the machine's pad, its hopper on top.
+      const engine::Transform* body = machine->transform().find("Body");
+      ASSERT_TRUE(body);
+      const engine::Vec3 at = body->position();
       stage.needed.emplace_back(
           machine->object().name(),
           boundsOf({at + engine::Vec3(-0.45f, -0.55f, -0.35f), at + engine::Vec3(0.45f, -0.55f, -0.35f),
@@ -494,27 +500,27 @@ class TutorialRun {
     stage.bandBelowLevel = std::max(viewHeight - border, 0.0f) / viewHeight;
   }
 
-  // How wide `model` shows through `camera` on a view of `size` pixels: the bounds of its meshes,
-  // each at its object's place, turn and scale.
-  static float widthOn(const engine::Camera& camera, const engine::SceneObject& model, engine::Vec2 size) {
-    float left = size.x;
-    float right = 0.0f;
+  // Where `model` shows through `camera` on a view of `size` pixels: the bounds of its meshes, each
+  // at its object's place, turn and scale.
+  static Box drawnBox(const engine::Camera& camera, const engine::SceneObject& model, engine::Vec2 size) {
+    Box box{size.x, size.y, 0.0f, 0.0f};
     const std::function<void(const engine::Transform&)> visit = [&](const engine::Transform& node) {
       const auto* renderer = node.object().get<engine::MeshRenderer>();
       if (renderer && renderer->mesh) {
         // The shapes reach furthest at the middles of their sides.
         const engine::Vec3 half = renderer->mesh->size / 2.0f;
-        for (const engine::Vec3 side : {engine::Vec3(half.x, 0, 0), engine::Vec3(-half.x, 0, 0),
-                                        engine::Vec3(0, 0, half.z), engine::Vec3(0, 0, -half.z)}) {
-          const float seen = onScreen(camera, node.transformPoint(side), size).x;
-          left = std::min(left, seen);
-          right = std::max(right, seen);
+        for (const engine::Vec3 side :
+             {engine::Vec3(half.x, 0, 0), engine::Vec3(-half.x, 0, 0), engine::Vec3(0, half.y, 0),
+              engine::Vec3(0, -half.y, 0), engine::Vec3(0, 0, half.z), engine::Vec3(0, 0, -half.z)}) {
+          const engine::Vec2 seen = onScreen(camera, node.transformPoint(side), size);
+          box = {std::min(box.left, seen.x), std::min(box.top, seen.y), std::max(box.right, seen.x),
+                 std::max(box.bottom, seen.y)};
         }
       }
       for (const engine::Transform* child : node.children()) visit(*child);
     };
     visit(model.transform());
-    return std::max(right - left, 0.0f);
+    return box;
   }
 
   // The outer edges of the art's tiles as the main camera draws them.
@@ -681,14 +687,23 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
         buttons.push_back(&e);
       }
     }
+    std::optional<Box> colourPanel;
+    for (const ScreenElement& e : stage.elements) {
+      if (e.path == "Canvas/CurrentColorPanel") colourPanel = boxOf(e);
+    }
     for (const auto& [what, box] : stage.needed) {
+      if (colourPanel) {
+        EXPECT_FALSE(overlap(box, *colourPanel)) << "the current colour's panel covers " << what;
+      }
       EXPECT_TRUE(box.left >= 0.0f && box.right <= static_cast<float>(phone.width) && box.top >= 0.0f &&
                   box.bottom <= banner->top)
           << what << " is cut: " << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom;
     }
     std::vector<std::pair<std::string, Box>> above;
     for (const ScreenElement& e : stage.elements) {
-      if (e.path == "Canvas/TopPanel" || e.path == "Canvas/HintBubble") above.emplace_back(e.path, boxOf(e));
+      if (e.path == "Canvas/TopPanel" || e.path == "Canvas/HintBubble" || e.path == "Canvas/CurrentColorPanel") {
+        above.emplace_back(e.path, boxOf(e));
+      }
     }
     if (stage.stack) {
       for (const auto& [path, box] : above) {
@@ -762,7 +777,7 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
           << "the chosen keychain is big enough to tell";
       for (const ScreenElement& e : stage.elements) {
         if (e.kind == "button" || e.path == "Canvas/KeychainScrollView") {
-          EXPECT_FALSE(contains(boxOf(e), *stage.keychain)) << e.path << " covers the chosen keychain";
+          EXPECT_FALSE(overlap(boxOf(e), *stage.keychainBox)) << e.path << " covers the chosen keychain";
         }
       }
     }
