@@ -8,7 +8,7 @@
 // The browser build has no streaming inflater; the image reader's own inflate is built in Png.cpp.
 #include <stb_image.h>
 
-#include "platform/core/LargeBuffer.h"
+#include <new>
 #else
 #include <isa-l/igzip_lib.h>
 
@@ -25,7 +25,7 @@ namespace engine {
 
 // Inflated whole at the start, then handed out from the one buffer.
 struct InflatedPieces::State {
-  LargeBuffer bytes;
+  std::unique_ptr<std::uint8_t[]> bytes;
   std::size_t total = 0;
   std::size_t piece = 0;
   std::size_t handed = 0;
@@ -36,7 +36,7 @@ InflatedPieces::InflatedPieces(std::span<const std::byte> compressed, std::size_
   state_->piece = piece;
   if (compressed.size() > static_cast<std::size_t>(INT_MAX) || total > static_cast<std::size_t>(INT_MAX)) return;
   // Left uninitialised: the inflater writes every byte or nothing is handed out.
-  LargeBuffer bytes = allocateLargeBuffer(total);
+  std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[total]);
   if (!bytes) return;
   const int made =
       stbi_zlib_decode_buffer(reinterpret_cast<char*>(bytes.get()), static_cast<int>(total),

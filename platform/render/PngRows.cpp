@@ -371,7 +371,6 @@ PngRowsResult readPngRows(std::span<std::byte> file, int maxSide, PngRowSink& si
                             stride * header.height, kMaxPngPixelBytes));
   }
   InflatedPieces pieces(file.first(gathered), stride * header.height, stride * rowsAtATime(stride));
-  const auto damaged = [&] { return fail("the picture's image data is damaged or cut short"); };
 
   result.width = static_cast<int>(header.width);
   result.height = static_cast<int>(header.height);
@@ -380,14 +379,10 @@ PngRowsResult readPngRows(std::span<std::byte> file, int maxSide, PngRowSink& si
   std::vector<Rgba8> pixels(width);
   // The last row of the piece before, which the next piece's filters build on.
   std::vector<std::uint8_t> above(rowBytes);
-  bool sized = false;
   for (std::size_t y = 0; y < header.height;) {
     const std::span<std::uint8_t> piece = pieces.next();
-    if (piece.empty() || piece.size() % stride != 0) return damaged();
-    if (!sized) {
-      sink.size(result.width, result.height);
-      sized = true;
-    }
+    if (piece.empty() || piece.size() % stride != 0) return fail("the picture's image data is damaged or cut short");
+    if (y == 0) sink.size(result.width, result.height);
     const std::uint8_t* previous = y > 0 ? above.data() : nullptr;
     for (std::size_t at = 0; at < piece.size(); at += stride, ++y) {
       std::uint8_t* row = piece.data() + at;
