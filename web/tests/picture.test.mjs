@@ -199,7 +199,7 @@ test('once the picture is won, its pad in the gallery downloads the bead pattern
   }
   assert.ok(red > 5000 && Math.abs(red - blue) < red / 10, `four red beads and four blue ones: ${red} and ${blue} pixels`);
   assert.ok(widestGapInSizeLine(image) < 0.9, 'every letter of "4 × 2 beads ..." is drawn in the page\'s font');
-  assert.ok(lines.some((line) => line.includes('Bead pattern handed over: your downloads as Your picture pattern.png')),
+  assert.ok(lines.some((line) => line.includes('Bead pattern handed over: Your picture pattern.png')),
     lines.join('\n'));
   assert.deepEqual(suite.phone.problems, []);
 });

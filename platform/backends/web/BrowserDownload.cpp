@@ -44,7 +44,7 @@ std::optional<std::string> BrowserDownload::offer(std::string_view name, std::sp
     std::free(fault);
     return std::nullopt;
   }
-  return kWhere + fileName;
+  return fileName;
 }
 
 }  // namespace engine
