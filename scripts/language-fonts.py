@@ -7,8 +7,8 @@ layout, not glyphs), and what numbers are written with: the digits, ',', '.', th
 plain no-break space and the space.
 
   glyphs: writes the C++ table of every language's glyph set, which the game bakes its fonts from.
-  cut:    writes latin.ttf, the Latin font cut to printable ASCII and the glyph sets of the
-          languages drawn in it, and <code>.ttf for each language with a font of its own, cut to
+  cut:    writes latin.ttf, the Latin font cut to printable ASCII, the multiplication sign of the
+          printable pattern's bead counts and the glyph sets of the languages drawn in it, and <code>.ttf for each language with a font of its own, cut to
           that language's glyph set alone.
   check:  says which characters of a language no font it is drawn with has; fails when any.
 """
@@ -18,7 +18,8 @@ import tomllib
 from pathlib import Path
 
 NUMBER_CHARACTERS = '0123456789,.\u202f\u00a0 '
-PRINTABLE_ASCII = ''.join(chr(c) for c in range(0x20, 0x7f))
+# What the Latin font draws whatever the languages: printable ASCII, and the printable pattern's '×'.
+LATIN_BASE = ''.join(chr(c) for c in range(0x20, 0x7f)) + '\u00d7'
 
 
 def strings_of(value):
@@ -46,7 +47,7 @@ def languages(lang_dir: Path) -> dict:
 
 
 def latin_cut_set(sets: dict, own_font: list) -> set:
-    glyphs = set(PRINTABLE_ASCII)
+    glyphs = set(LATIN_BASE)
     for code, language in sets.items():
         if code not in own_font:
             glyphs |= language

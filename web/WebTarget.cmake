@@ -12,9 +12,10 @@ set_target_properties(beadshop_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_
 find_program(BEADSHOP_BROTLI brotli REQUIRED)
 
 # The fonts cut down to the glyphs of the languages' strings (scripts/language-fonts.py), without
-# hinting, which the atlas does not use; kerning stays. The Latin font, with printable ASCII beside,
-# goes inside the module at the path the desktop reads it from; each language with a font of its
-# own gets a file of the site, fetched only once that language is chosen.
+# hinting, which the atlas does not use; kerning stays. The Latin font, with printable ASCII and the
+# printable pattern's multiplication sign beside, goes inside the module at the path the desktop
+# reads it from; each language with a font of its own gets a file of the site, fetched only once
+# that language is chosen.
 set(BEADSHOP_WEB_FONT ${BEADSHOP_LATIN_FONT})
 set(BEADSHOP_WEB_CJK_FONT ${BEADSHOP_CJK_FONT})
 foreach(font ${BEADSHOP_WEB_FONT} ${BEADSHOP_WEB_CJK_FONT})

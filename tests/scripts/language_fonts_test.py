@@ -16,7 +16,7 @@ LATIN_FONT = Path('/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf')
 CJK_FONT = Path('/usr/share/fonts/truetype/wqy/wqy-microhei.ttc')
 OWN_FONT = 'ja,zh-Hans,ko'
 NUMBERS = set('0123456789,.\u202f\u00a0 ')
-ASCII = {chr(c) for c in range(0x20, 0x7f)}
+LATIN_BASE = {chr(c) for c in range(0x20, 0x7f)} | {'\u00d7'}
 
 
 def run(*arguments, lang_dir=FIXTURES):
@@ -70,7 +70,7 @@ class LanguageFonts(unittest.TestCase):
     def test_each_cut_maps_exactly_its_glyph_set_of_what_its_font_has(self):
         done = run('cut', '--out', str(self.out))
         self.assertEqual(done.returncode, 0, done.stderr)
-        latin = ASCII | EXPECTED['en'] | EXPECTED['fr']
+        latin = LATIN_BASE | EXPECTED['en'] | EXPECTED['fr']
         self.assertEqual(mapped(self.out / 'latin.ttf'), latin)
         # The CJK face has no narrow no-break space: the Latin font draws that one.
         self.assertEqual(mapped(self.out / 'ja.ttf'), EXPECTED['ja'] - {'\u202f'})
