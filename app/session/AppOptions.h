@@ -38,6 +38,9 @@ struct AppOptions {
   std::optional<float> minShare;            // percent of the beads a colour of the imported design needs
   std::optional<std::string> pattern;       // where the imported design's printable pattern goes
   ScreenSize screen;
+  // The music's samples wait for GameSession::finishStartUp(), which the host calls once its first
+  // frame shows: a page draws sooner.
+  bool musicLater = false;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/session/GameSession.h"
 
 #include <chrono>
+#include <utility>
 
 #include "app/session/LevelSource.h"
 #include "content/AdSettings.h"
@@ -16,7 +17,7 @@ namespace app {
 
 GameSession::GameSession(const AppOptions& options, const OpenStores& openStores,
                          const InstallBackends& installBackends)
-    : engine_({.seed = options.seed}), frameTime_(1.0f / options.fps) {
+    : engine_({.seed = options.seed}), frameTime_(1.0f / options.fps), musicLater_(options.musicLater) {
   engine_.log().setEcho(options.log);
   if (openStores) openStores(engine_, options);
   // A host's surface describes the screen when it installs its backends; without one the run is
@@ -54,13 +55,19 @@ void GameSession::buildScene(engine::Scene& scene) {
     customOrder_ = key;
     std::vector<game::LevelDefinition> levels = campaign_;
     if (order) levels.push_back(order->level);
-    assets_ = game::SceneAssets::build(std::move(levels));
+    assets_ = game::SceneAssets::build(std::move(levels),
+                                       musicLater_ ? game::SceneAssets::Music::Later : game::SceneAssets::Music::Now);
     if (order) {
       assets_.customOrderLevel = static_cast<int>(campaign_.size());
       assets_.customOrderPending = order->pending;
     }
   }
   game::buildGameScene(scene, assets_);
+}
+
+void GameSession::finishStartUp() {
+  musicLater_ = false;
+  if (assets_.finishMusic) std::exchange(assets_.finishMusic, {})();
 }
 
 }  // namespace app

@@ -25,6 +25,9 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   engine::Engine& engine() { return engine_; }
+  // Makes what the first frame went without when AppOptions::musicLater put it off: the music's
+  // samples. Scenes built from then on have everything at once.
+  void finishStartUp();
   float frameTime() const { return frameTime_; }
 
  private:
@@ -37,6 +40,7 @@ class GameSession {
   std::optional<std::string> customOrder_;
   game::SceneAssets assets_;
   float frameTime_;
+  bool musicLater_;
 };
 
 }  // namespace app

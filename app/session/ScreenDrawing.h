@@ -2,12 +2,9 @@
 
 #include <optional>
 
+#include "platform/backends/gl/GlRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Font.h"
-
-namespace engine {
-class GlRenderer;
-}
 
 namespace app {
 
@@ -16,9 +13,14 @@ namespace app {
 // engine owns; null, after the renderer's own log line, when it could not start.
 engine::GlRenderer* installScreenDrawing(engine::Engine& engine, std::optional<engine::Font>& font, int width,
                                          int height);
+// The same with the renderer's shaders already started (GlRenderer::startShaders).
+engine::GlRenderer* installScreenDrawing(engine::Engine& engine, std::optional<engine::Font>& font, int width,
+                                         int height, engine::GlRenderer::StartedShaders shaders);
 // A new GL renderer on the current context, with every GPU resource made afresh as it is drawn,
 // installed in place of the engine's renderer; null, after the renderer's own log line, when it
 // could not start (the engine's renderer is then left as it was).
 engine::GlRenderer* installRenderer(engine::Engine& engine, const engine::Font* font, int width, int height);
+engine::GlRenderer* installRenderer(engine::Engine& engine, const engine::Font* font, int width, int height,
+                                    engine::GlRenderer::StartedShaders shaders);
 
 }  // namespace app

@@ -25,9 +25,13 @@ void openBrowserStores(engine::Engine& engine, const AppOptions&) {
 
 }  // namespace
 
-WebGame::WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> canvas)
+WebGame::WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> canvas,
+                 engine::GlRenderer::StartedShaders shaders)
     : canvas_(std::move(canvas)),
       session_(options, &openBrowserStores, [this](engine::Engine& engine) { installBackends(engine); }) {
+  // The renderer comes last, once the scene is built: its shaders compiled in the browser meanwhile.
+  renderer_ = installScreenDrawing(engine(), font_, canvas_->width(), canvas_->height(), std::move(shaders));
+  fitViewport();
   canvas_->listen(session_.engine());
   // The game saves on pausing, and a hidden page runs no more frames: the pause runs at once.
   canvas_->onPauseChange([this](bool paused) {
@@ -53,10 +57,8 @@ void WebGame::contextChanged(bool lost) {
 
 void WebGame::installBackends(engine::Engine& engine) {
   engine.application().setCanQuit(false);
-  renderer_ = installScreenDrawing(engine, font_, canvas_->width(), canvas_->height());
   // The input works in layout pixels, which the drawing may hold fewer of.
   canvas_->writeScreen(engine.screen());
-  fitViewport();
   engine.services().provide<engine::Haptics>(std::make_unique<engine::WebHaptics>());
   engine.services().provide(engine::browserSystemSettings());
   engine.services().provide<engine::PictureChooser>(std::make_unique<engine::WebPictureChooser>());

@@ -5,14 +5,11 @@
 
 #include "app/session/AppOptions.h"
 #include "app/session/GameSession.h"
+#include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/web/OpenAlAudioDevice.h"
 #include "platform/backends/web/WebCanvas.h"
 #include "platform/render/DynamicResolution.h"
 #include "platform/ui/Font.h"
-
-namespace engine {
-class GlRenderer;
-}
 
 namespace app {
 
@@ -29,7 +26,9 @@ inline constexpr const char* kWebPreferencePrefix = "beadshop.";
 // resolution drops when frames run long.
 class WebGame {
  public:
-  WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> canvas);
+  // `shaders` were started on the canvas's context (GlRenderer::startShaders).
+  WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> canvas,
+          engine::GlRenderer::StartedShaders shaders);
   WebGame(const WebGame&) = delete;
   WebGame& operator=(const WebGame&) = delete;
 
@@ -42,6 +41,8 @@ class WebGame {
   // the canvas; the browser shows it when the frame's callback returns. Nothing while the context is
   // lost.
   void frame(float seconds);
+  // Makes what the first frame went without (GameSession::finishStartUp): call once it shows.
+  void finishStartUp() { session_.finishStartUp(); }
 
  private:
   void installBackends(engine::Engine& engine);

@@ -1,4 +1,5 @@
-// The browser entry point: waits for the saved files, then runs the game once per animation frame.
+// The browser entry point: opens the canvas and starts its shaders while the saved files are read
+// back, then runs the game once per animation frame.
 // The page reads its progress through the few functions exported at the end.
 #include <emscripten.h>
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/session/PictureDrop.h"
@@ -25,6 +27,7 @@
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Settings.h"
+#include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/web/PersistentFolder.h"
 #include "platform/core/RealTimePacer.h"
 #include "platform/physics/BoxCollider.h"
@@ -62,11 +65,17 @@ EM_JS(void, announceCannotDraw, (), {
 // clang-format on
 
 struct Page {
+  // Made while the saved files are read back, which on a browser's first visit takes about as
+  // long as starting its GPU side; the game takes it over once they are in place.
+  std::unique_ptr<engine::WebCanvas> canvas;
+  // Started on the canvas's context at once: the browser compiles them meanwhile.
+  std::optional<engine::GlRenderer::StartedShaders> shaders;
   std::unique_ptr<app::WebGame> game;
   app::FrameStats stats;
   // Animation frames come at the display's rate; the game runs at its target rate.
   engine::RealTimePacer pacer;
   double lastFrameMs = 0.0;
+  bool startUpFinished = false;
 };
 Page page;
 
@@ -74,6 +83,7 @@ Page page;
 app::AppOptions pageOptions() {
   app::AppOptions options;
   options.log = true;
+  options.musicLater = true;
   if (char* text = queryValue("level")) {
     const std::string_view value(text);
     int level = 0;
@@ -89,15 +99,8 @@ app::AppOptions pageOptions() {
 }
 
 void startGame() {
-  std::string error;
-  auto canvas = engine::WebCanvas::open(kCanvas, error);
-  if (!canvas) {
-    std::cerr << "error: " << error << "; this browser cannot show the game\n";
-    emscripten_cancel_main_loop();
-    announceCannotDraw();
-    return;
-  }
-  page.game = std::make_unique<app::WebGame>(pageOptions(), std::move(canvas));
+  page.game = std::make_unique<app::WebGame>(pageOptions(), std::move(page.canvas), std::move(*page.shaders));
+  page.shaders.reset();
   if (!page.game->drawing()) announceCannotDraw();
   if (engine::PersistentFolder::state() == engine::PersistentFolder::State::Failed) {
     page.game->engine().log().error(
@@ -112,8 +115,13 @@ void frame() {
     if (engine::PersistentFolder::state() == engine::PersistentFolder::State::Loading) return;
     markStartUp("beadshop-folder-read");
     startGame();
-    if (!page.game) return;
     markStartUp("beadshop-game-built");
+  }
+  // The browser showed the first frame when its callback returned; what it went without is made now.
+  if (page.stats.frames() == 1 && !page.startUpFinished) {
+    page.game->finishStartUp();
+    page.startUpFinished = true;
+    return;
   }
   const double startMs = emscripten_get_now();
   const std::optional<float> seconds =
@@ -185,6 +193,15 @@ int paintedTiles() {
 int main() {
   engine::PersistentFolder::mount(app::kWebDataFolder);
   engine::PersistentFolder::saveAfterEachWrite();
+  std::string error;
+  page.canvas = engine::WebCanvas::open(kCanvas, error);
+  markStartUp("beadshop-canvas-opened");
+  if (!page.canvas) {
+    std::cerr << "error: " << error << "; this browser cannot show the game\n";
+    announceCannotDraw();
+    return 0;
+  }
+  page.shaders.emplace(engine::GlRenderer::startShaders());
   emscripten_set_main_loop(frame, 0, false);
   return 0;
 }

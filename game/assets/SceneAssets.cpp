@@ -27,7 +27,7 @@ engine::SpriteHandle iconSprite(const std::string& name, engine::Texture picture
 
 }  // namespace
 
-SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
+SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels, Music music) {
   SceneAssets assets;
   const float tile = tunables::kTileLocalSize;
   assets.meshes = {
@@ -55,7 +55,13 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels) {
       {"boy", colourMaterial({0.35f, 0.55f, 0.90f})},      {"player", colourMaterial({0.98f, 0.60f, 0.20f})},
       {"table", colourMaterial({0.62f, 0.44f, 0.30f})},    {"keychain", colourMaterial({0.80f, 0.80f, 0.85f})},
   };
-  assets.clips = synthesisedClips();
+  SoundsToFinish sounds = synthesisedClipsMusicLater();
+  assets.clips = std::move(sounds.clips);
+  if (music == Music::Now) {
+    sounds.finish();
+  } else {
+    assets.finishMusic = std::move(sounds.finish);
+  }
   assets.sprites = {
       {"soundOn", iconSprite("soundOn", icons::sound(true))},
       {"soundOff", iconSprite("soundOff", icons::sound(false))},

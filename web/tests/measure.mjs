@@ -22,8 +22,10 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
 console.log(`download: ${kb(raw)} raw, ${kb(brotli)} brotli (${served.length} files: ${served.join(', ')}); goal 400 KB brotli`);
 
 // The page's steps to its first frame, each in ms from the page's start: the page itself, the
-// module's and script's arrival, the module compiled, the runtime up, the saved files read back
-// from the browser's store, the game built (its scene, sounds, shaders and font), the first frame.
+// module's and script's arrival, the module compiled, the runtime up, the canvas's WebGL context
+// made (the browser's GPU side started), the saved files read back from the browser's store (read
+// while the context is made), the game built (its scene, sounds, font and the shaders started with
+// the context), the first frame. The music is made after it.
 async function whereTheTimeGoes(page) {
   const steps = await page.evaluate(() => {
     const at = (name) => performance.getEntriesByName(name)[0];
@@ -34,6 +36,7 @@ async function whereTheTimeGoes(page) {
       script: at('beadshop-script-fetched')?.startTime,
       compiled: at('beadshop-module-compiled')?.startTime,
       runtime: at('beadshop-runtime-ready')?.startTime,
+      canvas: at('beadshop-canvas-opened')?.startTime,
       folder: at('beadshop-folder-read')?.startTime,
       built: at('beadshop-game-built')?.startTime,
       frame: window.beadshop.firstFrameMs,
