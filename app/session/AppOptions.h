@@ -41,6 +41,9 @@ struct AppOptions {
   // The music's samples wait for GameSession::finishStartUp(), which the host calls once its first
   // frame shows: a page draws sooner.
   bool musicLater = false;
+  // The scene waits for GameSession::loadScene(), which the host calls once its saved files are in
+  // the data folder: a page builds the rest of the game while they are read back.
+  bool sceneLater = false;
 };
 
 }  // namespace app

@@ -42,7 +42,24 @@ GameSession::GameSession(const AppOptions& options, const OpenStores& openStores
   game::LevelLibrary levels = loadLevels(options);
   for (const auto& fault : levels.faults) engine_.log().error(fault);
   campaign_ = std::move(levels.levels);
+  if (!options.sceneLater) {
+    loadScene();
+    return;
+  }
+  // What the scene needs unless the saved files hold an order of the player's own, made while they
+  // are read back.
+  customOrder_ = "";
+  assets_ = game::SceneAssets::build(campaign_, assetMusic());
+}
+
+void GameSession::loadScene() {
+  if (sceneLoaded_) return;
+  sceneLoaded_ = true;
   engine_.loadScene([this](engine::Scene& scene) { buildScene(scene); });
+}
+
+game::SceneAssets::Music GameSession::assetMusic() const {
+  return musicLater_ ? game::SceneAssets::Music::Later : game::SceneAssets::Music::Now;
 }
 
 void GameSession::buildScene(engine::Scene& scene) {
@@ -55,8 +72,7 @@ void GameSession::buildScene(engine::Scene& scene) {
     customOrder_ = key;
     std::vector<game::LevelDefinition> levels = campaign_;
     if (order) levels.push_back(order->level);
-    assets_ = game::SceneAssets::build(std::move(levels),
-                                       musicLater_ ? game::SceneAssets::Music::Later : game::SceneAssets::Music::Now);
+    assets_ = game::SceneAssets::build(std::move(levels), assetMusic());
     if (order) {
       assets_.customOrderLevel = static_cast<int>(campaign_.size());
       assets_.customOrderPending = order->pending;

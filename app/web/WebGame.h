@@ -41,6 +41,8 @@ class WebGame {
   // the canvas; the browser shows it when the frame's callback returns. Nothing while the context is
   // lost.
   void frame(float seconds);
+  // Loads the scene that AppOptions::sceneLater held back: call once the saved files are read back.
+  void loadScene() { session_.loadScene(); }
   // Makes what the first frame went without (GameSession::finishStartUp): call once it shows.
   void finishStartUp() { session_.finishStartUp(); }
 

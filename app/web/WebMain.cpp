@@ -1,5 +1,5 @@
-// The browser entry point: opens the canvas and starts its shaders while the saved files are read
-// back, then runs the game once per animation frame.
+// The browser entry point: builds the game while the saved files are read back, loads its scene
+// from them, then runs it once per animation frame.
 // The page reads its progress through the few functions exported at the end.
 #include <emscripten.h>
 #include <fmt/format.h>
@@ -65,11 +65,13 @@ EM_JS(void, announceCannotDraw, (), {
 // clang-format on
 
 struct Page {
-  // Made while the saved files are read back, which on a browser's first visit takes about as
-  // long as starting its GPU side; the game takes it over once they are in place.
+  // Made as the module starts, while the saved files are read back: the canvas with its shaders
+  // compiling, then, from the first animation frame on (the files' reading goes on between
+  // frames), the game but its scene, in `starting`. That becomes `game` once the scene is loaded
+  // from those files: the page's calls reach only `game`, and nothing is written before.
   std::unique_ptr<engine::WebCanvas> canvas;
-  // Started on the canvas's context at once: the browser compiles them meanwhile.
   std::optional<engine::GlRenderer::StartedShaders> shaders;
+  std::unique_ptr<app::WebGame> starting;
   std::unique_ptr<app::WebGame> game;
   app::FrameStats stats;
   // Animation frames come at the display's rate; the game runs at its target rate.
@@ -84,6 +86,7 @@ app::AppOptions pageOptions() {
   app::AppOptions options;
   options.log = true;
   options.musicLater = true;
+  options.sceneLater = true;
   if (char* text = queryValue("level")) {
     const std::string_view value(text);
     int level = 0;
@@ -99,9 +102,8 @@ app::AppOptions pageOptions() {
 }
 
 void startGame() {
-  page.game = std::make_unique<app::WebGame>(pageOptions(), std::move(page.canvas), std::move(*page.shaders));
-  page.shaders.reset();
-  if (!page.game->drawing()) announceCannotDraw();
+  page.starting->loadScene();
+  page.game = std::move(page.starting);
   if (engine::PersistentFolder::state() == engine::PersistentFolder::State::Failed) {
     page.game->engine().log().error(
         fmt::format("{}: the saved files could not be read back; this visit keeps "
@@ -110,8 +112,19 @@ void startGame() {
   }
 }
 
+void prepareGame() {
+  page.starting = std::make_unique<app::WebGame>(pageOptions(), std::move(page.canvas), std::move(*page.shaders));
+  page.shaders.reset();
+  markStartUp("beadshop-game-prepared");
+  if (!page.starting->drawing()) announceCannotDraw();
+}
+
 void frame() {
   if (!page.game) {
+    if (!page.starting) {
+      prepareGame();
+      return;
+    }
     if (engine::PersistentFolder::state() == engine::PersistentFolder::State::Loading) return;
     markStartUp("beadshop-folder-read");
     startGame();
@@ -193,6 +206,8 @@ int paintedTiles() {
 int main() {
   engine::PersistentFolder::mount(app::kWebDataFolder);
   engine::PersistentFolder::saveAfterEachWrite();
+  // Starting the browser's GPU side for the canvas takes about as long as reading the saved files
+  // back on a first visit, and blocks the page: the files are read meanwhile.
   std::string error;
   page.canvas = engine::WebCanvas::open(kCanvas, error);
   markStartUp("beadshop-canvas-opened");

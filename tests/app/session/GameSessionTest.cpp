@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/desktop/FileStores.h"
 #include "app/session/GameSession.h"
 #include "game/storage/PreferenceKeys.h"
@@ -72,6 +75,28 @@ TEST_F(GameSessionTest, MusicPutOffIsMadeWhenTheHostFinishesTheStartUp) {
   EXPECT_EQ(musicSamples(session), 0u);
   session.finishStartUp();
   EXPECT_EQ(musicSamples(session), whole);
+}
+
+// A page builds the session while its saved files are read back: the scene, which reads them,
+// waits for loadScene() and then is the scene a session built at once has.
+TEST_F(GameSessionTest, ASceneHeldBackReadsTheSavedFilesWhenItLoads) {
+  std::size_t whole = 0;
+  {
+    app::GameSession session(options(), app::openFileStores);
+    whole = session.engine().scene().objectCount();
+  }
+  app::AppOptions later = options();
+  later.sceneLater = true;
+  app::GameSession session(later, app::openFileStores);
+  EXPECT_EQ(session.engine().scene().objectCount(), 0u);
+
+  // Arrived after the session was built: an order file that is no level, set aside when read.
+  std::ofstream(folder_ / "CustomOrder.toml") << "not a level\n";
+  session.loadScene();
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "CustomOrder.toml.damaged"));
+  EXPECT_EQ(session.engine().scene().objectCount(), whole);
+  session.loadScene();
+  EXPECT_EQ(session.engine().scene().objectCount(), whole) << "loaded once";
 }
 
 }  // namespace
