@@ -10,8 +10,10 @@ constexpr float kKnee = 0.8f;
 
 // A clip's length in frames: its samples', or, while they are still being made, its duration's.
 double frameCount(const AudioClip& clip) {
-  if (!clip.samples.empty()) return static_cast<double>(clip.samples.size() / static_cast<std::size_t>(clip.channels));
-  return static_cast<double>(clip.duration) * clip.sampleRate;
+  if (clip.samples.empty()) return static_cast<double>(clip.duration) * clip.sampleRate;
+  // Whole frames: a trailing part of one is not played.
+  const std::size_t frames = clip.samples.size() / static_cast<std::size_t>(clip.channels);
+  return static_cast<double>(frames);
 }
 
 }  // namespace
