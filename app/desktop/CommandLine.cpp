@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/text/Languages.h"
+
 namespace app {
 namespace {
 
@@ -141,6 +143,17 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
       ->check(CLI::ExistingDirectory | CLI::NonexistentPath);
   cli.add_option("--level", options.level, "Store this level number before the scene loads")
       ->check(wholeNumber(0, "a level number (0 or more)"));
+  std::string codes;
+  for (const game::LanguageCode& known : game::kLanguages) {
+    if (!codes.empty()) codes += ", ";
+    codes += known.code;
+  }
+  cli.add_option("--lang", options.lang, "Store this language as the player's choice: " + codes)
+      ->check(CLI::Validator(
+          [codes](std::string& text) -> std::string {
+            return game::isLanguageCode(text) ? std::string() : "'" + text + "' is not one of " + codes;
+          },
+          "a language code"));
   cli.add_option("--seed", options.seed, "Seed of the random generator")->check(seedNumber());
   cli.add_option("--fps", options.fps, "Frames per simulated second in the headless mode")
       ->check(finiteNumber())

@@ -1,12 +1,17 @@
 #include "app/desktop/WindowGame.h"
 
+#include <cstdlib>
+#include <memory>
+
 #include "app/desktop/FileStores.h"
+#include "app/desktop/SystemLocale.h"
 #include "app/session/AppName.h"
 #include "app/session/PictureDrop.h"
 #include "app/session/ScreenDrawing.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/sdl/SdlAudioDevice.h"
 #include "platform/backends/sdl/UserDataFolder.h"
+#include "platform/core/SystemSettings.h"
 #include "platform/render/Png.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -30,6 +35,9 @@ void WindowGame::installBackends(engine::Engine& engine) {
   window_->writeScreen(engine.screen());
   renderer_ = installScreenDrawing(engine, font_, window_->width(), window_->height());
   engine.services().provide(engine::SdlAudioDevice::open(engine.log()));
+  // The window reads the locale's language; it moves fully until the player asks otherwise.
+  engine.services().provide(std::make_unique<engine::SystemSettings>(
+      localeLanguages([](const char* name) { return std::getenv(name); }), false));
 }
 
 bool WindowGame::frame(float frameTime) {

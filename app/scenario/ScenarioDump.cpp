@@ -9,6 +9,7 @@
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
 #include "game/scripting/ScriptAccess.h"
+#include "game/text/Strings.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/storage/PreferenceStore.h"
@@ -118,6 +119,7 @@ std::string scenarioDump(engine::Engine& engine, std::uint64_t& logCursor) {
   // To the microsecond: the clock sums float frame times, and the digits past that are noise.
   json.key("t").value(std::round(engine.clock().time * 1e6) / 1e6);
   json.key("frame").value(static_cast<unsigned long long>(engine.clock().frame));
+  json.key("language").value(engine.services().get<game::Strings>().language());
   json.key("prefs");
   writePrefs(json, engine.services().get<engine::PreferenceStore>());
   json.key("player");

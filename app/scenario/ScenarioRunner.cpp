@@ -11,6 +11,7 @@
 #include "app/session/PictureDrop.h"
 #include "app/session/WalkSteering.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SettingsCard.h"
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"
 #include "game/scripting/ScriptAccess.h"
@@ -176,6 +177,11 @@ class Runner {
 
   std::string run(const command::Drop& c) {
     dropPicture(engine_, c.file);
+    return {};
+  }
+
+  std::string run(const command::Lang& c) {
+    if (!game::switchLanguage(engine_.scene(), c.code)) return "lang: the " + c.code + " texts could not be read";
     return {};
   }
 

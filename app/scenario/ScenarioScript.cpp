@@ -1,5 +1,7 @@
 #include "app/scenario/ScenarioScript.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -10,6 +12,7 @@
 #include <type_traits>
 
 #include "game/scripting/ScriptAccess.h"
+#include "game/text/Languages.h"
 #include "platform/core/Utf8.h"
 
 namespace app {
@@ -130,6 +133,19 @@ LineParse parseDrop(const Arguments& args) {
   return {command::Drop{std::move(*file)}, {}};
 }
 
+LineParse parseLang(const Arguments& args) {
+  if (args.words.size() != 1) return fail("usage: lang CODE");
+  if (!game::isLanguageCode(args.words[0])) {
+    std::string codes;
+    for (const game::LanguageCode& known : game::kLanguages) {
+      codes += ' ';
+      codes += known.code;
+    }
+    return fail(fmt::format("lang: '{}' is not one of{}", args.words[0], codes));
+  }
+  return {command::Lang{std::string(args.words[0])}, {}};
+}
+
 LineParse parseCall(const Arguments& args) {
   if (args.words.empty() || args.words.size() > 2) return fail("usage: call Class.Operation [INT]");
   command::Call call{std::string(args.words[0]), std::nullopt};
@@ -188,6 +204,7 @@ const std::vector<CommandParser>& commandParsers() {
       {"ad", parseAd},
       {"shot", parseShot},
       {"drop", parseDrop},
+      {"lang", parseLang},
       plain<command::Dump>("dump"),
       plain<command::Quit>("quit"),
   };

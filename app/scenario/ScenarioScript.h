@@ -80,6 +80,10 @@ struct Drop {
   std::string file;
   bool operator==(const Drop&) const = default;
 };
+struct Lang {
+  std::string code;
+  bool operator==(const Lang&) const = default;
+};
 struct Dump {
   bool operator==(const Dump&) const = default;
 };
@@ -88,10 +92,10 @@ struct Quit {
 };
 }  // namespace command
 
-using Command =
-    std::variant<command::Frames, command::Wait, command::Stick, command::Release, command::Hold, command::Unhold,
-                 command::PressKey, command::Tap, command::Click, command::Call, command::WalkTo, command::Pause,
-                 command::Resume, command::Ad, command::Shot, command::Drop, command::Dump, command::Quit>;
+using Command = std::variant<command::Frames, command::Wait, command::Stick, command::Release, command::Hold,
+                             command::Unhold, command::PressKey, command::Tap, command::Click, command::Call,
+                             command::WalkTo, command::Pause, command::Resume, command::Ad, command::Shot,
+                             command::Drop, command::Lang, command::Dump, command::Quit>;
 
 struct ScriptLine {
   int line;  // 1-based, for FILE:LINE messages

@@ -37,6 +37,7 @@ struct AppOptions {
   std::optional<float> dither;              // the imported design's Floyd-Steinberg strength, 0 to 1
   std::optional<float> minShare;            // percent of the beads a colour of the imported design needs
   std::optional<std::string> pattern;       // where the imported design's printable pattern goes
+  std::optional<std::string> lang;          // the language's code, stored as the player's choice
   ScreenSize screen;
   // The music's samples wait for GameSession::finishStartUp(), which the host calls once its first
   // frame shows: a page draws sooner.

@@ -3,12 +3,14 @@
 #include <chrono>
 #include <utility>
 
+#include "app/session/LanguageSource.h"
 #include "app/session/LevelSource.h"
 #include "content/AdSettings.h"
 #include "game/builders/GameScene.h"
 #include "game/levelfiles/LevelFileWriter.h"
 #include "game/storage/CustomOrder.h"
 #include "game/storage/PreferenceKeys.h"
+#include "game/storage/Settings.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/PreferenceStore.h"
@@ -39,6 +41,10 @@ GameSession::GameSession(const AppOptions& options, const OpenStores& openStores
   if (options.level) {
     engine_.services().get<engine::PreferenceStore>().setInt(game::keys::CURRENTLEVEL, *options.level);
   }
+  if (options.lang) game::storeLanguage(engine_.services(), *options.lang);
+  engine_.services()
+      .provide(loadStrings(builtInLanguages(), engine_.log()))
+      .setLanguage(game::languageChoice(engine_.services()));
   game::LevelLibrary levels = loadLevels(options);
   for (const auto& fault : levels.faults) engine_.log().error(fault);
   campaign_ = std::move(levels.levels);

@@ -7,6 +7,7 @@
 #include "game/art/ArtImport.h"
 #include "game/rooms/PictureOrderButton.h"
 #include "game/storage/CustomOrder.h"
+#include "game/text/Strings.h"
 #include "game/ui/NoticeLine.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/AtomicFile.h"
@@ -16,10 +17,17 @@ namespace app {
 namespace {
 
 // The player gave the picture, so the screen says in one line why it was not taken.
-void tellWhyNot(std::string_view fault) {
+void tellWhyNot(game::TranslatedText::Compose reason) {
   if (game::NoticeLine* notice = game::NoticeLine::Inst.get()) {
-    notice->Show("That picture can't be used: " + std::string(fault));
+    notice->Show([reason = std::move(reason)](const game::Strings& strings) {
+      return strings.format("picture_refused", {reason(strings)});
+    });
   }
+}
+
+// A reason of the game's own, by its text key.
+game::TranslatedText::Compose reason(std::string_view key) {
+  return [key](const game::Strings& strings) { return std::string(strings.text(key)); };
 }
 
 }  // namespace
@@ -28,12 +36,13 @@ void dropPicture(engine::Engine& engine, std::span<std::byte> picture, std::stri
   const engine::DataFolder* folder = engine.services().get<engine::AppDataFolder>().folder();
   if (!folder) {
     engine.log().error(std::string(source) + ": no data folder to keep the order in");
-    tellWhyNot("there is nowhere to keep it");
+    tellWhyNot(reason("picture_nowhere"));
     return;
   }
   const std::string fault = game::placeCustomOrder(picture, source, *folder, engine.log());
   if (!fault.empty()) {
-    tellWhyNot(fault);
+    // The importer's reasons are its log lines, which stay English.
+    tellWhyNot([fault](const game::Strings&) { return fault; });
     return;
   }
   engine.log().info("Custom order placed: " + std::string(source));
@@ -49,9 +58,9 @@ void dropPicture(engine::Engine& engine, const std::filesystem::path& picture) {
   // Missing is no fault for the game's own files, but this is a picture the player named.
   if (std::error_code error; !std::filesystem::exists(picture, error)) {
     engine.log().error(picture.string() + ": no such file, so no order was placed");
-    tellWhyNot("there is no such file");
+    tellWhyNot(reason("picture_missing"));
   } else {
-    tellWhyNot("it cannot be read");
+    tellWhyNot(reason("picture_unreadable"));
   }
 }
 

@@ -48,12 +48,13 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels, Music music)
       {"holder", engine::Mesh::roundedBox({1.0f, 0.05f, 1.0f}, 0.1f, "holder", 16)},
   };
   assets.materials = {
-      {"ground", colourMaterial({0.93f, 0.88f, 0.80f})},   {"room", colourMaterial({0.85f, 0.78f, 0.90f})},
-      {"machine", colourMaterial({0.96f, 0.96f, 0.98f})},  {"lock", colourMaterial({0.35f, 0.35f, 0.40f})},
-      {"complete", colourMaterial({0.30f, 0.80f, 0.35f})}, {"bin", colourMaterial({0.40f, 0.45f, 0.55f})},
-      {"arrow", colourMaterial({1.0f, 0.85f, 0.1f})},      {"girl", colourMaterial({0.95f, 0.55f, 0.70f})},
-      {"boy", colourMaterial({0.35f, 0.55f, 0.90f})},      {"player", colourMaterial({0.98f, 0.60f, 0.20f})},
-      {"table", colourMaterial({0.62f, 0.44f, 0.30f})},    {"keychain", colourMaterial({0.80f, 0.80f, 0.85f})},
+      {"ground", colourMaterial({0.93f, 0.88f, 0.80f})},    {"room", colourMaterial({0.85f, 0.78f, 0.90f})},
+      {"machine", colourMaterial({0.96f, 0.96f, 0.98f})},   {"lock", colourMaterial({0.35f, 0.35f, 0.40f})},
+      {"complete", colourMaterial({0.30f, 0.80f, 0.35f})},  {"bin", colourMaterial({0.40f, 0.45f, 0.55f})},
+      {"arrow", colourMaterial({1.0f, 0.85f, 0.1f})},       {"girl", colourMaterial({0.95f, 0.55f, 0.70f})},
+      {"boy", colourMaterial({0.35f, 0.55f, 0.90f})},       {"player", colourMaterial({0.98f, 0.60f, 0.20f})},
+      {"table", colourMaterial({0.62f, 0.44f, 0.30f})},     {"keychain", colourMaterial({0.80f, 0.80f, 0.85f})},
+      {"shopFloor", colourMaterial({0.66f, 0.52f, 0.40f})},
   };
   SoundsToFinish sounds = synthesisedClipsMusicLater();
   assets.clips = std::move(sounds.clips);

@@ -1,5 +1,6 @@
 #include "game/builders/Build.h"
 
+#include "game/text/TranslatedText.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -28,7 +29,7 @@ void addMesh(engine::SceneObject& object, const engine::MeshHandle& mesh, const 
   renderer.setMaterial(material);
 }
 
-engine::Text& worldLabel(engine::SceneObject& parent, std::string name, std::string_view text,
+engine::Text& worldLabel(engine::SceneObject& parent, std::string name, std::string_view key,
                          engine::Vec3 localPosition, float scale, float fontSize, engine::Vec2 size) {
   engine::SceneObject& canvas = child(parent, std::move(name), localPosition, engine::Vec3(scale));
   canvas.add<engine::Canvas>(engine::CanvasSpace::World).setSize(size);
@@ -36,7 +37,7 @@ engine::Text& worldLabel(engine::SceneObject& parent, std::string name, std::str
   auto& made = label.add<engine::Text>();
   made.setSize(size);
   made.setFontSize(fontSize);
-  made.setText(text);
+  say(made, key);
   return made;
 }
 

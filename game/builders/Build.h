@@ -21,7 +21,8 @@ engine::SceneObject& child(engine::SceneObject& parent, std::string name, engine
 engine::SceneObject& inactiveChild(engine::SceneObject& parent, std::string name, engine::Vec3 localPosition = {});
 void addMesh(engine::SceneObject& object, const engine::MeshHandle& mesh, const engine::MaterialHandle& material);
 // A label standing in the scene: a world-space canvas at `scale` metres per canvas unit with one text.
-engine::Text& worldLabel(engine::SceneObject& parent, std::string name, std::string_view text,
+// `key` names its text in the strings.
+engine::Text& worldLabel(engine::SceneObject& parent, std::string name, std::string_view key,
                          engine::Vec3 localPosition, float scale = 0.01f, float fontSize = 48.0f,
                          engine::Vec2 size = {200.0f, 80.0f});
 // A screen-space element under a canvas or panel: a rect of `size` at `offset` from the anchor.

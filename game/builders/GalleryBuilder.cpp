@@ -8,6 +8,8 @@
 #include "game/builders/ScreenWidgets.h"
 #include "game/rooms/PatternPad.h"
 #include "game/rooms/StoreManager.h"
+#include "game/text/Strings.h"
+#include "game/text/TranslatedText.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -84,7 +86,7 @@ engine::SceneObject& playDoor(engine::SceneObject& slot, const SceneAssets& asse
       build::screenElement<engine::Text>(door, std::to_string(level), {0.5f, 1.0f}, {0.0f, 0.1f}, {kDoorSide, 0.2f});
   number.setFontSize(0.15f);
   widgets::outline(number);
-  number.setText("Level " + std::to_string(level + 1));
+  say(number, [level](const Strings& strings) { return strings.count("level_number", level + 1); });
   auto& fill = build::screenElement<engine::Image>(door, "Fill", {0.5f, 0.5f}, {0.0f, 0.0f}, {kDoorSide, kDoorSide});
   fill.setSprite(assets.sprite("fill"));
   fill.setColor({0.30f, 0.80f, 0.35f, 1.0f});
@@ -106,7 +108,7 @@ engine::SceneObject& patternPad(engine::SceneObject& slot, const SceneAssets& as
   auto& sign = build::screenElement<engine::Text>(pad, "Sign", {0.5f, 1.0f}, {0.0f, 0.1f}, {kDoorSide + 0.4f, 0.4f});
   sign.setFontSize(0.09f);
   widgets::outline(sign);
-  sign.setText(PatternPad::kLabel);
+  say(sign, PatternPad::kLabel);
   auto& component = pad.add<PatternPad>();
   component.design = design;
   component.label = sign;

@@ -15,7 +15,7 @@ void buildLevelCompletePanel(engine::SceneObject& canvas, GameManager& game) {
   engine::SceneObject& complete = completePanel.object();
   game.LevelCompletePanel = complete;
   // A word for the finished order, over the keychain choice.
-  screenText(complete, "WellDone", kTop, {0, -160}, {900, 130}, "Well done!", 88).setColor({1.0f, 0.85f, 0.2f, 1.0f});
+  screenText(complete, "WellDone", kTop, {0, -160}, {900, 130}, "well_done", 88).setColor({1.0f, 0.85f, 0.2f, 1.0f});
   complete.setActive(false);
 }
 

@@ -65,7 +65,7 @@ MachineController& buildMachine(engine::SceneObject& level, const SceneAssets& a
   machine.AlphabetText->transform().parent()->object().get<engine::Canvas>()->setSortOrder(1);
   machine.AlphabetText->setColor(decor::readableOn(look.bead->color));
   widgets::outline(*machine.AlphabetText);
-  machine.PercentageText = build::worldLabel(body, "Percentage", "0%", {0.0f, 0.3f, -0.4f}, 0.006f);
+  machine.PercentageText = build::worldLabel(body, "Percentage", "", {0.0f, 0.3f, -0.4f}, 0.006f);
   machine.PercentageText->setColor({0.2f, 0.2f, 0.25f, 1.0f});
   engine::Image& fill = build::worldImage(body, "Fill", {0.0f, 0.08f, -0.4f}, {120.0f, 20.0f}, 0.006f);
   fill.setFillMethod(engine::FillMethod::Horizontal);
@@ -150,7 +150,7 @@ engine::Transform& buildDustbin(engine::SceneObject& level, const SceneAssets& a
   // The label stands over the light floor, leaning toward the level's middle so that a bin near a
   // side keeps its label on a tall phone's screen.
   const float inward = position.x > 0.0f ? -0.3f : position.x < 0.0f ? 0.3f : 0.0f;
-  widgets::outline(build::worldLabel(bin, "Canvas", "Dustbin", {inward, 1.1f, 0.0f}, 0.02f, 10.0f, {40.0f, 16.0f}));
+  widgets::outline(build::worldLabel(bin, "Canvas", "dustbin", {inward, 1.1f, 0.0f}, 0.02f, 10.0f, {40.0f, 16.0f}));
   build::addMesh(build::child(bin, "Lid", {0.0f, 0.42f, 0.0f}, {0.8f, 0.06f, 0.8f}), assets.mesh("disc"),
                  assets.material("bin lid"));
   build::addMesh(build::child(bin, "Band", {0.0f, 0.1f, 0.0f}, {0.73f, 0.08f, 0.73f}), assets.mesh("disc"),
@@ -223,6 +223,21 @@ void buildGround(engine::SceneObject& level, const SceneAssets& assets, const Le
                  assets.mesh("ground"), assets.material("room"));
 }
 
+// The shop's floor round the play area and the gallery, below them, so that a wide screen shows
+// floor beyond the walls instead of the sky.
+void buildShopFloor(engine::SceneObject& level, const SceneAssets& assets, const LevelDefinition& definition,
+                    float galleryFloor) {
+  constexpr float kBeyondSides = 20.0f;
+  constexpr float kBeyondEnds = 10.0f;
+  const float width = definition.borderXRight - definition.borderXLeft + 2 * kBeyondSides;
+  const float nearZ = definition.borderZBack - kBeyondEnds;
+  const float farZ = definition.borderZForword + galleryFloor + kBeyondEnds;
+  const Vec3 centre{(definition.borderXLeft + definition.borderXRight) / 2, -kGroundThickness / 2 - 0.03f,
+                    (nearZ + farZ) / 2};
+  build::addMesh(build::child(level, "ShopFloor", centre, {width, kGroundThickness, farZ - nearZ}),
+                 assets.mesh("ground"), assets.material("shopFloor"));
+}
+
 // One box under the play area and the gallery alike: where two floor boxes meet, the character's
 // capsule catches on the edge of the one it walks onto and cannot leave the gallery.
 void buildWalkableFloor(engine::SceneObject& level, const LevelDefinition& definition, float galleryFloor) {
@@ -267,6 +282,7 @@ engine::Template levelTemplate(const SceneAssets& assets, std::size_t index) {
     buildKeychains(root, manager, assets, definition);
     const GalleryReach gallery = buildGallery(root, assets, definition);
     buildWalkableFloor(root, definition, gallery.floor);
+    buildShopFloor(root, assets, definition, gallery.floor);
 
     // The clone is placed at a fixed position, and the borders are world coordinates.
     const Vec3 placed = GameManager::kLevelPosition;

@@ -22,8 +22,9 @@ void buildPlayPopups(engine::SceneObject& canvas, GameManager& game, PlayerContr
   player.CompleteColorPopup = complete.transform();
   player.CompleteColorAlphabet = panelText(complete, "Text", kCentre, {0, 0}, {660, 140}, "", 60);
 
-  // Low on the screen, off the art that it counts for.
-  engine::SceneObject& current = popup(canvas, "CurrentColorPanel", kBottom, {0, 140}, {300, 120}, assets);
+  // Under the hint, with the rest of what the player reads, off the machines at the bottom of the
+  // view and the art that it counts for.
+  engine::SceneObject& current = popup(canvas, "CurrentColorPanel", kTop, {0, -490}, {300, 120}, assets);
   player.CurrentColorFillPopup = current.transform();
   player.CurrentColorAlphabet = panelText(current, "Letter", {0, 0.5f}, {60, 0}, {100, 100}, "", 64);
   // A green bar over a grey track, so that the share shows on the white panel.

@@ -40,7 +40,7 @@ engine::SceneObject& buildPlayer(engine::Scene& scene, const SceneAssets& assets
   player.diamondParent = build::child(object, "DiamondParent", {0, 1.25f, -0.3f}).transform();
   engine::SceneObject& full = build::inactiveChild(object, "Maxpopup");
   full.add<engine::Canvas>(engine::CanvasSpace::World).setSize({200, 80});
-  screenText(full, "Text", kCentre, {0, 0}, {200, 80}, "MAX", 60).setColor({1.0f, 0.85f, 0.2f, 1.0f});
+  screenText(full, "Text", kCentre, {0, 0}, {200, 80}, "max", 60).setColor({1.0f, 0.85f, 0.2f, 1.0f});
   player.Maxpopup = full;
   object.add<CarriedStackFit>();
   player.Lastlevel = assets.campaignLevels();

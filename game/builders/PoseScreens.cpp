@@ -102,9 +102,9 @@ void buildPoseScreens(engine::SceneObject& canvas, engine::SceneObject& mainCame
   constexpr Vec2 kCounter{-260, -100};
   game.EndingPoint = build::screenElement<engine::RectBox>(panel, "EndingPoint", {1, 1}, kCounter, {0, 0}).object();
   build::screenElement<engine::Image>(panel, "CoinIcon", {1, 1}, kCounter, {90, 90}).setSprite(assets.sprite("coin"));
-  game.totalcoinPosePanel = screenText(panel, "Coins", {1, 1}, kCounter + Vec2(130, 0), {170, 100}, "0", 64);
+  game.totalcoinPosePanel = screenText(panel, "Coins", {1, 1}, kCounter + Vec2(130, 0), {170, 100}, "", 64);
 
-  engine::Button& next = labelledButton(panel, "NextButton", kBottom, {0, 160}, {420, kButtonHeight}, "Next", assets);
+  engine::Button& next = labelledButton(panel, "NextButton", kBottom, {0, 160}, {420, kButtonHeight}, "next", assets);
   next.object().transform().setLocalScale(Vec3(0.0f));
   game.NextButton = next.object();
 

@@ -31,18 +31,19 @@ void buildRequestCard(engine::SceneObject& canvas, StartingRoomManager& room, co
   pictureOrder.picture = card;
   pictureOrder.band = 200.0f;
   bindButton<&PictureOrderButton::choose>(yours);
-  // Under the card, with it on the screen; shown at most once, for a level of colours alike.
-  engine::Button& suggest = labelledButton(box, "SymbolsSuggestion", kBottom, {0, -(kButtonHeight / 2 + 30)},
-                                           {760, kButtonHeight}, "Colours alike? Show letters", assets);
+  engine::SceneObject& ok = popup(canvas, "OkButton", kBottom, {0, 260}, {360, 160}, assets);
+  panelText(ok, "Label", kCentre, {0, 0}, {300, 120}, "ok", 64).setColor({0.1f, 0.42f, 0.2f, 1.0f});
+  bindButton<&StartingRoomManager::OkButtonClickAssignTask>(ok.add<engine::Button>());
+  room.OkButtonAssignTask = ok.transform();
+  // Just above the OK button, with it on the screen, clear of the customer's face; shown at most
+  // once, for a level of colours alike.
+  engine::Button& suggest = labelledButton(ok, "SymbolsSuggestion", kTop, {0, kButtonHeight / 2 + 40},
+                                           {760, kButtonHeight}, "symbols_suggestion", assets);
   suggest.object().setActive(false);
   auto& suggestion = canvas.add<SymbolsSuggestion>();
   suggestion.SuggestButton = suggest.object();
   for (const auto& look : assets.looks) suggestion.lookAlike.push_back(look.coloursLookAlike);
   bindButton<&SymbolsSuggestion::ShowSymbols>(suggest);
-  engine::SceneObject& ok = popup(canvas, "OkButton", kBottom, {0, 260}, {360, 160}, assets);
-  panelText(ok, "Label", kCentre, {0, 0}, {300, 120}, "OK", 64).setColor({0.1f, 0.42f, 0.2f, 1.0f});
-  bindButton<&StartingRoomManager::OkButtonClickAssignTask>(ok.add<engine::Button>());
-  room.OkButtonAssignTask = ok.transform();
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "game/builders/ScreenWidgets.h"
 
+#include <algorithm>
+
 #include "game/Tunables.h"
 #include "game/builders/Build.h"
+#include "game/text/TranslatedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -24,19 +27,19 @@ void outline(engine::Text& text) {
 }
 
 engine::Text& screenText(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
-                         engine::Vec2 size, std::string_view text, float fontSize) {
+                         engine::Vec2 size, std::string_view key, float fontSize) {
   auto& made = build::screenElement<engine::Text>(parent, std::move(name), anchor, offset, size);
-  made.setFontSize(fontSize);
-  made.setText(text);
+  made.setFontSize(std::max(fontSize, kLeastFontSize));
+  say(made, key);
   outline(made);
   return made;
 }
 
 engine::Text& panelText(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
-                        engine::Vec2 size, std::string_view text, float fontSize) {
+                        engine::Vec2 size, std::string_view key, float fontSize) {
   auto& made = build::screenElement<engine::Text>(parent, std::move(name), anchor, offset, size);
-  made.setFontSize(fontSize);
-  made.setText(text);
+  made.setFontSize(std::max(fontSize, kLeastFontSize));
+  say(made, key);
   made.setColor(tunables::kPanelInk);
   return made;
 }
@@ -73,13 +76,13 @@ engine::SceneObject& backdrop(engine::SceneObject& canvas, std::string name) {
 }
 
 engine::Button& labelledButton(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
-                               engine::Vec2 size, std::string_view label, const SceneAssets& assets) {
+                               engine::Vec2 size, std::string_view key, const SceneAssets& assets) {
   auto& face = build::screenElement<engine::Image>(parent, std::move(name), anchor, offset, size);
   face.setSprite(assets.sprite("fill"));
   face.setColor(kButtonColour);
   auto& text = build::screenElement<engine::Text>(face.object(), "Label", kCentre, {0, 0}, size);
-  text.setFontSize(48.0f);
-  text.setText(label);
+  text.setFontSize(kLeastFontSize);
+  say(text, key);
   return face.object().add<engine::Button>();
 }
 

@@ -23,16 +23,21 @@ inline constexpr engine::Vec2 kBottom{0.5f, 0.0f};
 // A button a finger hits on any phone: 44 CSS pixels where the canvas is narrowest.
 inline constexpr float kButtonHeight = 150.0f;
 inline constexpr engine::Vec4 kButtonColour{0.09f, 0.38f, 0.72f, 1.0f};
+// The least size of a text on the screen: 18 pixels at 100 dpi where the canvas is narrowest (1080
+// units across 360 CSS pixels), with a little to spare. A smaller size asked for is raised to it.
+inline constexpr float kLeastFontSize = 55.0f;
 
 // A rim that sets text of `ink` off from anything behind it: dark round light ink, light round dark.
 void outline(engine::Text& text);
 
+// The texts are keys of the strings, shown in the language chosen and written again when it changes.
+//
 // White text with a dark rim, which reads over the 3D view whatever lies behind it.
 engine::Text& screenText(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
-                         engine::Vec2 size, std::string_view text, float fontSize = 48.0f);
+                         engine::Vec2 size, std::string_view key, float fontSize = 48.0f);
 // Dark text for the light popups and cards.
 engine::Text& panelText(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
-                        engine::Vec2 size, std::string_view text, float fontSize = 48.0f);
+                        engine::Vec2 size, std::string_view key, float fontSize = 48.0f);
 // An image at `offset` from its parent's centre.
 engine::Image& screenImage(engine::SceneObject& parent, std::string name, engine::Vec2 offset, engine::Vec2 size);
 // An image over the whole of its parent, whatever the screen's shape.
@@ -46,6 +51,6 @@ engine::SceneObject& popup(engine::SceneObject& parent, std::string name, engine
 engine::SceneObject& backdrop(engine::SceneObject& canvas, std::string name);
 // A blue button with a white label.
 engine::Button& labelledButton(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
-                               engine::Vec2 size, std::string_view label, const SceneAssets& assets);
+                               engine::Vec2 size, std::string_view key, const SceneAssets& assets);
 
 }  // namespace game::widgets

@@ -18,9 +18,12 @@ using namespace widgets;
 namespace {
 
 constexpr float kCardWidth = 900.0f;
-constexpr float kRowPitch = 180.0f;
+// Five rows in about the height four had, the card raised a little, so that it stays clear of the
+// top bar and of the request card's OK button on a tablet.
+constexpr float kRowPitch = 156.0f;
+constexpr float kRaised = 40.0f;
 constexpr float kTitleHeight = 150.0f;
-constexpr float kMargin = 60.0f;
+constexpr float kMargin = 30.0f;
 
 struct Row {
   std::string_view name;
@@ -30,10 +33,11 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {"Sound", "Sound", &SettingsCard::SoundState, &bindButton<&SettingsCard::ToggleSound>},
-    {"Vibration", "Vibration", &SettingsCard::VibrationState, &bindButton<&SettingsCard::ToggleVibration>},
-    {"Symbols", "Symbols", &SettingsCard::SymbolsState, &bindButton<&SettingsCard::ToggleSymbols>},
-    {"ReducedMotion", "Reduced motion", &SettingsCard::MotionState, &bindButton<&SettingsCard::ToggleReducedMotion>},
+    {"Sound", "sound", &SettingsCard::SoundState, &bindButton<&SettingsCard::ToggleSound>},
+    {"Vibration", "vibration", &SettingsCard::VibrationState, &bindButton<&SettingsCard::ToggleVibration>},
+    {"Symbols", "symbols", &SettingsCard::SymbolsState, &bindButton<&SettingsCard::ToggleSymbols>},
+    {"ReducedMotion", "reduced_motion", &SettingsCard::MotionState, &bindButton<&SettingsCard::ToggleReducedMotion>},
+    {"Language", "language", &SettingsCard::LanguageState, &bindButton<&SettingsCard::CycleLanguage>},
 };
 
 }  // namespace
@@ -43,14 +47,14 @@ void buildSettingsCard(engine::SceneObject& canvas, const SceneAssets& assets) {
   engine::SceneObject& panel = backdrop(canvas, "SettingsPanel");
   const auto rows = static_cast<float>(std::size(kRows));
   const float height = kTitleHeight + rows * kRowPitch + 2 * kMargin;
-  engine::SceneObject& box = popup(panel, "SettingsPopup", kCentre, {0, 0}, {kCardWidth, height}, assets);
+  engine::SceneObject& box = popup(panel, "SettingsPopup", kCentre, {0, kRaised}, {kCardWidth, height}, assets);
   card.SettingsPanel = panel;
   card.SettingsPopup = box;
   const float top = height / 2 - kMargin;
-  panelText(box, "Title", kCentre, {-kButtonHeight / 2, top - kTitleHeight / 2}, {600, 110}, "Settings", 64);
+  panelText(box, "Title", kCentre, {-kButtonHeight / 2, top - kTitleHeight / 2}, {600, 110}, "settings", 64);
   bindButton<&SettingsCard::CloseSettings>(
       labelledButton(box, "Close", kCentre, {kCardWidth / 2 - kButtonHeight / 2 - 20, top - kTitleHeight / 2},
-                     {kButtonHeight, kButtonHeight}, "X", assets));
+                     {kButtonHeight, kButtonHeight}, "close", assets));
   float y = top - kTitleHeight - kRowPitch / 2;
   for (const Row& row : kRows) {
     engine::SceneObject& line =

@@ -48,8 +48,7 @@ StartingRoomManager& buildStartingRoom(engine::Scene& scene, engine::SceneObject
   manager.characterMoveList->emplace_back(movePoint.transform());
   manager.characterList = {customer(assets, "Girl 1", kCustomerLooks[0]), customer(assets, "Girl 2", kCustomerLooks[1]),
                            customer(assets, "Girl 3", kCustomerLooks[2]), customer(assets, "Boy", kCustomerLooks[3])};
-  manager.MsgTextList = {"Can you make this keychain for me?", "I would love a keychain like this!",
-                         "Please make me this one!"};
+  manager.MsgTextList = {"request_1", "request_2", "request_3"};
   buildRequestCard(canvas, manager, assets);
   return manager;
 }

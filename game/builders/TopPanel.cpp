@@ -22,7 +22,7 @@ void buildTopPanel(engine::SceneObject& canvas, GameManager& game, const SceneAs
   engine::SceneObject& top = topBar.object();
   game.TopPanel = top;
   // From the right: the settings gear, the coin count and its coin.
-  game.totalCoinText = screenText(top, "Coins", {1, 0.5f}, {-260, 0}, {170, 100}, "0", 56);
+  game.totalCoinText = screenText(top, "Coins", {1, 0.5f}, {-260, 0}, {170, 100}, "", 56);
   build::screenElement<engine::Image>(top, "CoinIcon", {1, 0.5f}, {-385, 0}, {80, 80}).setSprite(assets.sprite("coin"));
   // Between the finished art's place and the coin.
   game.CurrentLevelText = screenText(top, "LevelName", kCentre, {-50, 0}, {340, 100}, "", 52);

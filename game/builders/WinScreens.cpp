@@ -82,7 +82,7 @@ void buildIroning(engine::SceneObject& canvas, StartingRoomManager& room, const 
   // The first dash hides the hint's text; the hint itself stays until the art is pressed.
   auto& hint = build::screenElement<engine::Image>(canvas, "IronHint", kBottom, {0, 360}, {700, 120});
   hint.setColor({0, 0, 0, 0});
-  screenText(hint.object(), "HoldToIron", kCentre, {0, 0}, {700, 120}, "Hold to iron", 60);
+  screenText(hint.object(), "HoldToIron", kCentre, {0, 0}, {700, 120}, "hold_to_iron", 60);
   hint.object().setActive(false);
   room.IronHint = hint.object();
 
@@ -116,11 +116,14 @@ void buildKeychainChooser(engine::SceneObject& canvas, GameManager& game, const 
                                                      {kKeychainButtonSide + 20, kKeychainButtonSide + 20});
     ring.setColor({1.0f, 0.8f, 0.1f, 0.6f});
     ring.object().setActive(false);
-    const std::string name = i < assets.levels.front().keychains.size() ? assets.levels.front().keychains[i] : "";
+    // The models are named in the level files ("Ring", "Heart", "Star"); their names' text keys
+    // are those names in lower case.
+    std::string name = i < assets.levels.front().keychains.size() ? assets.levels.front().keychains[i] : "";
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     // The name above, the sign that a video unlocks it below: both dark on the light card.
     panelText(face.object(), "Label", kCentre, {0, 45}, {kKeychainButtonSide, 80}, name, 44);
     engine::Text& sign =
-        panelText(face.object(), "VideoSign", kCentre, {0, -55}, {kKeychainButtonSide, 60}, "Video", 36);
+        panelText(face.object(), "VideoSign", kCentre, {0, -55}, {kKeychainButtonSide, 60}, "video", 36);
     sign.setColor({0.62f, 0.1f, 0.1f, 1.0f});
     engine::SceneObject& video = sign.object();
     video.setActive(i >= kFreeKeychains);
@@ -131,7 +134,8 @@ void buildKeychainChooser(engine::SceneObject& canvas, GameManager& game, const 
   panel.object().setActive(false);
   game.KeychainScrallviewpanel = panel.object();
 
-  engine::Button& sell = labelledButton(canvas, "SellButton", kTop, {0, -700}, {360, kButtonHeight}, "Sell", assets);
+  // Just under the choice, clear of the keychain below it on the shortest screens.
+  engine::Button& sell = labelledButton(canvas, "SellButton", kTop, {0, -650}, {360, kButtonHeight}, "sell", assets);
   bindButton<&GameManager::ShowPose>(sell);
   sell.object().setActive(false);
   game.SellButton = sell.object();

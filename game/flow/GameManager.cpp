@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "game/LetterKey.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/SaveLoad.h"
 #include "game/level/LevelManager.h"
@@ -15,6 +14,9 @@
 #include "game/storage/Preferences.h"
 #include "game/storage/Settings.h"
 #include "game/storage/StoredValues.h"
+#include "game/text/ColourHint.h"
+#include "game/text/Strings.h"
+#include "game/text/TranslatedText.h"
 #include "game/ui/UICoinAnimation.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -59,7 +61,13 @@ void GameManager::onCreate() {
     Level = level;
     level.transform().setPosition(kLevelPosition);
     level.setName(fmt::format("Level {}", played + 1));
-    if (CurrentLevelText) CurrentLevelText->setText(PlayingCustomOrder() ? "Your picture" : level.name());
+    if (CurrentLevelText) {
+      if (PlayingCustomOrder()) {
+        say(*CurrentLevelText, "your_picture");
+      } else {
+        say(*CurrentLevelText, [played](const Strings& strings) { return strings.count("level_number", played + 1); });
+      }
+    }
   }
 
   keepStoredInt(services(), keys::CURRENTSTACKSIZE, CURRENTSTACKSIZE, kStackSizeBounds);
@@ -70,8 +78,8 @@ void GameManager::onCreate() {
       keepStoredFloat(services(), keys::CURRENTPLAYERCOLLIDERSIZE, CURRENTRADIUSOFPLAYER, kColliderRadiusBounds);
   if (PlayerC) PlayerC->rediusOfPlayerCollider = radius;
 
-  if (StackSize) StackSize->setText(fmt::format("{}", store.getInt(keys::CURRENTSTACKSIZE)));
-  if (SpeedSize) SpeedSize->setText(fmt::format("{}", store.getFloat(keys::CURRENTSPEED)));
+  if (StackSize) sayNumber(*StackSize, store.getInt(keys::CURRENTSTACKSIZE));
+  if (SpeedSize) sayDecimal(*SpeedSize, store.getFloat(keys::CURRENTSPEED));
   if (floatingJoystick) floatingJoystick->setActive(false);
   unlockedkeychain.clear();
 }
@@ -139,7 +147,7 @@ void GameManager::TapToStart() {
         if (machine->PercentageText) machine->PercentageText->object().setActive(false);
       }
       if (machines[1]) hint(machines[1]->transform(), 1);
-      if (hintTextView) hintTextView->setText("Get " + hintColour("B", symbolsShown(services())) + " color bead");
+      if (hintTextView) sayColourHint(*hintTextView, "get_bead", "B", symbolsShown(services()));
     }
   }
   if (floatingJoystick) floatingJoystick->setActive(true);

@@ -2,6 +2,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveLoad.h"
 #include "game/flow/SettingsCard.h"
+#include "game/text/TranslatedText.h"
 #include "game/ui/Motion.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
@@ -13,8 +14,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kQuitQuestion = "Quit the game?";
-constexpr std::string_view kSavedMessage = "Saved. You can close this tab.";
+constexpr std::string_view kQuitQuestion = "quit_question";
+constexpr std::string_view kSavedMessage = "quit_saved";
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void GameManager::backKey() {
   }
   if (!ExitPanel) return;
   if (!ExitPanel->activeSelf()) {
-    if (ExitQuestion) ExitQuestion->setText(kQuitQuestion);
+    if (ExitQuestion) say(*ExitQuestion, kQuitQuestion);
     if (ExitYes) ExitYes->setActive(true);
     ExitPanel->setActive(true);
     if (ExitPopup) motion::popTo(*this, ExitPopup->transform(), 1.0f, 0.5f, engine::Ease::OutBounce);
@@ -64,7 +65,7 @@ void GameManager::ExitYesButtonClick() {
     return;
   }
   if (SavedArt) SavedArt->saveUnfinished();
-  if (ExitQuestion) ExitQuestion->setText(kSavedMessage);
+  if (ExitQuestion) say(*ExitQuestion, kSavedMessage);
   if (ExitYes) ExitYes->setActive(false);
 }
 

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "game/Tunables.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
@@ -8,6 +6,7 @@
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "game/storage/StoredValues.h"
+#include "game/text/TranslatedText.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Text.h"
 
@@ -16,9 +15,9 @@ namespace game {
 void GameManager::updateMoney(int val) {
   auto& store = preferences(services());
   store.setInt(keys::TOTALMONEY, boundedSum(store.getInt(keys::TOTALMONEY), val, kMoneyBounds));
-  const std::string total = fmt::format("{}", store.getInt(keys::TOTALMONEY));
-  if (totalcoinPosePanel) totalcoinPosePanel->setText(total);
-  if (totalCoinText) totalCoinText->setText(total);
+  const int total = store.getInt(keys::TOTALMONEY);
+  if (totalcoinPosePanel) sayNumber(*totalcoinPosePanel, total);
+  if (totalCoinText) sayNumber(*totalCoinText, total);
 }
 
 void GameManager::updateUpgradeData() {
@@ -28,12 +27,17 @@ void GameManager::updateUpgradeData() {
   }
   // The size the next upgrade gives.
   if (StackSize) {
-    StackSize->setText(
-        fmt::format("{}", boundedSum(store.getInt(keys::CURRENTSTACKSIZE), tunables::kStackStep, kStackSizeBounds)));
+    sayNumber(*StackSize, boundedSum(store.getInt(keys::CURRENTSTACKSIZE), tunables::kStackStep, kStackSizeBounds));
   }
-  if (StackPrize) StackPrize->setText(fmt::format("{}", store.getInt(keys::CURRENTSTACKPRIIZE)));
-  if (SpeedSize) SpeedSize->setText(fmt::format("{}", store.getFloat(keys::CURRENTSPEED)));
-  if (SpeedPrize) SpeedPrize->setText(speedAtTop() ? "MAX" : fmt::format("{}", store.getInt(keys::CURRENTSPEEDPRIIZE)));
+  if (StackPrize) sayNumber(*StackPrize, store.getInt(keys::CURRENTSTACKPRIIZE));
+  if (SpeedSize) sayDecimal(*SpeedSize, store.getFloat(keys::CURRENTSPEED));
+  if (SpeedPrize) {
+    if (speedAtTop()) {
+      say(*SpeedPrize, "max");
+    } else {
+      sayNumber(*SpeedPrize, store.getInt(keys::CURRENTSPEEDPRIIZE));
+    }
+  }
   if (LevelManager* level = LevelManager::Inst.get()) {
     for (auto& machine : level->MachineList) {
       if (!machine) continue;

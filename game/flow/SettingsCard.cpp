@@ -7,7 +7,10 @@
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Settings.h"
+#include "game/text/Strings.h"
+#include "game/text/TranslatedText.h"
 #include "game/ui/Motion.h"
+#include "platform/core/Scene.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Text.h"
@@ -23,7 +26,7 @@ void clickSound() {
 }
 
 void showState(const engine::Ref<engine::Text>& label, bool on) {
-  if (engine::Text* text = label.get()) text->setText(on ? "On" : "Off");
+  if (engine::Text* text = label.get()) say(*text, on ? "on" : "off");
 }
 
 }  // namespace
@@ -87,11 +90,25 @@ void SettingsCard::ToggleSymbols() {
   showStates();
 }
 
+void SettingsCard::CycleLanguage() {
+  clickSound();
+  switchLanguage(scene(), services().get<Strings>().nextLanguage());
+}
+
+bool switchLanguage(engine::Scene& scene, std::string_view code) {
+  engine::Services& services = scene.services();
+  if (!services.get<Strings>().setLanguage(code)) return false;
+  storeLanguage(services, code);
+  retranslate(scene);
+  return true;
+}
+
 void SettingsCard::showStates() {
   showState(SoundState, settingOn(services(), keys::SOUND));
   showState(VibrationState, settingOn(services(), keys::VIBRATION));
   showState(MotionState, reducedMotion(services()));
   showState(SymbolsState, symbolsShown(services()));
+  if (engine::Text* text = LanguageState.get()) say(*text, Strings::kNameKey);
 }
 
 void bindScript(ScriptBinding& script, const SettingsCard*) {
@@ -101,13 +118,15 @@ void bindScript(ScriptBinding& script, const SettingsCard*) {
       .field<&S::SoundState>("SoundState")
       .field<&S::VibrationState>("VibrationState")
       .field<&S::MotionState>("MotionState")
-      .field<&S::SymbolsState>("SymbolsState");
+      .field<&S::SymbolsState>("SymbolsState")
+      .field<&S::LanguageState>("LanguageState");
   script.operation<&S::OpenSettings>("OpenSettings")
       .operation<&S::CloseSettings>("CloseSettings")
       .operation<&S::ToggleSound>("ToggleSound")
       .operation<&S::ToggleVibration>("ToggleVibration")
       .operation<&S::ToggleReducedMotion>("ToggleReducedMotion")
-      .operation<&S::ToggleSymbols>("ToggleSymbols");
+      .operation<&S::ToggleSymbols>("ToggleSymbols")
+      .operation<&S::CycleLanguage>("CycleLanguage");
 }
 
 }  // namespace game

@@ -6,8 +6,9 @@
 #include "platform/core/SceneObject.h"
 
 namespace engine {
+class Scene;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -27,6 +28,7 @@ class SettingsCard : public engine::Component {
   engine::Ref<engine::Text> VibrationState;  // "VIBRATION"
   engine::Ref<engine::Text> MotionState;     // "REDUCEDMOTION", or the system's choice until one is stored
   engine::Ref<engine::Text> SymbolsState;    // "SYMBOLS"
+  engine::Ref<engine::Text> LanguageState;   // "LANGUAGE": the language's own name
 
   void onCreate() override;
 
@@ -40,6 +42,8 @@ class SettingsCard : public engine::Component {
   void ToggleReducedMotion();
   // The letters on the tiles still to fill and in the hints, at once.
   void ToggleSymbols();
+  // The next of the nine languages, every text rewritten in it at once.
+  void CycleLanguage();
 
  private:
   void showStates();
@@ -48,6 +52,10 @@ class SettingsCard : public engine::Component {
   // panel's hold in place.
   bool heldBefore = false;
 };
+
+// Every text of the scene in the language of `code`, stored as the player's choice; false, changing
+// nothing, for a code the strings do not hold.
+bool switchLanguage(engine::Scene& scene, std::string_view code);
 
 class ScriptBinding;
 // What scripts may reach of the settings card: its panel, card and state labels, and its switches.

@@ -1,7 +1,5 @@
 #include "game/level/MachineController.h"
 
-#include <fmt/format.h>
-
 #include "game/LetterKey.h"
 #include "game/ads/AdsManager.h"
 #include "game/assets/SymbolPicture.h"
@@ -17,6 +15,8 @@
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "game/storage/Settings.h"
+#include "game/text/Strings.h"
+#include "game/text/TranslatedText.h"
 #include "game/ui/Motion.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FrameClock.h"
@@ -158,7 +158,7 @@ void MachineController::stackFull() {
   LevelManager* level = LevelManager::Inst.get();
   if (!game || !level) return;
   if (level->Shape) game->hint(level->Shape->transform(), 2);
-  if (game->hintTextView) game->hintTextView->setText("Put bead in Art");
+  if (game->hintTextView) say(*game->hintTextView, "put_in_art");
   for (std::size_t m = 0; m < 2 && m < level->MachineList.size(); ++m) hideHintLine(level->MachineList[m]);
 }
 
@@ -224,7 +224,8 @@ void MachineController::SetPercent(int index) {
   const MachineController* shown = level->MachineList[static_cast<std::size_t>(index)].get();
   if (!PercentageText || !shown || !shown->FillImage) return;
   const int percent = static_cast<int>(shown->FillImage->fillAmount() * 100.0f);
-  PercentageText->setText(fmt::format("{}%", percent));
+  say(*PercentageText,
+      [percent](const Strings& strings) { return strings.format("percent", {strings.number(percent)}); });
 }
 
 void bindScript(ScriptBinding& script, const MachineController*) {

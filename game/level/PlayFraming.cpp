@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "game/Tunables.h"
 #include "game/level/LevelManager.h"
+#include "game/level/MachineController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
@@ -21,8 +24,33 @@ constexpr float kBottomEdge = kDesignPitch + kDesignHalfView;
 constexpr float kLeastPitch = 35.0f;
 // Metres of floor shown beyond the near border, so the border and what stands at it stay whole.
 constexpr float kNearMargin = 0.6f;
-// The share of the character's way from the level's middle across that the view follows.
-constexpr float kSideFollow = 0.5f;
+// Metres of floor shown beside the outer machines; how far a machine's front stands before its pad
+// and how high its hopper reaches: the hopper's front edge is the nearest, so narrowest, part of
+// the row in a view from above.
+constexpr float kSideMargin = 0.1f;
+constexpr float kMachineFrontBeforePad = 1.1f;
+constexpr float kMachineTop = 1.4f;
+
+struct MachineRow {
+  float nearZ = 0.0f;
+  float left = 0.0f;
+  float right = 0.0f;
+};
+
+// The machines' extent across, with their margins, and the nearest of them to the camera.
+std::optional<MachineRow> machineRow(const LevelManager& level) {
+  std::optional<MachineRow> row;
+  for (const auto& machine : level.MachineList) {
+    if (!machine) continue;
+    const engine::Vec3 at = machine->transform().position();
+    const float half = tunables::kMachinePadSide / 2 + kSideMargin;
+    if (!row) row = MachineRow{at.z, at.x - half, at.x + half};
+    row->nearZ = std::min(row->nearZ, at.z);
+    row->left = std::min(row->left, at.x - half);
+    row->right = std::max(row->right, at.x + half);
+  }
+  return row;
+}
 
 }  // namespace
 
@@ -51,10 +79,17 @@ void PlayFraming::onFrame() {
     const float bottom = glm::radians(std::min(pitch + halfView, 89.0f));
     const float behind = -view->followOffset.z - height / std::tan(bottom);
     at.z = std::max(at.z, level->BorderZBack - kNearMargin + behind);
-    // Half way from the level's middle toward the character: what stands at the sides stays
-    // in view.
-    const float middle = (level->BorderXLeft + level->BorderXRight) / 2;
-    at.x = middle + (at.x - middle) * kSideFollow;
+    // Across, the view follows the character only as far as the machines' row is wider than the
+    // view where it stands, so the machines stay whole wherever the screen is wide enough.
+    if (const std::optional<MachineRow> row = machineRow(*level)) {
+      const engine::Vec3 eye = at + view->followOffset;
+      const engine::Vec3 forward = -view->followOffset / distance;
+      const float depth = glm::dot(engine::Vec3{at.x, kMachineTop, row->nearZ - kMachineFrontBeforePad} - eye, forward);
+      const float halfWidth = depth * std::tan(glm::radians(halfView)) * aspect;
+      const float left = row->left + halfWidth;
+      const float right = row->right - halfWidth;
+      at.x = left < right ? std::clamp(at.x, left, right) : (row->left + row->right) / 2;
+    }
   }
   aim->setPosition(at);
 }

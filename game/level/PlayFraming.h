@@ -11,8 +11,8 @@ class VirtualCamera;
 namespace game {
 
 // Frames play for the screen's shape, on the play camera's object. The play camera follows and
-// looks at `target`, which this moves every frame to the character (half way across from the
-// level's middle), but never so near the level's near border that the view's bottom edge shows
+// looks at `target`, which this moves every frame to the character (across only as far as keeps
+// the view inside the room's sides), but never so near the level's near border that the view's bottom edge shows
 // the floor beyond it. A taller screen, whose view
 // reaches further down, is looked at less steeply, so its bottom edge falls where a 9 : 16 phone's
 // does and its extra height shows more of the room ahead.

@@ -14,6 +14,7 @@
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
 #include "game/storage/Settings.h"
+#include "game/text/ColourHint.h"
 #include "game/ui/Motion.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -130,7 +131,7 @@ void PlayerController::placeBead(engine::SceneObject& tile) {
         game->hint(level->MachineList[0]->transform(), 100);
       }
       if (game->hintTextView) {
-        game->hintTextView->setText("Get " + hintColour(tile.name(), symbolsShown(services())) + " color diamond");
+        sayColourHint(*game->hintTextView, "get_diamond", tile.name(), symbolsShown(services()));
       }
     }
     if (inTutorialLevel(services()) && level && !level->MachineList.empty() && level->MachineList[0] &&

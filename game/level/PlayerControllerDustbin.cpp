@@ -18,6 +18,9 @@
 #include "game/storage/Preferences.h"
 #include "game/storage/Settings.h"
 #include "game/storage/StoredValues.h"
+#include "game/text/ColourHint.h"
+#include "game/text/Strings.h"
+#include "game/text/TranslatedText.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -113,7 +116,7 @@ void PlayerController::tutorialAfterDusting() {
   if (GameManager* game = GameManager::Inst.get()) {
     game->hint(target->transform(), callIndex);
     if (game->hintTextView) {
-      game->hintTextView->setText("Get " + hintColour(colour, symbolsShown(services())) + " color bead");
+      sayColourHint(*game->hintTextView, "get_bead", colour, symbolsShown(services()));
     }
   }
   if (target->HintLineImg) target->HintLineImg->setActive(true);
@@ -173,7 +176,11 @@ void PlayerController::completionTest() {
 
   markComplete(i);
   if (SoundManager::Inst) SoundManager::Inst->completeColor_Sound();
-  if (CompleteColorAlphabet) CompleteColorAlphabet->setText("Color <Color=Green>" + letterKey(i) + "</Color> Complete");
+  if (CompleteColorAlphabet) {
+    say(*CompleteColorAlphabet, [i](const Strings& strings) {
+      return strings.format("colour_complete", {"<Color=Green>" + letterKey(i) + "</Color>"});
+    });
+  }
   if (CompleteColorPopup) engine::scaleTo(tweens(), *CompleteColorPopup, 1.0f, kPopupSeconds);
   if (inTutorialLevel(services())) {
     GameManager* game = GameManager::Inst.get();
@@ -182,7 +189,7 @@ void PlayerController::completionTest() {
       level->dustBin->object().setActive(true);
       if (engine::Transform* marker = level->dustBin->child(0)) marker->object().setActive(true);
     }
-    if (game && game->hintTextView) game->hintTextView->setText("Put extra bead in Dustbin");
+    if (game && game->hintTextView) say(*game->hintTextView, "put_in_dustbin");
   }
   closeCompletepopupAfterWait();
   CheckWin();

@@ -4,6 +4,7 @@
 
 #include "game/rooms/CustomerStates.h"
 #include "game/rooms/StartingRoomManager.h"
+#include "game/text/TranslatedText.h"
 #include "game/ui/Motion.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Random.h"
@@ -100,7 +101,7 @@ void CustomerControllar::AssignTask() {
   engine::Text* text = room->MsgText.get();
   if (text && !room->MsgTextList.empty()) {
     const int pick = random().below(static_cast<int>(room->MsgTextList.size()));
-    text->setText(room->MsgTextList[static_cast<std::size_t>(pick)]);
+    say(*text, room->MsgTextList[static_cast<std::size_t>(pick)]);
   }
   startRoutine(WaitForreadMsgAndOnOkButton());
 }

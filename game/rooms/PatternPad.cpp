@@ -2,6 +2,8 @@
 
 #include "game/art/BeadPattern.h"
 #include "game/flow/GameManager.h"
+#include "game/text/Strings.h"
+#include "game/text/TranslatedText.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Png.h"
@@ -31,18 +33,18 @@ bool PatternPad::offerPattern() {
   const std::optional<std::string> where = offer->offer(name, engine::encodePng(*page), log());
   if (!where) return false;
   log().info("Bead pattern handed over: " + *where);
-  if (label) label->setText(kSavedLabel);
-  tellWhere("Bead pattern saved to\n" + *where);
+  if (label) say(*label, kSavedLabel);
+  tellWhere(*where);
   return true;
 }
 
 // In the hint bubble at the top of the screen, in a smaller font than a hint's so that a whole
 // path fits, for a few seconds.
-void PatternPad::tellWhere(const std::string& text) {
+void PatternPad::tellWhere(const std::string& where) {
   GameManager* game = GameManager::Inst.get();
   if (!game || !game->hintTextView || !game->hintTextBg) return;
   game->hintTextView->setFontSize(kNoticeFontSize);
-  game->hintTextView->setText(text);
+  say(*game->hintTextView, [where](const Strings& strings) { return strings.format("pattern_saved_to", {where}); });
   engine::scaleTo(tweens(), game->hintTextBg->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
   stopAllRoutines();
   startRoutine(hideNotice());

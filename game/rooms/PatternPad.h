@@ -18,8 +18,9 @@ namespace game {
 // the page downloads it), and its label says where it went.
 class PatternPad : public engine::Component {
  public:
-  static constexpr const char* kLabel = "Step here for the bead pattern";
-  static constexpr const char* kSavedLabel = "Pattern saved";
+  // The sign's text keys: until the pattern is handed over, and after.
+  static constexpr const char* kLabel = "pattern_pad";
+  static constexpr const char* kSavedLabel = "pattern_saved";
   static constexpr float kNoticeFontSize = 34.0f;  // canvas units
   static constexpr float kNoticeSeconds = 5.0f;
 
@@ -32,7 +33,7 @@ class PatternPad : public engine::Component {
   bool offerPattern();
 
  private:
-  void tellWhere(const std::string& text);
+  void tellWhere(const std::string& where);
   engine::Routine hideNotice();
 };
 

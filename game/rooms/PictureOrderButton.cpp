@@ -2,6 +2,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/script/ScriptBinding.h"
+#include "game/text/TranslatedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PictureChooser.h"
 #include "platform/ui/RectBox.h"
@@ -26,7 +27,7 @@ void PictureOrderButton::choose() {
 }
 
 void PictureOrderButton::ordered() {
-  if (engine::Text* text = label.get()) text->setText(kOrderedLabel);
+  if (engine::Text* text = label.get()) say(*text, kOrderedLabel);
   if (auto* button = object().get<engine::Button>()) button->setInteractable(false);
 }
 

@@ -17,8 +17,8 @@ class PictureOrderButton : public engine::Component {
  public:
   inline static engine::Ref<PictureOrderButton> Inst;  // this button, set at creation
 
-  static constexpr const char* kLabel = "Your picture";           // the label until a picture is ordered
-  static constexpr const char* kOrderedLabel = "Yours is next!";  // the label once one is
+  static constexpr const char* kLabel = "your_picture";          // the label's key until a picture is ordered
+  static constexpr const char* kOrderedLabel = "yours_is_next";  // and once one is
 
   engine::Ref<engine::Text> label;  // the button's text, from the scene builder; ordered() rewrites it
   // The card's picture, and the height of the card's band the button takes: where the button does

@@ -7,6 +7,7 @@
 #include "game/script/ScriptBinding.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/text/TranslatedText.h"
 #include "game/ui/Motion.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -71,7 +72,7 @@ void StartingRoomManager::OkButtonClickAssignTask() {
 }
 
 void StartingRoomManager::taskAccepted() {
-  if (engine::Text* text = MsgText.get()) text->setText("");
+  if (engine::Text* text = MsgText.get()) say(*text, "");
   if (engine::Transform* ok = OkButtonAssignTask.get()) engine::scaleTo(tweens(), *ok, 0.0f, 0.0f);
   if (engine::SceneObject* room = StartingRoom.get()) room->setActive(false);
   if (GameManager* gm = GameManager::Inst.get()) gm->TapToStart();

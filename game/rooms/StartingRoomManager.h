@@ -31,7 +31,7 @@ class StartingRoomManager : public engine::Component {
   // The keychain asked for: the played level's picture, set on the first frame.
   engine::Ref<engine::Image> RequredKeychainImage;
   engine::Ref<engine::Text> MsgText;             // the request, picked by the customer; cleared on accepting
-  std::vector<std::string> MsgTextList;          // the requests to pick from
+  std::vector<std::string> MsgTextList;          // the requests to pick from, as text keys
   engine::Ref<engine::Animator> BuyerCharacter;  // the animator of the customer cloned on the first frame
   std::vector<engine::Template> characterList;   // the customer templates; entries 0 to 2 are girls
   // The customer's move points (it walks to entry 0); the customer is handed this list, not a copy.

@@ -33,6 +33,10 @@ inline constexpr std::string_view MUSIC = "MUSIC";
 // (or the game's default) holds. 1 on, any other value off, as "SOUND".
 inline constexpr std::string_view REDUCEDMOTION = "REDUCEDMOTION";
 inline constexpr std::string_view SYMBOLS = "SYMBOLS";
+// The language chosen on the settings card or with --lang, by its number in game/text/Languages.h
+// (1 English, 2 French, 3 German, 4 Spanish, 5 Italian, 6 Brazilian Portuguese, 7 Japanese,
+// 8 Simplified Chinese, 9 Korean); until one is stored the system's language holds.
+inline constexpr std::string_view LANGUAGE = "LANGUAGE";
 // 1 once a request card has suggested the symbols.
 inline constexpr std::string_view SYMBOLSSUGGESTED = "SYMBOLSSUGGESTED";
 

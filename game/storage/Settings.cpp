@@ -2,6 +2,8 @@
 
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Preferences.h"
+#include "game/text/Languages.h"
+#include "platform/core/Log.h"
 #include "platform/core/SystemSettings.h"
 
 namespace game {
@@ -20,5 +22,20 @@ bool reducedMotion(engine::Services& services) {
 }
 
 bool symbolsShown(engine::Services& services) { return settingOn(services, keys::SYMBOLS); }
+
+std::string languageChoice(engine::Services& services) {
+  const engine::PreferenceStore& store = preferences(services);
+  if (store.hasKey(keys::LANGUAGE)) {
+    const int stored = store.getInt(keys::LANGUAGE, -1);
+    if (const auto code = languageStoredAs(stored)) return std::string(*code);
+    services.lent<engine::Log>().error("Stored \"LANGUAGE\" " + std::to_string(stored) +
+                                       " names no language; the system's is used");
+  }
+  return std::string(bestLanguage(services.get<engine::SystemSettings>().languages()));
+}
+
+void storeLanguage(engine::Services& services, std::string_view code) {
+  if (const int stored = storedNumberOf(code)) preferences(services).setInt(keys::LANGUAGE, stored);
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/core/Services.h"
@@ -21,5 +22,9 @@ bool reducedMotion(engine::Services& services);
 // The colour's letter on every tile still to fill, and beside the colour in the hints; off until
 // the player switches it on.
 bool symbolsShown(engine::Services& services);
+// The language's code: the stored choice, else the best match for the system's languages. A stored
+// number that names no language is left out, with one log line.
+std::string languageChoice(engine::Services& services);
+void storeLanguage(engine::Services& services, std::string_view code);
 
 }  // namespace game

@@ -8,9 +8,9 @@
 
 namespace game {
 
-void NoticeLine::Show(std::string_view words) {
+void NoticeLine::Show(TranslatedText::Compose words) {
   if (!band || !line) return;
-  line->setText(std::string(words));
+  say(*line, std::move(words));
   band->setActive(true);
   stopRoutine(hiding_);
   hiding_ = startRoutine(hideLater());

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string_view>
-
+#include "game/text/TranslatedText.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -27,8 +26,9 @@ class NoticeLine : public engine::Component {
   engine::Ref<engine::Text> line;         // the words on it
 
   void onCreate() override { Inst = this; }
-  // Shows `words` for kShownSeconds, from now, in place of a line still showing.
-  void Show(std::string_view words);
+  // Shows `words` for kShownSeconds, from now, in place of a line still showing, in each language
+  // the player chooses meanwhile.
+  void Show(TranslatedText::Compose words);
 
  private:
   engine::Routine hideLater();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "platform/audio/AudioClip.h"
@@ -29,6 +30,9 @@ class AudioMixer {
 
   // Writes `frames` stereo frames (left, right) to `out`, replacing what was there.
   void mix(float* out, int frames);
+  // Plays the voices on by `seconds` that nobody hears, mixed into `scratch` a part at a time;
+  // `owedFrames` carries the fraction of a frame left over to the next call.
+  void mixUnheard(float seconds, std::span<float> scratch, double& owedFrames);
 
   int playingVoices() const;
   bool playing(VoiceId voice) const;

@@ -42,6 +42,7 @@ const std::map<std::string, int, std::less<>> kFloors = {
     // builders that wire them into a scene and the scripting that reaches all of them.
     {"game", 10},
     {"game/levelfiles", 11},
+    {"game/text", 11},
     {"game/script", 12},
     {"game/art", 13},
     {"game/assets", 14},

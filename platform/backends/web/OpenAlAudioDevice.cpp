@@ -73,12 +73,7 @@ void OpenAlAudioDevice::fill(ALuint buffer) {
 
 void OpenAlAudioDevice::pump(float seconds) {
   if (!started()) {
-    silentFrames_ += static_cast<double>(seconds) * kOutputRate;
-    while (silentFrames_ >= 1.0) {
-      const int frames = static_cast<int>(std::min<double>(silentFrames_, kBufferFrames));
-      mixer_.mix(mixed_.data(), frames);
-      silentFrames_ -= frames;
-    }
+    mixer_.mixUnheard(seconds, mixed_, silentFrames_);
     return;
   }
   ALint finished = 0;

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "support/ScriptedGame.h"
 #include "support/TemporaryFolder.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -92,31 +92,33 @@ TEST(CorruptStart, TheGameStartsAndPlaysALevelOnADamagedDataFile) {
   const auto coinsInLevel0 = static_cast<int>(game::loadBuiltInLevels().levels.at(0).coins.size());
   for (const CorruptStart& c : cases) {
     SCOPED_TRACE(testing::Message() << c.file << " damage " << static_cast<int>(c.damage));
-    if (c.damage == Damage::NoReadPermission && geteuid() == 0) {
-      std::cout << "[  NOTE    ] running as root, where a file without read permission still reads; the "
-                   "directory case stands for the unreadable "
-                << c.file << "\n";
-      continue;
-    }
     TemporaryFolder folder;
     damage(folder / c.file, c.damage);
-    test::ScriptedGame game(folder.path());
-    ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
-    EXPECT_EQ(faultLinesNaming(game.engine(), c.file).size(), c.faultLinesAtStart)
-        << testing::PrintToString(faultLinesNaming(game.engine(), c.file));
+    const auto play = [&] {
+      test::ScriptedGame game(folder.path());
+      ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+      EXPECT_EQ(faultLinesNaming(game.engine(), c.file).size(), c.faultLinesAtStart)
+          << testing::PrintToString(faultLinesNaming(game.engine(), c.file));
 
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(app::runAutoplay(game.app(), 1, out, err), 0) << err.str();
-    EXPECT_EQ(faultLinesNaming(game.engine(), c.file).size(), c.faultLinesAfterLevel)
-        << testing::PrintToString(faultLinesNaming(game.engine(), c.file));
-    EXPECT_EQ(game.engine().services().get<engine::PreferenceStore>().getInt(keys::TOTALMONEY), 100 + coinsInLevel0)
-        << "the photo's 100 and the picked coins are kept";
-    if (c.file == kPhoto && c.damage != Damage::Directory) {
-      engine::Log log;
-      const auto photo = engine::readWholeFile(folder / kPhoto, 16 << 20, log);
-      ASSERT_TRUE(photo);
-      EXPECT_TRUE(engine::decodePng(*photo, "photo", log)) << "the bad photo was replaced by the new one";
+      std::ostringstream out;
+      std::ostringstream err;
+      ASSERT_EQ(app::runAutoplay(game.app(), 1, out, err), 0) << err.str();
+      EXPECT_EQ(faultLinesNaming(game.engine(), c.file).size(), c.faultLinesAfterLevel)
+          << testing::PrintToString(faultLinesNaming(game.engine(), c.file));
+      EXPECT_EQ(game.engine().services().get<engine::PreferenceStore>().getInt(keys::TOTALMONEY), 100 + coinsInLevel0)
+          << "the photo's 100 and the picked coins are kept";
+      if (c.file == kPhoto && c.damage != Damage::Directory) {
+        engine::Log log;
+        const auto photo = engine::readWholeFile(folder / kPhoto, 16 << 20, log);
+        ASSERT_TRUE(photo);
+        EXPECT_TRUE(engine::decodePng(*photo, "photo", log)) << "the bad photo was replaced by the new one";
+      }
+    };
+    if (c.damage == Damage::NoReadPermission) {
+      // Root reads a file without read permission all the same.
+      test::runUnprivileged({folder.path()}, play);
+    } else {
+      play();
     }
   }
 }

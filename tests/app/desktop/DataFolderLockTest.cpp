@@ -87,15 +87,20 @@ const Removal kRemovals[] = {
      }},
 };
 
+// Waits for the bot's first won level, then stops it while `removal` takes its lock or folder.
+void pauseAfterAWinAndRemove(test::ChildProcess& bot, const Removal& removal, const std::filesystem::path& folder) {
+  ASSERT_TRUE(bot.readLines(1, test::programDeadline())) << bot.printed();
+  bot.signal(SIGSTOP);
+  removal.remove(folder);
+}
+
 TEST(DataFolderLock, ALockOrFolderRemovedWhileTheGameRunsIsTakenAgainAtTheNextWrite) {
   for (const Removal& removal : kRemovals) {
     SCOPED_TRACE(removal.name);
     TemporaryFolder folder;
     TemporaryFolder scratch;
     test::ChildProcess first(bot(folder.path()), true);
-    ASSERT_TRUE(first.readLines(1, test::programDeadline())) << first.printed();
-    first.signal(SIGSTOP);
-    removal.remove(folder.path());
+    ASSERT_NO_FATAL_FAILURE(pauseAfterAWinAndRemove(first, removal, folder.path()));
     first.signal(SIGCONT);
     // Each won level stores the next one: at least one write after the removal.
     ASSERT_TRUE(first.readLines(3, test::programDeadline())) << first.printed();
@@ -120,9 +125,7 @@ TEST(DataFolderLock, ACopyThatFindsAnotherOneInItsFolderStopsSavingWithOneLineIn
     TemporaryFolder folder;
     TemporaryFolder scratch;
     test::ChildProcess first(bot(folder.path()), true);
-    ASSERT_TRUE(first.readLines(1, test::programDeadline())) << first.printed();
-    first.signal(SIGSTOP);
-    removal.remove(folder.path());
+    ASSERT_NO_FATAL_FAILURE(pauseAfterAWinAndRemove(first, removal, folder.path()));
 
     // A second copy starts in the gap and holds the folder while the first one wins on.
     const std::filesystem::path script = scratch / "earn.script";

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "support/CountingPictureChooser.h"
 #include "support/TextContrast.h"
 #include "support/WindowedGame.h"
@@ -77,6 +80,12 @@ constexpr float kPopupMargin = 0.02f;
 // The smallest button a finger hits reliably, in CSS pixels.
 constexpr float kLeastButtonHeight = 44.0f;
 
+// The least body text: 18 pixels at 100 dpi, scaled with the screen's density.
+constexpr float kLeastTextPixels = 18.0f;
+
+// The languages every stage is looked at in besides English, the longest (German) first.
+constexpr const char* kOtherLanguages[] = {"de", "fr", "es", "it", "pt-BR", "ja", "zh-Hans", "ko"};
+
 struct Box {
   float left, top, right, bottom;
 };
@@ -107,6 +116,67 @@ struct Ink {
   std::string path;
   std::vector<engine::Vec3> colours;
 };
+
+// How a text sits in its box as the game's font lays it out: its size in screen pixels, whether
+// its lines reach past the box's top or bottom or its sides, and a word too wide for the box, which
+// the layout breaks between letters (words of languages written without spaces break anywhere).
+struct TextFit {
+  std::string path;
+  std::string text;
+  float pixels = 0.0f;
+  bool spills = false;
+  std::string brokenWord;
+};
+
+const engine::Font* layoutFont() {
+  static const std::optional<engine::Font> font = [] {
+    engine::Log log;
+    return engine::Font::load(engine::kDefaultFontFile, 64.0f, log);
+  }();
+  return font ? &*font : nullptr;
+}
+
+// The extent of the laid-out glyphs, in the rect's units: left, low, right, high.
+engine::Vec4 inkOf(const engine::TextLayout& layout) {
+  engine::Vec4 ink{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                   std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (const engine::GlyphQuad& q : layout.quads()) {
+    ink = {std::min(ink.x, q.low.x), std::min(ink.y, q.low.y), std::max(ink.z, q.high.x), std::max(ink.w, q.high.y)};
+  }
+  return ink;
+}
+
+std::optional<TextFit> fitOf(engine::Scene& scene, const ScreenElement& e) {
+  const game::ScriptTarget target = game::resolveScriptPath(scene, e.path);
+  const engine::Text* text = target.object ? target.object->get<engine::Text>() : nullptr;
+  const engine::Font* font = layoutFont();
+  if (!text || !font || text->plainText().empty() || !(text->rectSize().x > 0.0f)) return std::nullopt;
+  TextFit fit{e.path, text->plainText(), text->fontSize() * e.rect.z / text->rectSize().x, false, {}};
+  const engine::Vec2 size = text->rectSize();
+  // Half a line of slack: a glyph's descender or accent may reach a little past a tight box.
+  const float slack = 0.15f * text->fontSize();
+  engine::TextLayout layout;
+  layout.layout(text->richText(), *font, size, text->fontSize(), text->alignment(), text->color());
+  const engine::Vec4 ink = inkOf(layout);
+  fit.spills =
+      !layout.quads().empty() && (ink.x < -slack || ink.z > size.x + slack || ink.y < -slack || ink.w > size.y + slack);
+  std::string_view rest = text->plainText();
+  while (!rest.empty()) {
+    const auto cut = std::min(rest.find_first_of(" \n"), rest.size());
+    const std::string word(rest.substr(0, cut));
+    rest.remove_prefix(std::min(cut + 1, rest.size()));
+    // Only words of ASCII letters are kept whole; text without spaces breaks where it must.
+    if (word.empty() ||
+        std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) > 0xDF; })) {
+      continue;
+    }
+    engine::TextLayout alone;
+    alone.layout(engine::RichText::parse(word), *font, {1e6f, size.y}, text->fontSize(), engine::TextAlignment::Left,
+                 text->color());
+    if (inkOf(alone).z - inkOf(alone).x > size.x + slack) fit.brokenWord = word;
+  }
+  return fit;
+}
 
 // Where a world point shows on the screen, in pixels from the top left, as the main camera draws it.
 engine::Vec2 onScreen(const engine::Camera& camera, engine::Vec3 point, engine::Vec2 screen) {
@@ -157,9 +227,12 @@ struct Stage {
   std::string name;
   std::vector<ScreenElement> elements;
   std::vector<Ink> inks;
+  std::vector<TextFit> fits;
   engine::Texture picture;
-  // Where the chosen keychain shows, at the keychain stage, and how wide, in pixels.
+  // Where the chosen keychain shows, at the keychain stage, and its drawn bounds, in pixels; at the
+  // photo, its drawn width in the photo.
   std::optional<engine::Vec2> keychain;
+  std::optional<Box> keychainBox;
   float keychainWidth = 0.0f;
   // From the art's left edge to its right on the screen, in pixels, at the ironing stage.
   std::optional<engine::Vec2> art;
@@ -194,12 +267,14 @@ struct Stage {
 class TutorialRun {
  public:
   // With a picture chooser, as the page has, so that the request card shows all it can.
-  explicit TutorialRun(const Phone& phone) : phone_(phone), game_(options(phone)) {
+  TutorialRun(const Phone& phone, std::string language)
+      : phone_(phone), language_(std::move(language)), game_(options(phone, language_)) {
     test::CountingPictureChooser::provideTo(game_.engine());
   }
 
   bool ready() const { return game_.ready(); }
   const Phone& phone() const { return phone_; }
+  const std::string& language() const { return language_; }
   const std::string& whyNot() const { return game_.whyNot(); }
   const std::vector<Stage>& stages() const { return stages_; }
   // Where the main camera stood at each frame from the win's flight to the keychain choice.
@@ -244,7 +319,7 @@ class TutorialRun {
     a.Counter = a.totalDiamondOneTime = 60;
     run("walkto LevelManager.MachineList[0]\nwait 8\n");
     look("tall-stack");
-    lookAtStack();
+    lookAtPlay();
     for (const auto& machine : game::LevelManager::Inst->MachineList) machine->Isfull = true;
     run("call PlayerController.CheckWin\n");
     room_ = roomBoxOf(game_.engine().scene());
@@ -268,7 +343,9 @@ class TutorialRun {
     const engine::Vec2 screen = game_.engine().screen().size();
     const engine::SceneObject& chosen = *game::LevelManager::Inst->KeychainList[1];
     stages_.back().keychain = onScreen(*camera, chosen.transform().position(), screen);
-    stages_.back().keychainWidth = widthOn(*camera, chosen, screen);
+    const Box drawn = drawnBox(*camera, chosen, screen);
+    stages_.back().keychainBox = drawn;
+    stages_.back().keychainWidth = drawn.right - drawn.left;
     // Drawn throughout, as the photo is a picture of the pose.
     runDrawn("click GameManager.SellButton\nwait 1.5\n");
     look("pose");
@@ -279,16 +356,17 @@ class TutorialRun {
     runDrawn("wait 1\n");
     look("photo");
     const engine::Camera& photo = *game::GameManager::Inst->CapturePoseCamera;
-    stages_.back().keychainWidth =
-        widthOn(photo, *game::LevelManager::Inst->KeychainList[1], {kPhotoWidth, kPhotoHeight});
+    const Box inPhoto = drawnBox(photo, *game::LevelManager::Inst->KeychainList[1], {kPhotoWidth, kPhotoHeight});
+    stages_.back().keychainWidth = inPhoto.right - inPhoto.left;
     run("click GameManager.NextButton\nwait 5\n");
     look("next-level");
   }
 
  private:
-  static app::AppOptions options(const Phone& phone) {
+  static app::AppOptions options(const Phone& phone, const std::string& language) {
     app::AppOptions o;
     o.screen = {phone.width, phone.height};
+    o.lang = language;
     // Fewer frames to draw on a software renderer; the stages look the same.
     o.fps = 20.0f;
     return o;
@@ -402,7 +480,8 @@ class TutorialRun {
       for (const auto& machine : machines) machine->transform().find("Body/Hopper")->object().setActive(shown);
     };
     tops(false);
-    const engine::Texture bare = game_.picture(fmt::format("layout-{}-start-without-machine-tops", phone_.name));
+    const engine::Texture bare = game_.picture(
+        fmt::format("layout-{}{}-start-without-machine-tops", phone_.name, language_ == "en" ? "" : "-" + language_));
     tops(true);
     const engine::Texture& seen = stages_.back().picture;
     for (const auto& machine : machines) {
@@ -477,8 +556,10 @@ class TutorialRun {
       for (const engine::Transform* child : node.children()) labels(*child);
     };
     for (const auto& machine : level.MachineList) {
-      // The body is 0.9 x 1.1 x 0.7 m about its origin, its hopper on top.
-      const engine::Vec3 at = machine->transform().position();
+      // The body is 0.9 x 1.1 x 0.7 m about its origin, before the machine's pad, its hopper on top.
+      const engine::Transform* body = machine->transform().find("Body");
+      ASSERT_TRUE(body);
+      const engine::Vec3 at = body->position();
       stage.needed.emplace_back(
           machine->object().name(),
           boundsOf({at + engine::Vec3(-0.45f, -0.55f, -0.35f), at + engine::Vec3(0.45f, -0.55f, -0.35f),
@@ -494,27 +575,27 @@ class TutorialRun {
     stage.bandBelowLevel = std::max(viewHeight - border, 0.0f) / viewHeight;
   }
 
-  // How wide `model` shows through `camera` on a view of `size` pixels: the bounds of its meshes,
-  // each at its object's place, turn and scale.
-  static float widthOn(const engine::Camera& camera, const engine::SceneObject& model, engine::Vec2 size) {
-    float left = size.x;
-    float right = 0.0f;
+  // Where `model` shows through `camera` on a view of `size` pixels: the bounds of its meshes, each
+  // at its object's place, turn and scale.
+  static Box drawnBox(const engine::Camera& camera, const engine::SceneObject& model, engine::Vec2 size) {
+    Box box{size.x, size.y, 0.0f, 0.0f};
     const std::function<void(const engine::Transform&)> visit = [&](const engine::Transform& node) {
       const auto* renderer = node.object().get<engine::MeshRenderer>();
       if (renderer && renderer->mesh) {
         // The shapes reach furthest at the middles of their sides.
         const engine::Vec3 half = renderer->mesh->size / 2.0f;
-        for (const engine::Vec3 side : {engine::Vec3(half.x, 0, 0), engine::Vec3(-half.x, 0, 0),
-                                        engine::Vec3(0, 0, half.z), engine::Vec3(0, 0, -half.z)}) {
-          const float seen = onScreen(camera, node.transformPoint(side), size).x;
-          left = std::min(left, seen);
-          right = std::max(right, seen);
+        for (const engine::Vec3 side :
+             {engine::Vec3(half.x, 0, 0), engine::Vec3(-half.x, 0, 0), engine::Vec3(0, half.y, 0),
+              engine::Vec3(0, -half.y, 0), engine::Vec3(0, 0, half.z), engine::Vec3(0, 0, -half.z)}) {
+          const engine::Vec2 seen = onScreen(camera, node.transformPoint(side), size);
+          box = {std::min(box.left, seen.x), std::min(box.top, seen.y), std::max(box.right, seen.x),
+                 std::max(box.bottom, seen.y)};
         }
       }
       for (const engine::Transform* child : node.children()) visit(*child);
     };
     visit(model.transform());
-    return std::max(right - left, 0.0f);
+    return box;
   }
 
   // The outer edges of the art's tiles as the main camera draws them.
@@ -609,31 +690,41 @@ class TutorialRun {
     seen.name = stage;
     seen.elements = app::screenElements(game_.engine());
     for (const ScreenElement& e : seen.elements) {
-      if (e.kind == "text") seen.inks.push_back({e.path, inksOf(game_.engine().scene(), e.path)});
+      if (e.kind != "text") continue;
+      seen.inks.push_back({e.path, inksOf(game_.engine().scene(), e.path)});
+      if (auto fit = fitOf(game_.engine().scene(), e)) seen.fits.push_back(std::move(*fit));
     }
-    seen.picture = game_.picture(fmt::format("layout-{}-{}", phone_.name, stage));
+    seen.picture =
+        game_.picture(fmt::format("layout-{}{}-{}", phone_.name, language_ == "en" ? "" : "-" + language_, stage));
     seen.emptyShare = emptyShareOf(seen.picture);
     stages_.push_back(std::move(seen));
   }
 
   Phone phone_;
+  std::string language_;
   test::WindowedGame game_;
   std::vector<Stage> stages_;
   std::vector<engine::Vec3> flight_;
   RoomBox room_;
 };
 
-// A phone's play-through is made once and looked at by every test of it that follows; one game at
-// a time, as one window at a time is what the offscreen driver holds.
-class ScreenLayout : public ::testing::TestWithParam<Phone> {
+// A phone and a language.
+struct Looked {
+  Phone phone;
+  const char* language;
+};
+
+// A phone's play-through in a language is made once and looked at by every test of it that
+// follows; one game at a time, as one window at a time is what the offscreen driver holds.
+class Played : public ::testing::TestWithParam<Looked> {
  protected:
   static void TearDownTestSuite() { played().reset(); }
 
   void SetUp() override {
     std::unique_ptr<TutorialRun>& made = played();
-    if (!made || made->phone().name != std::string(GetParam().name)) {
+    if (!made || made->phone().name != std::string(GetParam().phone.name) || made->language() != GetParam().language) {
       made.reset();
-      made = std::make_unique<TutorialRun>(GetParam());
+      made = std::make_unique<TutorialRun>(GetParam().phone, GetParam().language);
       if (made->ready()) made->play();
     }
     if (!made->ready()) GTEST_SKIP() << "no OpenGL context through the offscreen driver: " << made->whyNot();
@@ -649,10 +740,22 @@ class ScreenLayout : public ::testing::TestWithParam<Phone> {
   }
 };
 
-class ScreenLayoutOnOnePhone : public ScreenLayout {};
+class ScreenLayout : public Played {};
+class ScreenLayoutOnOnePhone : public Played {};
+class ScreenLayoutInEveryLanguage : public Played {};
 
-TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
-  const Phone phone = GetParam();
+// Every text in its box, whole words kept whole, and at least the least body size.
+void checkTexts(const Stage& stage, const Phone& phone) {
+  for (const TextFit& fit : stage.fits) {
+    EXPECT_FALSE(fit.spills) << fit.path << " \"" << fit.text << "\" reaches past its box";
+    EXPECT_TRUE(fit.brokenWord.empty()) << fit.path << " \"" << fit.text << "\" breaks \"" << fit.brokenWord << "\"";
+    EXPECT_GE(fit.pixels, kLeastTextPixels * phone.density) << fit.path << " \"" << fit.text << "\" in pixels";
+  }
+}
+
+void checkEveryStage(const TutorialRun& played) {
+  const Phone phone = played.phone();
+  const TutorialRun* run = &played;
   for (const Stage& stage : run->stages()) {
     SCOPED_TRACE(stage.name);
     std::optional<Box> banner;
@@ -681,14 +784,23 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
         buttons.push_back(&e);
       }
     }
+    std::optional<Box> colourPanel;
+    for (const ScreenElement& e : stage.elements) {
+      if (e.path == "Canvas/CurrentColorPanel") colourPanel = boxOf(e);
+    }
     for (const auto& [what, box] : stage.needed) {
+      if (colourPanel) {
+        EXPECT_FALSE(overlap(box, *colourPanel)) << "the current colour's panel covers " << what;
+      }
       EXPECT_TRUE(box.left >= 0.0f && box.right <= static_cast<float>(phone.width) && box.top >= 0.0f &&
                   box.bottom <= banner->top)
           << what << " is cut: " << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom;
     }
     std::vector<std::pair<std::string, Box>> above;
     for (const ScreenElement& e : stage.elements) {
-      if (e.path == "Canvas/TopPanel" || e.path == "Canvas/HintBubble") above.emplace_back(e.path, boxOf(e));
+      if (e.path == "Canvas/TopPanel" || e.path == "Canvas/HintBubble" || e.path == "Canvas/CurrentColorPanel") {
+        above.emplace_back(e.path, boxOf(e));
+      }
     }
     if (stage.stack) {
       for (const auto& [path, box] : above) {
@@ -742,8 +854,10 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
       // Which number is the value now and which the one a purchase gives.
       std::map<std::string, std::string> texts;
       for (const ScreenElement& e : stage.elements) texts[e.path] = e.text;
-      EXPECT_NE(texts["Canvas/UpgradePanel/UpgradePopup/StackSizeCaption"].find("next"), std::string::npos);
-      EXPECT_NE(texts["Canvas/UpgradePanel/UpgradePopup/SpeedSizeCaption"].find("now"), std::string::npos);
+      if (played.language() == "en") {
+        EXPECT_NE(texts["Canvas/UpgradePanel/UpgradePopup/StackSizeCaption"].find("next"), std::string::npos);
+        EXPECT_NE(texts["Canvas/UpgradePanel/UpgradePopup/SpeedSizeCaption"].find("now"), std::string::npos);
+      }
     }
     if (stage.name == "play") {
       EXPECT_FALSE(stage.hung.empty()) << "the gallery shows its pictures";
@@ -762,7 +876,7 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
           << "the chosen keychain is big enough to tell";
       for (const ScreenElement& e : stage.elements) {
         if (e.kind == "button" || e.path == "Canvas/KeychainScrollView") {
-          EXPECT_FALSE(contains(boxOf(e), *stage.keychain)) << e.path << " covers the chosen keychain";
+          EXPECT_FALSE(overlap(boxOf(e), *stage.keychainBox)) << e.path << " covers the chosen keychain";
         }
       }
     }
@@ -790,8 +904,15 @@ TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) {
         EXPECT_GE(*contrast, 4.5f) << e.path << " \"" << e.text << "\"";
       }
     }
+    checkTexts(stage, phone);
   }
 }
+
+TEST_P(ScreenLayout, EveryStageFitsTheScreenAndReads) { checkEveryStage(*run); }
+
+// The same rules in each of the other languages; until the fonts hold their glyphs, Japanese,
+// Chinese and Korean are measured as drawn, with the font's fallback glyph.
+TEST_P(ScreenLayoutInEveryLanguage, EveryStageFitsTheScreenAndReads) { checkEveryStage(*run); }
 
 // With the symbols on, the play can be finished in grey: every tile still to fill shows its letter
 // at a contrast of 4.5 : 1 or more with the tile round it in the picture turned to grey.
@@ -878,10 +999,30 @@ TEST_P(ScreenLayoutOnOnePhone, NoPopupOfAnEarlierStageRemains) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ScreenLayout, ::testing::ValuesIn(kPhones),
-                         [](const auto& info) { return std::string("at") + info.param.name; });
+std::vector<Looked> inEnglish(std::span<const Phone> phones) {
+  std::vector<Looked> looked;
+  for (const Phone& phone : phones) looked.push_back({phone, "en"});
+  return looked;
+}
+
+std::vector<Looked> inOtherLanguages() {
+  std::vector<Looked> looked;
+  for (const char* language : kOtherLanguages) {
+    for (const Phone& phone : kPhones) looked.push_back({phone, language});
+  }
+  return looked;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Looked>& info) {
+  std::string name = std::string("at") + info.param.phone.name;
+  if (std::string(info.param.language) != "en") name += "_in_" + std::string(info.param.language);
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenLayout, ::testing::ValuesIn(inEnglish(kPhones)), nameOf);
 // What stays on the screen does not hang on its shape: one phone does.
-INSTANTIATE_TEST_SUITE_P(Phone, ScreenLayoutOnOnePhone, ::testing::Values(kPhones[2]),
-                         [](const auto& info) { return std::string("at") + info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Phone, ScreenLayoutOnOnePhone, ::testing::ValuesIn(inEnglish({&kPhones[2], 1})), nameOf);
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutInEveryLanguage, ::testing::ValuesIn(inOtherLanguages()), nameOf);
 
 }  // namespace

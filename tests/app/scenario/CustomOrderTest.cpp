@@ -147,7 +147,7 @@ TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheC
   EXPECT_TRUE(game.engine().log().contains("Bead pattern handed over: " + pattern.string()));
   const auto* pad = gallery->CustomOrderPattern->get<game::PatternPad>();
   ASSERT_NE(pad, nullptr);
-  EXPECT_EQ(pad->label->text(), game::PatternPad::kSavedLabel);
+  EXPECT_EQ(pad->label->text(), "Pattern saved");
   EXPECT_EQ(game::GameManager::Inst->hintTextView->text(), "Bead pattern saved to\n" + pattern.string())
       << "the bubble says where";
   EXPECT_EQ(game::GameManager::Inst->hintTextBg->transform().localScale(), engine::Vec3(1.0f));
@@ -305,13 +305,13 @@ TEST_F(CustomOrder, ThePictureButtonOpensTheChooserAndSaysWhenThePictureIsNext) 
   ASSERT_EQ(game.run("wait 4\n"), 0) << game.errors();
   const std::optional<app::ScreenElement> button = pictureButton(game);
   ASSERT_TRUE(button);
-  EXPECT_EQ(button->text, game::PictureOrderButton::kLabel);
+  EXPECT_EQ(button->text, "Your picture");
   ASSERT_EQ(game.run(tapOn(*button)), 0) << game.errors();
   EXPECT_EQ(chooser.opened, 1);
 
   ASSERT_EQ(game.run("drop " + (pictures / "sunflower.png").string() + "\nframes 1\n" + tapOn(*button)), 0)
       << game.errors();
-  EXPECT_EQ(pictureButton(game)->text, game::PictureOrderButton::kOrderedLabel);
+  EXPECT_EQ(pictureButton(game)->text, "Yours is next!");
   EXPECT_EQ(chooser.opened, 1) << "once the picture is the next order the button is done";
   EXPECT_FALSE(game::GameManager::Inst->PlayingCustomOrder()) << "this customer's order stands";
 

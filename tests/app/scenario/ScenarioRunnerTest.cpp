@@ -272,13 +272,13 @@ TEST_F(ScenarioRunnerTest, DumpPrintsOneJsonLineWithTheLogSinceThePreviousDump) 
   EXPECT_EQ(
       out.str(),
       std::string(
-          R"({"t": 0.05, "frame": 3, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
+          R"({"t": 0.05, "frame": 3, "language": "en", "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
           R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": ["before \"the\" run"])") +
           ui + "\n" +
-          R"({"t": 0.066667, "frame": 4, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
+          R"({"t": 0.066667, "frame": 4, "language": "en", "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
           R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": ["File missing"])" +
           ui + "\n" +
-          R"({"t": 0.066667, "frame": 4, "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
+          R"({"t": 0.066667, "frame": 4, "language": "en", "prefs": {"CURRENTPLAYERCOLLIDERSIZE": 0.35, "CURRENTSPEED": 3.0, "SOUND": 1}, )"
           R"("player": null, "machines": [], "placed": [], "need": [], "active": [], "log": [])" +
           ui + "\n");
 }

@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/GameStrings.h"
 
 namespace test {
 namespace {
@@ -34,6 +35,7 @@ engine::BoxCollider& addTrigger(engine::SceneObject& object, engine::Vec3 size) 
 
 LevelFixture::LevelFixture(Options options) : prefs(engine.services().get<engine::PreferenceStore>()) {
   prefs.setInt(game::keys::CURRENTLEVEL, options.storedLevel);
+  provideGameStrings(engine);
   for (int k = 1; k < kLevels; ++k) arts.push_back(engine::Sprite::create("art " + std::to_string(k), nullptr));
   engine.scene().build([&] {
     buildSoundManager();
