@@ -5,11 +5,12 @@ import { describe, test } from 'node:test';
 import { decodePng, game, layoutPoint, phoneForSuite, picture, waitForFirstFrame } from './support.mjs';
 
 // Where the card's pieces sit in layout units (game/builders/SettingsPanel.cpp, TopPanel.cpp): rows
-// 180 apart under a 150-unit title, sound, vibration, symbols and reduced motion.
+// 156 apart under a 150-unit title on a card raised 40, sound, vibration, symbols, reduced motion
+// and language.
 const kGear = { anchor: { x: 1, y: 1 }, offset: { x: -90, y: -90 } };
-const kSoundSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: 195 } };
-const kVibrationSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: 15 } };
-const kMotionSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: -345 } };
+const kSoundSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: 277 } };
+const kVibrationSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: 121 } };
+const kMotionSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: -191 } };
 const kSoundButton = { anchor: { x: 0, y: 1 }, offset: { x: 110, y: -90 } };
 
 async function tapAt(page, { anchor, offset }) {
