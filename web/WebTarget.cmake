@@ -13,16 +13,17 @@ set_target_properties(beadshop_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_
 set(BEADSHOP_PYTHON /usr/bin/python3)
 find_program(BEADSHOP_BROTLI brotli REQUIRED)
 
-# The UI font, cut down to the code points the game's texts use, printable ASCII (the atlas of
-# platform/ui/Font.cpp also bakes the upper half of Latin-1, which the cut font draws as its empty
-# glyph), without hinting, which the atlas does not use; kerning stays.
+# The UI font, cut down to the code points the game's texts use, printable ASCII and the printable
+# pattern's multiplication sign (the atlas of platform/ui/Font.cpp also bakes the rest of the upper
+# half of Latin-1, which the cut font draws as its empty glyph), without hinting, which the atlas
+# does not use; kerning stays.
 set(BEADSHOP_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 if(NOT EXISTS ${BEADSHOP_WEB_FONT})
   message(FATAL_ERROR "${BEADSHOP_WEB_FONT} is missing: install Debian's fonts-dejavu-core")
 endif()
 set(BEADSHOP_WEB_FONT_CUT "${CMAKE_BINARY_DIR}/DejaVuSans-ui.ttf")
 add_custom_command(OUTPUT "${BEADSHOP_WEB_FONT_CUT}"
-  COMMAND ${BEADSHOP_PYTHON} -m fontTools.subset ${BEADSHOP_WEB_FONT} --unicodes=U+0020-007E
+  COMMAND ${BEADSHOP_PYTHON} -m fontTools.subset ${BEADSHOP_WEB_FONT} --unicodes=U+0020-007E,U+00D7
           --no-hinting --legacy-kern --layout-features=kern --drop-tables+=GSUB,MATH,FFTM
           "--output-file=${BEADSHOP_WEB_FONT_CUT}"
   DEPENDS ${BEADSHOP_WEB_FONT}

@@ -3,6 +3,7 @@
 #include "app/session/AppName.h"
 #include "app/session/ScreenDrawing.h"
 #include "platform/backends/gl/GlRenderer.h"
+#include "platform/backends/web/BrowserDownload.h"
 #include "platform/backends/web/BrowserLocalStorage.h"
 #include "platform/backends/web/BrowserSystemSettings.h"
 #include "platform/backends/web/WebHaptics.h"
@@ -62,6 +63,7 @@ void WebGame::installBackends(engine::Engine& engine) {
   engine.services().provide<engine::Haptics>(std::make_unique<engine::WebHaptics>());
   engine.services().provide(engine::browserSystemSettings());
   engine.services().provide<engine::PictureChooser>(std::make_unique<engine::WebPictureChooser>());
+  engine.services().provide<engine::FileOffer>(std::make_unique<engine::BrowserDownload>());
   auto audio = std::make_unique<engine::OpenAlAudioDevice>(engine.log());
   audio_ = audio.get();
   engine.services().provide<engine::AudioDevice>(std::move(audio));

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdlib>
@@ -25,6 +26,8 @@
 #include "game/level/MachineController.h"
 #include "game/level/PlayerController.h"
 #include "game/movement/PlayerJoystickControll.h"
+#include "game/rooms/StartingRoomManager.h"
+#include "game/rooms/StoreManager.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Settings.h"
 #include "platform/backends/gl/GlRenderer.h"
@@ -32,6 +35,7 @@
 #include "platform/core/RealTimePacer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/RectBox.h"
 
 namespace {
 
@@ -167,6 +171,14 @@ engine::Vec2 pushTowardMachine(int index) {
   return machine ? pushToward(machine->transform().position()) : engine::Vec2{};
 }
 
+// The stick push that walks the character onto the gallery's pattern pad, or zero while none shows.
+engine::Vec2 pushTowardPatternPad() {
+  game::LevelManager* level = game::LevelManager::Inst.get();
+  const game::StoreManager* gallery = level ? level->object().getInChildren<game::StoreManager>() : nullptr;
+  const engine::SceneObject* pad = gallery ? gallery->CustomOrderPattern.get() : nullptr;
+  return pad && pad->activeInHierarchy() ? pushToward(pad->transform().position()) : engine::Vec2{};
+}
+
 bool painted(const engine::SceneObject& tile) { return tile.get<engine::BoxCollider>() == nullptr; }
 
 // The stick push toward the nearest unpainted tile of the carried beads' letter, or zero.
@@ -199,6 +211,38 @@ int paintedTiles() {
                                             [](const auto& tile) { return tile && painted(*tile); }));
   }
   return count;
+}
+
+bool shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeInHierarchy(); }
+
+// How far a won level's steps have come, for the page tests to play one through as a player does:
+// 0 while none waits for the player (or an advert covers the screen), 1 while the iron waits for a
+// held finger, 2 while the keychain choice and its Sell button show, 3 once Next has popped in.
+int winStep() {
+  const game::GameManager* manager = game::GameManager::Inst.get();
+  const game::StartingRoomManager* room = game::StartingRoomManager::Inst.get();
+  if (!page.game || !manager || !room || page.game->engine().scene().find("Advert")) return 0;
+  if (shown(manager->NextButton) && manager->NextButton->transform().localScale().x > 0.99f) return 3;
+  if (shown(manager->KeychainScrallviewpanel)) return 2;
+  return shown(room->IronHint) ? 1 : 0;
+}
+
+// The centre of a won level's button in fractions of the screen from its top left: 0 a free
+// keychain, 1 Sell, 2 Next; (-1, -1) while it does not show.
+engine::Vec2 winButton(int which) {
+  const game::GameManager* manager = game::GameManager::Inst.get();
+  if (!page.game || !manager) return {-1.0f, -1.0f};
+  const std::array<const engine::SceneObject*, 3> buttons = {
+      manager->keychainButtonList.size() > 1 ? manager->keychainButtonList[1].get() : nullptr,
+      manager->SellButton.get(), manager->NextButton.get()};
+  const engine::SceneObject* button =
+      which >= 0 && which < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(which)] : nullptr;
+  const engine::RectBox* rect = button && button->activeInHierarchy() ? button->get<engine::RectBox>() : nullptr;
+  if (!rect) return {-1.0f, -1.0f};
+  engine::Vec3 centre(0.0f);
+  for (const engine::Vec3& corner : rect->worldCorners()) centre += corner / 4.0f;
+  const engine::Vec2 screen = page.game->engine().screen().size();
+  return {centre.x / screen.x, 1.0f - centre.y / screen.y};
 }
 
 }  // namespace
@@ -264,6 +308,11 @@ EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_x(int index) { return pu
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_machine_y(int index) { return pushTowardMachine(index).y; }
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_tile_x() { return pushTowardTile().x; }
 EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_tile_y() { return pushTowardTile().y; }
+EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_pattern_pad_x() { return pushTowardPatternPad().x; }
+EMSCRIPTEN_KEEPALIVE float beadshop_push_toward_pattern_pad_y() { return pushTowardPatternPad().y; }
+EMSCRIPTEN_KEEPALIVE int beadshop_win_step() { return winStep(); }
+EMSCRIPTEN_KEEPALIVE float beadshop_win_button_x(int which) { return winButton(which).x; }
+EMSCRIPTEN_KEEPALIVE float beadshop_win_button_y(int which) { return winButton(which).y; }
 EMSCRIPTEN_KEEPALIVE int beadshop_painted_tiles() { return paintedTiles(); }
 EMSCRIPTEN_KEEPALIVE int beadshop_reduced_motion() {
   return page.game && game::reducedMotion(page.game->engine().services()) ? 1 : 0;

@@ -34,17 +34,17 @@ bool PatternPad::offerPattern() {
   if (!where) return false;
   log().info("Bead pattern handed over: " + *where);
   if (label) say(*label, kSavedLabel);
-  tellWhere(*where);
+  tellWhere(offer->kind() == engine::FileOffer::Kind::Download ? "pattern_downloaded_as" : "pattern_saved_to", *where);
   return true;
 }
 
 // In the hint bubble at the top of the screen, in a smaller font than a hint's so that a whole
-// path fits, for a few seconds.
-void PatternPad::tellWhere(const std::string& where) {
+// path fits, for a few seconds: the text `key` with where the pattern went.
+void PatternPad::tellWhere(const char* key, const std::string& where) {
   GameManager* game = GameManager::Inst.get();
   if (!game || !game->hintTextView || !game->hintTextBg) return;
   game->hintTextView->setFontSize(kNoticeFontSize);
-  say(*game->hintTextView, [where](const Strings& strings) { return strings.format("pattern_saved_to", {where}); });
+  say(*game->hintTextView, [key, where](const Strings& strings) { return strings.format(key, {where}); });
   engine::scaleTo(tweens(), game->hintTextBg->transform(), 1.0f, 0.5f).ease(engine::Ease::OutBounce);
   stopAllRoutines();
   startRoutine(hideNotice());

@@ -33,7 +33,7 @@ class PatternPad : public engine::Component {
   bool offerPattern();
 
  private:
-  void tellWhere(const std::string& where);
+  void tellWhere(const char* key, const std::string& where);
   engine::Routine hideNotice();
 };
 

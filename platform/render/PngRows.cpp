@@ -10,7 +10,6 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/core/LargeBuffer.h"
 #include "platform/render/Inflate.h"
 
 #ifdef __SSE2__
@@ -21,6 +20,12 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+// Rows inflated and worked on together: about as many as stay in a core's cache meanwhile.
+std::size_t rowsAtATime(std::size_t stride) {
+  constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
+  return std::max<std::size_t>(1, kPieceBytes / stride);
+}
 
 std::uint32_t bigEndian32(const std::byte* at) {
   std::uint32_t value = 0;
@@ -365,27 +370,30 @@ PngRowsResult readPngRows(std::span<std::byte> file, int maxSide, PngRowSink& si
     return fail(fmt::format("the picture's pixel data is {} bytes; at most {} are read (use 8 bits per channel)",
                             stride * header.height, kMaxPngPixelBytes));
   }
-  // Left uninitialised: the inflater writes every byte or the picture is refused.
-  const LargeBuffer rows = allocateLargeBuffer(stride * header.height);
-  if (!rows) return fail("there is not enough memory to read the picture");
-  if (!inflateExactly(file.first(gathered), std::span(rows.get(), stride * header.height)))
-    return fail("the picture's image data is damaged or cut short");
+  InflatedPieces pieces(file.first(gathered), stride * header.height, stride * rowsAtATime(stride));
 
   result.width = static_cast<int>(header.width);
   result.height = static_cast<int>(header.height);
-  sink.size(result.width, result.height);
   // Filters work on whole bytes: a pixel's worth, or one byte for samples below 8 bits.
   const std::size_t unit = std::max<std::size_t>(1, static_cast<std::size_t>(header.channels * header.depth) / 8);
   std::vector<Rgba8> pixels(width);
-  const std::uint8_t* previous = nullptr;
-  for (std::size_t y = 0; y < header.height; ++y) {
-    std::uint8_t* row = rows.get() + y * stride;
-    if (!unfilter(row[0], row + 1, previous, rowBytes, unit)) {
-      return fail(fmt::format("row {} of the picture has an unknown filter", y));
+  // The last row of the piece before, which the next piece's filters build on.
+  std::vector<std::uint8_t> above(rowBytes);
+  for (std::size_t y = 0; y < header.height;) {
+    const std::span<std::uint8_t> piece = pieces.next();
+    if (piece.empty() || piece.size() % stride != 0) return fail("the picture's image data is damaged or cut short");
+    if (y == 0) sink.size(result.width, result.height);
+    const std::uint8_t* previous = y > 0 ? above.data() : nullptr;
+    for (std::size_t at = 0; at < piece.size(); at += stride, ++y) {
+      std::uint8_t* row = piece.data() + at;
+      if (!unfilter(row[0], row + 1, previous, rowBytes, unit)) {
+        return fail(fmt::format("row {} of the picture has an unknown filter", y));
+      }
+      convertRow(header, colours, row + 1, pixels);
+      sink.row(static_cast<int>(y), pixels);
+      previous = row + 1;
     }
-    convertRow(header, colours, row + 1, pixels);
-    sink.row(static_cast<int>(y), pixels);
-    previous = row + 1;
+    std::memcpy(above.data(), previous, rowBytes);
   }
   return result;
 }

@@ -23,14 +23,16 @@ struct PngRowsResult {
 };
 
 // The most pixel data a picture may inflate to: the rows of a 4096 x 4096 RGBA picture with their
-// filter bytes. Deeper pictures of that size are refused rather than given twice the memory.
+// filter bytes. Deeper pictures of that size are refused rather than read for twice as long (in the
+// page, where the data is inflated whole, held in twice the memory).
 inline constexpr std::size_t kMaxPngPixelBytes = std::size_t{4096} * (1 + std::size_t{4096} * 4);
 
 // Reads the PNG file `file` (any colour type and bit depth, not interlaced) into RGBA rows for
-// `sink`, with no full-size image in between: the only memory taken for the pixels is the inflated
-// data, bounded by kMaxPngPixelBytes and checked before it is taken. The image data chunks are
-// gathered in place, so `file` is changed. A picture wider or taller than `maxSide`, cut short or
-// damaged gets a one-sentence fault; the sink has then seen some rows or none.
+// `sink`, with no full-size image in between: the data is inflated a few hundred kilobytes of rows
+// at a time, ahead of the rows being worked on, and its size is bounded by kMaxPngPixelBytes,
+// checked first. The image data chunks are gathered in place, so `file` is changed. A picture
+// wider or taller than `maxSide`, cut short or damaged gets a one-sentence fault; the sink has then
+// seen some rows or none, never all.
 PngRowsResult readPngRows(std::span<std::byte> file, int maxSide, PngRowSink& sink);
 
 }  // namespace engine

@@ -11,6 +11,7 @@ class DataFolderFileOffer : public FileOffer {
  public:
   explicit DataFolderFileOffer(DataFolder folder) : folder_(std::move(folder)) {}
 
+  Kind kind() const override { return Kind::Folder; }
   std::optional<std::string> offer(std::string_view name, std::span<const std::byte> bytes, Log& log) override;
 
  private:

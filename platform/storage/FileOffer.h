@@ -14,7 +14,13 @@ namespace engine {
 // desktop keeps it in the data folder, the page downloads it. Hosts without one provide none.
 class FileOffer {
  public:
+  // Where the player finds what was handed over: in a folder, at the path offer() gives, or among
+  // the browser's downloads, under the file name it gives.
+  enum class Kind { Folder, Download };
+
   virtual ~FileOffer() = default;
+
+  virtual Kind kind() const = 0;
 
   // Hands over `bytes` as the file `name` (a plain file name). Returns where it went, for the
   // player to find it, or nothing, with one log line naming the file and the fault.

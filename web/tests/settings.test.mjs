@@ -4,9 +4,9 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { decodePng, game, layoutPoint, phoneForSuite, picture, waitForFirstFrame } from './support.mjs';
 
-// Where the card's pieces sit in layout units (game/builders/SettingsPanel.cpp, TopPanel.cpp): rows
-// 156 apart under a 150-unit title on a card raised 40, sound, vibration, symbols, reduced motion
-// and language.
+// Where the card's pieces sit in layout units (game/builders/SettingsPanel.cpp, TopPanel.cpp): on a
+// card raised 40 units, rows 156 apart under a 150-unit title, sound, vibration, symbols, reduced
+// motion and language.
 const kGear = { anchor: { x: 1, y: 1 }, offset: { x: -90, y: -90 } };
 const kSoundSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: 277 } };
 const kVibrationSwitch = { anchor: { x: 0.5, y: 0.5 }, offset: { x: 220, y: 121 } };

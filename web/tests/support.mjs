@@ -131,6 +131,8 @@ export const game = {
     page.evaluate((i) => ({ x: Module._beadshop_push_toward_machine_x(i), y: Module._beadshop_push_toward_machine_y(i) }), index),
   pushTowardTile: (page) =>
     page.evaluate(() => ({ x: Module._beadshop_push_toward_tile_x(), y: Module._beadshop_push_toward_tile_y() })),
+  pushTowardPatternPad: (page) =>
+    page.evaluate(() => ({ x: Module._beadshop_push_toward_pattern_pad_x(), y: Module._beadshop_push_toward_pattern_pad_y() })),
   paintedTiles: (page) => page.evaluate(() => Module._beadshop_painted_tiles()),
   reducedMotion: (page) => page.evaluate(() => Module._beadshop_reduced_motion()),
   drawingScale: (page) => page.evaluate(() => Module._beadshop_drawing_scale()),

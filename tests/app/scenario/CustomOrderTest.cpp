@@ -24,6 +24,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Png.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/FileOffer.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -65,6 +66,15 @@ class CustomOrder : public ::testing::Test {
   TemporaryFolder pictures;
   app::AppOptions options;
 };
+
+// The script that takes the next customer's order and walks onto the gallery's pattern pad.
+std::string walkOntoThePatternPad(const game::StoreManager& gallery) {
+  std::string padPath;
+  for (const engine::Transform* at = &gallery.CustomOrderPattern->transform(); at; at = at->parent()) {
+    padPath = at->object().name() + (padPath.empty() ? "" : "/" + padPath);
+  }
+  return "wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\nwalkto " + padPath + "\nwait 1\n";
+}
 
 int storedLevel(test::ScriptedGame& game) {
   return game.engine().services().get<engine::PreferenceStore>().getInt(game::keys::CURRENTLEVEL);
@@ -136,13 +146,7 @@ TEST_F(CustomOrder, ADroppedPictureIsTheNextOrderKeptUntilWonThenFramedWhileTheC
   EXPECT_TRUE(gallery->CustomOrderPattern->activeInHierarchy());
   EXPECT_FALSE(gallery->CustomOrderLock->activeInHierarchy());
   const std::filesystem::path pattern = data / "Your picture pattern.png";
-  std::string padPath;
-  for (const engine::Transform* at = &gallery->CustomOrderPattern->transform(); at; at = at->parent()) {
-    padPath = at->object().name() + (padPath.empty() ? "" : "/" + padPath);
-  }
-  ASSERT_EQ(
-      game.run("wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\nwalkto " + padPath + "\nwait 1\n"), 0)
-      << game.errors();
+  ASSERT_EQ(game.run(walkOntoThePatternPad(*gallery)), 0) << game.errors();
   ASSERT_TRUE(std::filesystem::exists(pattern));
   EXPECT_TRUE(game.engine().log().contains("Bead pattern handed over: " + pattern.string()));
   const auto* pad = gallery->CustomOrderPattern->get<game::PatternPad>();
@@ -254,6 +258,37 @@ TEST_F(CustomOrder, TheInterruptedLevelsSaveIsNotPaintedOntoTheOrder) {
   EXPECT_TRUE(game.engine().log().contains(
       fmt::format("Data.dat: saved for level 3, this is level {}; not applied", manager.CustomOrderLevel)));
   for (const int placed : game::LevelManager::Inst->fillDiamondCounter) EXPECT_EQ(placed, 0);
+}
+
+// The page's way: the pattern goes to the browser's downloads, under its name.
+class RecordingDownload : public engine::FileOffer {
+ public:
+  Kind kind() const override { return Kind::Download; }
+  std::optional<std::string> offer(std::string_view name, std::span<const std::byte> bytes, engine::Log&) override {
+    names.emplace_back(name);
+    last.assign(bytes.begin(), bytes.end());
+    return std::string(name);
+  }
+  std::vector<std::string> names;
+  std::vector<std::byte> last;
+};
+
+TEST_F(CustomOrder, WhereThePatternIsDownloadedThePadSaysUnderWhichName) {
+  winTheOrder(data.path(), pictures / "sunflower.png", options, [] {});
+  test::ScriptedGame game(data.path(), options);
+  ASSERT_EQ(game.run("frames 2\n"), 0) << game.errors();
+  auto& download = game.engine().services().provide<engine::FileOffer>(std::make_unique<RecordingDownload>());
+  const auto* gallery = game::LevelManager::Inst->object().getInChildren<game::StoreManager>();
+  ASSERT_TRUE(gallery && gallery->CustomOrderPattern);
+  ASSERT_EQ(game.run(walkOntoThePatternPad(*gallery)), 0) << game.errors();
+  const auto& recorded = static_cast<RecordingDownload&>(download);
+  EXPECT_EQ(recorded.names, std::vector<std::string>{"Your picture pattern.png"});
+  EXPECT_EQ(game::GameManager::Inst->hintTextView->text(), "Bead pattern downloaded as\nYour picture pattern.png");
+  EXPECT_FALSE(std::filesystem::exists(data / "Your picture pattern.png")) << "nothing written to the data folder";
+  engine::Log log;
+  const auto page = engine::decodePng(recorded.last, "download", log);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->width(), game::kPatternPageWidth);
 }
 
 TEST_F(CustomOrder, AnOrderWaitsWhileTheTutorialIsPlayed) {

@@ -150,6 +150,58 @@ TEST(PngRows, UndoesPaethRowsOfRgbAndRgbaPhotosExactly) {
   }
 }
 
+// A picture of many pieces of inflated rows, Paeth-filtered, so each piece's first row is built on
+// the last row of the piece before; `rows` of them in the data, whatever the header says.
+PngBytes tallPicture(int height, int rows, std::vector<std::vector<std::uint8_t>>& pixels) {
+  constexpr int kWidth = 700;
+  std::uint32_t seed = 11;
+  pixels.assign(static_cast<std::size_t>(rows), {});
+  for (auto& row : pixels) {
+    for (int x = 0; x < kWidth * 3; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      row.push_back(static_cast<std::uint8_t>(seed >> 24));
+    }
+  }
+  return PngBytes(kWidth, static_cast<std::uint32_t>(height), 8, 2, paethFiltered(pixels, 3));
+}
+
+TEST(PngRows, ReadsATallPictureInflatedAheadPieceByPieceExactly) {
+  constexpr int kHeight = 800;  // 1.7 MB of rows: several pieces
+  std::vector<std::vector<std::uint8_t>> pixels;
+  const Collected got = read(tallPicture(kHeight, kHeight, pixels).finish(3));
+  ASSERT_EQ(got.rows.size(), static_cast<std::size_t>(kHeight));
+  for (std::size_t y = 0; y < got.rows.size(); ++y) {
+    for (std::size_t x = 0; x < got.rows[y].size(); ++x) {
+      const std::uint8_t* p = &pixels[y][x * 3];
+      ASSERT_EQ(got.rows[y][x], (Rgba8{p[0], p[1], p[2], 255})) << x << "," << y;
+    }
+  }
+}
+
+TEST(PngRows, ATallPictureDamagedAtItsEndIsRefusedBeforeItsLastRows) {
+  constexpr int kHeight = 800;
+  std::vector<std::vector<std::uint8_t>> pixels;
+  std::vector<std::byte> badChecksum = tallPicture(kHeight, kHeight, pixels).finish();
+  // The stream's checksum comes last in the image data, before the chunk's own and the end chunk.
+  badChecksum[badChecksum.size() - 12 - 4 - 1] ^= std::byte{1};
+  struct Case {
+    const char* name;
+    std::vector<std::byte> file;
+  };
+  const std::vector<Case> cases = {
+      {"rows missing", tallPicture(kHeight, kHeight - 300, pixels).finish()},
+      {"a row too many", tallPicture(kHeight, kHeight + 1, pixels).finish()},
+      {"a wrong checksum", badChecksum},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string fault;
+    const Collected got = read(c.file, &fault);
+    EXPECT_EQ(fault, "the picture's image data is damaged or cut short");
+    EXPECT_LT(got.rows.size(), static_cast<std::size_t>(kHeight)) << "a damaged picture is never read whole";
+  }
+}
+
 TEST(PngRows, RefusesBadPicturesWithOneSentence) {
   engine::Texture small(4, 4, {1, 2, 3, 255});
   const std::vector<std::byte> good = engine::encodePng(small);
