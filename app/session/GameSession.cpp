@@ -1,6 +1,7 @@
 #include "app/session/GameSession.h"
 
 #include <chrono>
+#include <utility>
 
 #include "app/session/LanguageSource.h"
 #include "app/session/LevelSource.h"
@@ -20,7 +21,7 @@ namespace app {
 
 GameSession::GameSession(const AppOptions& options, const OpenStores& openStores,
                          const InstallBackends& installBackends)
-    : engine_({.seed = options.seed}), frameTime_(1.0f / options.fps) {
+    : engine_({.seed = options.seed}), frameTime_(1.0f / options.fps), musicLater_(options.musicLater) {
   engine_.log().setEcho(options.log);
   if (openStores) openStores(engine_, options);
   // A host's surface describes the screen when it installs its backends; without one the run is
@@ -50,7 +51,24 @@ GameSession::GameSession(const AppOptions& options, const OpenStores& openStores
   game::LevelLibrary levels = loadLevels(options);
   for (const auto& fault : levels.faults) engine_.log().error(fault);
   campaign_ = std::move(levels.levels);
+  if (!options.sceneLater) {
+    loadScene();
+    return;
+  }
+  // What the scene needs unless the saved files hold an order of the player's own, made while they
+  // are read back.
+  customOrder_ = "";
+  assets_ = game::SceneAssets::build(campaign_, assetMusic());
+}
+
+void GameSession::loadScene() {
+  if (sceneLoaded_) return;
+  sceneLoaded_ = true;
   engine_.loadScene([this](engine::Scene& scene) { buildScene(scene); });
+}
+
+game::SceneAssets::Music GameSession::assetMusic() const {
+  return musicLater_ ? game::SceneAssets::Music::Later : game::SceneAssets::Music::Now;
 }
 
 void GameSession::buildScene(engine::Scene& scene) {
@@ -63,13 +81,18 @@ void GameSession::buildScene(engine::Scene& scene) {
     customOrder_ = key;
     std::vector<game::LevelDefinition> levels = campaign_;
     if (order) levels.push_back(order->level);
-    assets_ = game::SceneAssets::build(std::move(levels));
+    assets_ = game::SceneAssets::build(std::move(levels), assetMusic());
     if (order) {
       assets_.customOrderLevel = static_cast<int>(campaign_.size());
       assets_.customOrderPending = order->pending;
     }
   }
   game::buildGameScene(scene, assets_);
+}
+
+void GameSession::finishStartUp() {
+  musicLater_ = false;
+  if (assets_.finishMusic) std::exchange(assets_.finishMusic, {})();
 }
 
 }  // namespace app

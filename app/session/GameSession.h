@@ -13,7 +13,8 @@ namespace app {
 
 // The game set up to run: the stores opened by the host's `openStores` (in memory when it is empty),
 // the backends installed (the headless ones unless `installBackends` puts others in place), --level
-// applied, the built-in levels read and the scene loaded. The first frame has not run yet.
+// applied, the built-in levels read and the scene loaded (unless AppOptions::sceneLater leaves that
+// to loadScene()). The first frame has not run yet.
 class GameSession {
  public:
   using InstallBackends = std::function<void(engine::Engine&)>;
@@ -25,11 +26,18 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   engine::Engine& engine() { return engine_; }
+  // Makes what the first frame went without when AppOptions::musicLater put it off: the music's
+  // samples. Scenes built from then on have everything at once.
+  void finishStartUp();
+  // Loads the scene that AppOptions::sceneLater held back, once the data folder holds the saved
+  // files (the scene reads them); nothing when it is loaded already.
+  void loadScene();
   float frameTime() const { return frameTime_; }
 
  private:
   // Builds the scene, first bringing the assets up to date with the player's own order.
   void buildScene(engine::Scene& scene);
+  game::SceneAssets::Music assetMusic() const;
 
   engine::Engine engine_;
   std::vector<game::LevelDefinition> campaign_;
@@ -37,6 +45,8 @@ class GameSession {
   std::optional<std::string> customOrder_;
   game::SceneAssets assets_;
   float frameTime_;
+  bool musicLater_;
+  bool sceneLoaded_ = false;
 };
 
 }  // namespace app

@@ -22,12 +22,22 @@ UiFontSwitch& installUiFonts(engine::Engine& engine, FontPlaces places) {
 }
 
 engine::GlRenderer* installScreenDrawing(engine::Engine& engine, const engine::Font* font, int width, int height) {
+  return installScreenDrawing(engine, font, width, height, engine::GlRenderer::startShaders());
+}
+
+engine::GlRenderer* installScreenDrawing(engine::Engine& engine, const engine::Font* font, int width, int height,
+                                         engine::GlRenderer::StartedShaders shaders) {
   engine.application().setScreenNeverSleeps(true);
-  return installRenderer(engine, font, width, height);
+  return installRenderer(engine, font, width, height, std::move(shaders));
 }
 
 engine::GlRenderer* installRenderer(engine::Engine& engine, const engine::Font* font, int width, int height) {
-  auto renderer = engine::GlRenderer::create(engine.clock(), engine.log(), font);
+  return installRenderer(engine, font, width, height, engine::GlRenderer::startShaders());
+}
+
+engine::GlRenderer* installRenderer(engine::Engine& engine, const engine::Font* font, int width, int height,
+                                    engine::GlRenderer::StartedShaders shaders) {
+  auto renderer = engine::GlRenderer::create(engine.clock(), engine.log(), font, std::move(shaders));
   if (!renderer) return nullptr;
   renderer->setViewport(width, height);
   engine::GlRenderer* drawing = renderer.get();

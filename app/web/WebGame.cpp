@@ -55,9 +55,13 @@ void openBrowserStores(engine::Engine& engine, const AppOptions&) {
 
 }  // namespace
 
-WebGame::WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> canvas)
+WebGame::WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> canvas,
+                 engine::GlRenderer::StartedShaders shaders)
     : canvas_(std::move(canvas)),
       session_(options, &openBrowserStores, [this](engine::Engine& engine) { installBackends(engine); }) {
+  // The renderer comes last, once the scene is built: its shaders compiled in the browser meanwhile.
+  renderer_ = installScreenDrawing(engine(), fonts_->font(), canvas_->width(), canvas_->height(), std::move(shaders));
+  fitViewport();
   canvas_->listen(session_.engine());
   // The game saves on pausing, and a hidden page runs no more frames: the pause runs at once.
   canvas_->onPauseChange([this](bool paused) {
@@ -86,13 +90,11 @@ void WebGame::installBackends(engine::Engine& engine) {
   engine.services().provide<engine::FontFiles>(std::make_unique<engine::WebFontFiles>(engine.log()));
   // The Latin font is inside the module; a language's own font is a file of the site.
   fonts_ = &installUiFonts(engine, {engine::kDefaultFontFile, &siteFontFile});
-  renderer_ = installScreenDrawing(engine, fonts_->font(), canvas_->width(), canvas_->height());
   fonts_->onChange([this](const engine::Font* font) {
     if (renderer_) renderer_->setFont(font);
   });
   // The input works in layout pixels, which the drawing may hold fewer of.
   canvas_->writeScreen(engine.screen());
-  fitViewport();
   engine.services().provide<engine::Haptics>(std::make_unique<engine::WebHaptics>());
   engine.services().provide(engine::browserSystemSettings());
   engine.services().provide<engine::PictureChooser>(std::make_unique<engine::WebPictureChooser>());

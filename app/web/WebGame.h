@@ -1,18 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "app/session/AppOptions.h"
 #include "app/session/GameSession.h"
 #include "app/session/UiFontSwitch.h"
+#include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/web/OpenAlAudioDevice.h"
 #include "platform/backends/web/WebCanvas.h"
 #include "platform/render/DynamicResolution.h"
-
-namespace engine {
-class GlRenderer;
-}
 
 namespace app {
 
@@ -29,7 +25,9 @@ inline constexpr const char* kWebPreferencePrefix = "beadshop.";
 // resolution drops when frames run long.
 class WebGame {
  public:
-  WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> canvas);
+  // `shaders` were started on the canvas's context (GlRenderer::startShaders).
+  WebGame(const AppOptions& options, std::unique_ptr<engine::WebCanvas> canvas,
+          engine::GlRenderer::StartedShaders shaders);
   WebGame(const WebGame&) = delete;
   WebGame& operator=(const WebGame&) = delete;
 
@@ -44,6 +42,10 @@ class WebGame {
   // the canvas; the browser shows it when the frame's callback returns. Nothing while the context is
   // lost.
   void frame(float seconds);
+  // Loads the scene that AppOptions::sceneLater held back: call once the saved files are read back.
+  void loadScene() { session_.loadScene(); }
+  // Makes what the first frame went without (GameSession::finishStartUp): call once it shows.
+  void finishStartUp() { session_.finishStartUp(); }
 
  private:
   void installBackends(engine::Engine& engine);

@@ -1,4 +1,5 @@
-// The browser entry point: waits for the saved files, then runs the game once per animation frame.
+// The browser entry point: builds the game while the saved files are read back, loads its scene
+// from them, then runs it once per animation frame.
 // The page reads its progress through the few functions exported at the end.
 #include <emscripten.h>
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/session/PictureDrop.h"
@@ -29,6 +31,7 @@
 #include "game/rooms/StoreManager.h"
 #include "game/storage/PreferenceKeys.h"
 #include "game/storage/Settings.h"
+#include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/web/PersistentFolder.h"
 #include "platform/core/RealTimePacer.h"
 #include "platform/physics/BoxCollider.h"
@@ -67,11 +70,19 @@ EM_JS(void, announceCannotDraw, (), {
 // clang-format on
 
 struct Page {
+  // Made as the module starts, while the saved files are read back: the canvas with its shaders
+  // compiling, then, from the first animation frame on (the files' reading goes on between
+  // frames), the game but its scene, in `starting`. That becomes `game` once the scene is loaded
+  // from those files: the page's calls reach only `game`, and nothing is written before.
+  std::unique_ptr<engine::WebCanvas> canvas;
+  std::optional<engine::GlRenderer::StartedShaders> shaders;
+  std::unique_ptr<app::WebGame> starting;
   std::unique_ptr<app::WebGame> game;
   app::FrameStats stats;
   // Animation frames come at the display's rate; the game runs at its target rate.
   engine::RealTimePacer pacer;
   double lastFrameMs = 0.0;
+  bool startUpFinished = false;
 };
 Page page;
 
@@ -79,6 +90,8 @@ Page page;
 app::AppOptions pageOptions() {
   app::AppOptions options;
   options.log = true;
+  options.musicLater = true;
+  options.sceneLater = true;
   if (char* text = queryValue("level")) {
     const std::string_view value(text);
     int level = 0;
@@ -94,16 +107,8 @@ app::AppOptions pageOptions() {
 }
 
 void startGame() {
-  std::string error;
-  auto canvas = engine::WebCanvas::open(kCanvas, error);
-  if (!canvas) {
-    std::cerr << "error: " << error << "; this browser cannot show the game\n";
-    emscripten_cancel_main_loop();
-    announceCannotDraw();
-    return;
-  }
-  page.game = std::make_unique<app::WebGame>(pageOptions(), std::move(canvas));
-  if (!page.game->drawing()) announceCannotDraw();
+  page.starting->loadScene();
+  page.game = std::move(page.starting);
   if (engine::PersistentFolder::state() == engine::PersistentFolder::State::Failed) {
     page.game->engine().log().error(
         fmt::format("{}: the saved files could not be read back; this visit keeps "
@@ -112,13 +117,29 @@ void startGame() {
   }
 }
 
+void prepareGame() {
+  page.starting = std::make_unique<app::WebGame>(pageOptions(), std::move(page.canvas), std::move(*page.shaders));
+  page.shaders.reset();
+  markStartUp("beadshop-game-prepared");
+  if (!page.starting->drawing()) announceCannotDraw();
+}
+
 void frame() {
   if (!page.game) {
+    if (!page.starting) {
+      prepareGame();
+      return;
+    }
     if (engine::PersistentFolder::state() == engine::PersistentFolder::State::Loading) return;
     markStartUp("beadshop-folder-read");
     startGame();
-    if (!page.game) return;
     markStartUp("beadshop-game-built");
+  }
+  // The browser showed the first frame when its callback returned; what it went without is made now.
+  if (page.stats.frames() == 1 && !page.startUpFinished) {
+    page.game->finishStartUp();
+    page.startUpFinished = true;
+    return;
   }
   const double startMs = emscripten_get_now();
   const std::optional<float> seconds =
@@ -230,6 +251,17 @@ engine::Vec2 winButton(int which) {
 int main() {
   engine::PersistentFolder::mount(app::kWebDataFolder);
   engine::PersistentFolder::saveAfterEachWrite();
+  // Starting the browser's GPU side for the canvas takes about as long as reading the saved files
+  // back on a first visit, and blocks the page: the files are read meanwhile.
+  std::string error;
+  page.canvas = engine::WebCanvas::open(kCanvas, error);
+  markStartUp("beadshop-canvas-opened");
+  if (!page.canvas) {
+    std::cerr << "error: " << error << "; this browser cannot show the game\n";
+    announceCannotDraw();
+    return 0;
+  }
+  page.shaders.emplace(engine::GlRenderer::startShaders());
   emscripten_set_main_loop(frame, 0, false);
   return 0;
 }

@@ -1,18 +1,21 @@
 #include "game/assets/GreyPicture.h"
 
 #include <cstdint>
+#include <span>
 
 namespace game {
 
 engine::Texture greyPicture(const engine::Texture& picture) {
   engine::Texture grey(picture.width(), picture.height());
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      const engine::Rgba8 colour = picture.pixel(x, y);
-      // Rec. 601 weights, in integers scaled by 1000.
-      const auto level = static_cast<std::uint8_t>((299 * colour.r + 587 * colour.g + 114 * colour.b + 500) / 1000);
-      grey.setPixel(x, y, {level, level, level, colour.a});
-    }
+  const std::span<const std::uint8_t> from = picture.bytes();
+  const std::span<std::uint8_t> to = grey.bytes();
+  // Byte by byte: made for every level at start-up, before the first frame.
+  for (std::size_t at = 0; at + engine::Texture::kChannels <= from.size(); at += engine::Texture::kChannels) {
+    // Rec. 601 weights, in integers scaled by 1000.
+    const auto level =
+        static_cast<std::uint8_t>((299 * from[at] + 587 * from[at + 1] + 114 * from[at + 2] + 500) / 1000);
+    to[at] = to[at + 1] = to[at + 2] = level;
+    to[at + 3] = from[at + 3];
   }
   return grey;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,7 +50,13 @@ struct SceneAssets {
   const engine::AudioClipHandle& clip(const std::string& name) const { return clips.at(name); }
   const engine::SpriteHandle& sprite(const std::string& name) const { return sprites.at(name); }
 
-  static SceneAssets build(std::vector<LevelDefinition> levels);
+  // Makes the music's samples when the assets were built with Music::Later; empty otherwise.
+  std::function<void()> finishMusic;
+
+  // Music::Later hands the music out with its length and without its samples (the longest of the
+  // making), for a host that draws its first frame first and then calls finishMusic.
+  enum class Music { Now, Later };
+  static SceneAssets build(std::vector<LevelDefinition> levels, Music music = Music::Now);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "platform/audio/Synth.h"
@@ -174,10 +175,13 @@ float midi(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) /
 // each time with another pattern over the chord. Soft plucked notes and a round bass, with no
 // drum, so that it stays behind the effects; the notes still ringing at the end are folded onto
 // the start, so the loop has no seam.
+constexpr float kMusicBeat = 60.0f / 96.0f;
+constexpr int kMusicBars = 8;
+constexpr std::size_t kMusicSamples = static_cast<std::size_t>(kMusicBars * 4 * kMusicBeat * synth::kSampleRate);
+
 Samples music(engine::Random& random) {
-  constexpr float kBeat = 60.0f / 96.0f;
-  constexpr int kBars = 8;
-  constexpr float kSeconds = kBars * 4 * kBeat;
+  constexpr float kBeat = kMusicBeat;
+  constexpr int kBars = kMusicBars;
   // Per chord: its root in the bass and three notes for the patterns.
   struct Chord {
     int bass;
@@ -204,7 +208,7 @@ Samples music(engine::Random& random) {
                      start + static_cast<float>(eighth) * kBeat / 2);
     }
   }
-  const auto length = static_cast<std::size_t>(kSeconds * synth::kSampleRate);
+  const std::size_t length = kMusicSamples;
   for (std::size_t i = length; i < sound.size(); ++i) sound[i - length] += sound[i];
   sound.resize(length);
   return finished(std::move(sound), 0.3f);
@@ -212,7 +216,7 @@ Samples music(engine::Random& random) {
 
 }  // namespace
 
-std::map<std::string, engine::AudioClipHandle> synthesisedClips() {
+SoundsToFinish synthesisedClipsMusicLater() {
   // A fixed seed: the same sounds on every run.
   engine::Random random(0x5eed);
   using Maker = Samples (*)(engine::Random&);
@@ -230,11 +234,26 @@ std::map<std::string, engine::AudioClipHandle> synthesisedClips() {
       {"capture", capture},
       {"ironSteam", ironSteam},
       {"loading", loading},
-      {"music", music},
   };
-  std::map<std::string, engine::AudioClipHandle> clips;
-  for (const auto& [name, make] : makers) clips[name] = synth::clipFrom(name, make(random));
-  return clips;
+  SoundsToFinish sounds;
+  for (const auto& [name, make] : makers) sounds.clips[name] = synth::clipFrom(name, make(random));
+  // Its length is known before its notes are: the clip can be handed out, and played, at once.
+  auto loop = std::make_shared<engine::AudioClip>();
+  loop->name = "music";
+  loop->sampleRate = synth::kSampleRate;
+  loop->channels = 1;
+  loop->duration = static_cast<float>(kMusicSamples) / synth::kSampleRate;
+  sounds.clips["music"] = loop;
+  sounds.finish = [loop, random]() mutable {
+    if (loop->samples.empty()) loop->samples = music(random);
+  };
+  return sounds;
+}
+
+std::map<std::string, engine::AudioClipHandle> synthesisedClips() {
+  SoundsToFinish sounds = synthesisedClipsMusicLater();
+  sounds.finish();
+  return std::move(sounds.clips);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -11,5 +12,14 @@ namespace game {
 // clips under their asset names ("buttonClick", "levelComplete", ...), "loading", a hum that
 // loops without a seam, and "music", the quiet background loop.
 std::map<std::string, engine::AudioClipHandle> synthesisedClips();
+
+// The same clips in two steps, so that a host can draw before the longest is made: "music" comes
+// with its length but without its samples, which `finish` makes (once; later calls do nothing).
+// Until then the music plays as silence, keeping its place in the loop.
+struct SoundsToFinish {
+  std::map<std::string, engine::AudioClipHandle> clips;
+  std::function<void()> finish;
+};
+SoundsToFinish synthesisedClipsMusicLater();
 
 }  // namespace game

@@ -8,6 +8,14 @@ namespace {
 
 constexpr float kKnee = 0.8f;
 
+// A clip's length in frames: its samples', or, while they are still being made, its duration's.
+double frameCount(const AudioClip& clip) {
+  if (clip.samples.empty()) return static_cast<double>(clip.duration) * clip.sampleRate;
+  // Whole frames: a trailing part of one is not played.
+  const std::size_t frames = clip.samples.size() / static_cast<std::size_t>(clip.channels);
+  return static_cast<double>(frames);
+}
+
 }  // namespace
 
 float softClip(float sample) {
@@ -19,10 +27,7 @@ float softClip(float sample) {
 }
 
 VoiceId AudioMixer::play(const AudioClipHandle& clip, float volume, bool loop) {
-  if (!clip || clip->channels < 1 || clip->sampleRate < 1 ||
-      clip->samples.size() < static_cast<std::size_t>(clip->channels)) {
-    return kNoVoice;
-  }
+  if (!clip || clip->channels < 1 || clip->sampleRate < 1 || frameCount(*clip) < 1.0) return kNoVoice;
   Voice* slot = freeSlot();
   if (!slot) return kNoVoice;
   slot->clip = clip;
@@ -87,8 +92,8 @@ void AudioMixer::mix(float* out, int frames) {
 void AudioMixer::addVoice(Voice& voice, float* out, int frames) {
   const AudioClip& clip = *voice.clip;
   const int channels = clip.channels;
-  const std::size_t clipFrames = clip.samples.size() / static_cast<std::size_t>(channels);
-  const double length = static_cast<double>(clipFrames);
+  const bool silent = clip.samples.empty();
+  const double length = frameCount(clip);
   // Mono goes to both sides; of more than two channels the first two are heard.
   const int rightChannel = channels > 1 ? 1 : 0;
   for (int frame = 0; frame < frames; ++frame) {
@@ -100,10 +105,12 @@ void AudioMixer::addVoice(Voice& voice, float* out, int frames) {
       }
       voice.position = std::fmod(voice.position, length);
     }
-    const float* at = clip.samples.data() + static_cast<std::size_t>(voice.position) * channels;
-    float* sample = out + static_cast<std::ptrdiff_t>(frame) * kOutputChannels;
-    sample[0] += at[0] * voice.volume;
-    sample[1] += at[rightChannel] * voice.volume;
+    if (!silent) {
+      const float* at = clip.samples.data() + static_cast<std::size_t>(voice.position) * channels;
+      float* sample = out + static_cast<std::ptrdiff_t>(frame) * kOutputChannels;
+      sample[0] += at[0] * voice.volume;
+      sample[1] += at[rightChannel] * voice.volume;
+    }
     voice.position += voice.step;
   }
 }

@@ -21,8 +21,9 @@ class AudioMixer {
 
   explicit AudioMixer(int outputRate = 44100) : outputRate_(outputRate) {}
 
-  // A clip without samples plays nothing and gets kNoVoice. With every slot taken, the oldest
-  // one-shot makes room; loops are never cut, so a table full of loops refuses with kNoVoice.
+  // A clip without samples or length plays nothing and gets kNoVoice; one whose samples are still
+  // being made plays as silence for its duration, and is heard from where it is once they come. With every slot taken,
+  // the oldest one-shot makes room; loops are never cut, so a table full of loops refuses with kNoVoice.
   VoiceId play(const AudioClipHandle& clip, float volume, bool loop);
   void stop(VoiceId voice);
   void setVolume(VoiceId voice, float volume);

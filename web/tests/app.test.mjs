@@ -35,6 +35,9 @@ describe('the page as an installed app', () => {
       const image = decodePng(Buffer.from(await response.arrayBuffer()));
       assert.equal(`${image.width}x${image.height}`, icon.sizes, icon.src);
     }
+    // The next test loads the page again: this one first fetches what the browser asks for after
+    // the page (the tab's icon, the manifest's), which a new load would cut off.
+    await waitForFirstFrame(page);
   });
 
   test('the server sends the compressed copies, hashed names cached for good and the page revalidated', async () => {

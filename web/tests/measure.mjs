@@ -30,8 +30,11 @@ for (const font of served.filter(isLanguageFont)) {
 }
 
 // The page's steps to its first frame, each in ms from the page's start: the page itself, the
-// module's and script's arrival, the module compiled, the runtime up, the saved files read back
-// from the browser's store, the game built (its scene, sounds, shaders and font), the first frame.
+// module's and script's arrival, the module compiled, the runtime up, the canvas's WebGL context
+// made (the browser's GPU side started), the game prepared (levels, assets, sounds but the music,
+// font, and the shaders started with the context), the saved files read back from the browser's
+// store (meanwhile), the game built (its scene, from those files), the first frame. The music is
+// made after it.
 async function whereTheTimeGoes(page) {
   const steps = await page.evaluate(() => {
     const at = (name) => performance.getEntriesByName(name)[0];
@@ -42,6 +45,8 @@ async function whereTheTimeGoes(page) {
       script: at('beadshop-script-fetched')?.startTime,
       compiled: at('beadshop-module-compiled')?.startTime,
       runtime: at('beadshop-runtime-ready')?.startTime,
+      canvas: at('beadshop-canvas-opened')?.startTime,
+      prepared: at('beadshop-game-prepared')?.startTime,
       folder: at('beadshop-folder-read')?.startTime,
       built: at('beadshop-game-built')?.startTime,
       frame: window.beadshop.firstFrameMs,

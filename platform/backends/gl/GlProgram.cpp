@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -30,7 +31,7 @@ std::string infoLog(GLuint object, GetLength getLength, GetLog getLog) {
   return text.empty() ? std::string("no info log") : text;
 }
 
-GLuint compileStage(GLenum stage, std::string_view body, std::string_view name, Log& log) {
+GLuint compileStage(GLenum stage, std::string_view body) {
   const std::string_view header =
       runningOnEs() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
   const char* parts[] = {header.data(), body.data()};
@@ -38,42 +39,58 @@ GLuint compileStage(GLenum stage, std::string_view body, std::string_view name, 
   GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 2, parts, lengths);
   glCompileShader(shader);
+  return shader;
+}
+
+bool compiled(GLuint shader, GLenum stage, std::string_view name, Log& log) {
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok == GL_TRUE) return shader;
+  if (ok == GL_TRUE) return true;
   log.error(fmt::format("GlRenderer: the {} shader '{}' failed to compile: {}",
                         stage == GL_VERTEX_SHADER ? "vertex" : "fragment", name,
                         infoLog(shader, glGetShaderiv, glGetShaderInfoLog)));
-  glDeleteShader(shader);
-  return 0;
+  return false;
 }
 
 }  // namespace
 
-std::unique_ptr<GlProgram> GlProgram::create(std::string_view name, std::string_view vertexBody,
-                                             std::string_view fragmentBody, Log& log) {
-  GLuint vertex = compileStage(GL_VERTEX_SHADER, vertexBody, name, log);
-  if (vertex == 0) return nullptr;
-  GLuint fragment = compileStage(GL_FRAGMENT_SHADER, fragmentBody, name, log);
-  if (fragment == 0) {
-    glDeleteShader(vertex);
-    return nullptr;
-  }
-  GLuint program = glCreateProgram();
+GlProgram::Pending::Pending(Pending&& other) noexcept
+    : name_(other.name_),
+      program_(std::exchange(other.program_, 0)),
+      vertex_(std::exchange(other.vertex_, 0)),
+      fragment_(std::exchange(other.fragment_, 0)) {}
+
+GlProgram::Pending::~Pending() {
+  // Zero names nothing, which GL ignores.
+  glDeleteShader(vertex_);
+  glDeleteShader(fragment_);
+  glDeleteProgram(program_);
+}
+
+GlProgram::Pending GlProgram::start(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody) {
+  const GLuint vertex = compileStage(GL_VERTEX_SHADER, vertexBody);
+  const GLuint fragment = compileStage(GL_FRAGMENT_SHADER, fragmentBody);
+  const GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
   glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    log.error(fmt::format("GlRenderer: the shader '{}' failed to link: {}", name,
-                          infoLog(program, glGetProgramiv, glGetProgramInfoLog)));
-    glDeleteProgram(program);
+  return Pending(name, program, vertex, fragment);
+}
+
+std::unique_ptr<GlProgram> GlProgram::finish(Pending pending, Log& log) {
+  // A stage that failed says why; the link then fails too, and says nothing new.
+  if (!compiled(pending.vertex_, GL_VERTEX_SHADER, pending.name_, log) ||
+      !compiled(pending.fragment_, GL_FRAGMENT_SHADER, pending.name_, log)) {
     return nullptr;
   }
-  return std::unique_ptr<GlProgram>(new GlProgram(program));
+  GLint ok = GL_FALSE;
+  glGetProgramiv(pending.program_, GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    log.error(fmt::format("GlRenderer: the shader '{}' failed to link: {}", pending.name_,
+                          infoLog(pending.program_, glGetProgramiv, glGetProgramInfoLog)));
+    return nullptr;
+  }
+  return std::unique_ptr<GlProgram>(new GlProgram(std::exchange(pending.program_, 0)));
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(program_); }

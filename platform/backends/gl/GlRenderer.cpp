@@ -56,15 +56,23 @@ void setUniform(const GlProgram& program, const char* name, float value) { glUni
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::create(const FrameClock& clock, Log& log, const Font* font) {
+GlRenderer::StartedShaders GlRenderer::startShaders() {
+  return {GlProgram::start("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
+          GlProgram::start("plain mesh", shaders::kMeshVertex, shaders::kPlainMeshFragment),
+          GlProgram::start("disc", shaders::kDiscVertex, shaders::kDiscFragment),
+          GlProgram::start("ui", shaders::kUiVertex, shaders::kUiFragment)};
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::create(const FrameClock& clock, Log& log, const Font* font,
+                                               StartedShaders shaders) {
   Programs programs;
-  programs.mesh = GlProgram::create("mesh", shaders::kMeshVertex, shaders::kMeshFragment, log);
+  programs.mesh = GlProgram::finish(std::move(shaders.mesh), log);
   if (!programs.mesh) return nullptr;
-  programs.plainMesh = GlProgram::create("plain mesh", shaders::kMeshVertex, shaders::kPlainMeshFragment, log);
+  programs.plainMesh = GlProgram::finish(std::move(shaders.plainMesh), log);
   if (!programs.plainMesh) return nullptr;
-  programs.disc = GlProgram::create("disc", shaders::kDiscVertex, shaders::kDiscFragment, log);
+  programs.disc = GlProgram::finish(std::move(shaders.disc), log);
   if (!programs.disc) return nullptr;
-  programs.ui = GlProgram::create("ui", shaders::kUiVertex, shaders::kUiFragment, log);
+  programs.ui = GlProgram::finish(std::move(shaders.ui), log);
   if (!programs.ui) return nullptr;
   return std::unique_ptr<GlRenderer>(new GlRenderer(clock, font, std::move(programs)));
 }

@@ -44,8 +44,22 @@ struct GlLighting {
 // frame to frame, so a steady scene allocates nothing.
 class GlRenderer : public Renderer {
  public:
+  // The renderer's shaders handed to the GPU's compiler: started as soon as the context is made,
+  // they compile while the caller builds the rest, and create() waits for them only then.
+  struct StartedShaders {
+    GlProgram::Pending mesh;
+    GlProgram::Pending plainMesh;
+    GlProgram::Pending disc;
+    GlProgram::Pending ui;
+  };
+  static StartedShaders startShaders();
+
   // Null, with one log line, when a shader does not compile or link. `font` may be null (no text).
-  static std::unique_ptr<GlRenderer> create(const FrameClock& clock, Log& log, const Font* font);
+  static std::unique_ptr<GlRenderer> create(const FrameClock& clock, Log& log, const Font* font) {
+    return create(clock, log, font, startShaders());
+  }
+  static std::unique_ptr<GlRenderer> create(const FrameClock& clock, Log& log, const Font* font,
+                                            StartedShaders shaders);
   ~GlRenderer() override;
 
   void render(Scene& scene) override;

@@ -59,12 +59,17 @@ std::unique_ptr<WebCanvas> WebCanvas::open(const char* selector, std::string& er
   // Multisampling costs a software-drawn page more than the edges gain on a phone screen.
   attributes.antialias = EM_FALSE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+  // The drawing uses WebGL 2's core alone; turning on every extension the browser offers costs a
+  // round trip to its GPU side each, a large part of the start on a software-drawn page.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(selector, &attributes);
   if (context <= 0) {
     error = std::string("No WebGL 2 context on ") + selector;
     return nullptr;
   }
   emscripten_webgl_make_context_current(context);
+  // Shaders then compile on the browser's own threads while the page goes on.
+  emscripten_webgl_enable_extension(context, "KHR_parallel_shader_compile");
   std::unique_ptr<WebCanvas> canvas(new WebCanvas(selector, context));
   canvas->fitToPage();
   return canvas;

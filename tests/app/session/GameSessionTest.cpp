@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/desktop/FileStores.h"
 #include "app/session/GameSession.h"
 #include "game/storage/PreferenceKeys.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/backends/sqlite/SqlitePreferenceStore.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/storage/AppDataFolder.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "support/TemporaryFolder.h"
@@ -45,6 +51,52 @@ TEST_F(GameSessionTest, StoresTheCallerProvidesTakeThePlaceOfTheDesktopFiles) {
   EXPECT_EQ(provided->getInt(game::keys::CURRENTLEVEL), 4);
   EXPECT_EQ(session.engine().services().get<engine::AppDataFolder>().folder(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "prefs.sqlite3"));
+}
+
+// A page draws its first frame before the music is made: the scene holds the music's clip, silent
+// until the host finishes the start-up.
+TEST_F(GameSessionTest, MusicPutOffIsMadeWhenTheHostFinishesTheStartUp) {
+  const auto musicSamples = [](app::GameSession& session) {
+    const engine::SceneObject* music = session.engine().scene().find("SoundManager/Music");
+    return music ? music->get<engine::AudioSource>()->clip->samples.size() : std::size_t{0};
+  };
+  std::size_t whole = 0;
+  {
+    // One session at a time: the sound manager keeps the first copy of itself.
+    app::GameSession session(options(), app::openFileStores);
+    whole = musicSamples(session);
+  }
+  EXPECT_GT(whole, 0u) << "at once unless put off";
+
+  app::AppOptions later = options();
+  later.musicLater = true;
+  app::GameSession session(later, app::openFileStores);
+  session.engine().runFrame(session.frameTime());
+  EXPECT_EQ(musicSamples(session), 0u);
+  session.finishStartUp();
+  EXPECT_EQ(musicSamples(session), whole);
+}
+
+// A page builds the session while its saved files are read back: the scene, which reads them,
+// waits for loadScene() and then is the scene a session built at once has.
+TEST_F(GameSessionTest, ASceneHeldBackReadsTheSavedFilesWhenItLoads) {
+  std::size_t whole = 0;
+  {
+    app::GameSession session(options(), app::openFileStores);
+    whole = session.engine().scene().objectCount();
+  }
+  app::AppOptions later = options();
+  later.sceneLater = true;
+  app::GameSession session(later, app::openFileStores);
+  EXPECT_EQ(session.engine().scene().objectCount(), 0u);
+
+  // Arrived after the session was built: an order file that is no level, set aside when read.
+  std::ofstream(folder_ / "CustomOrder.toml") << "not a level\n";
+  session.loadScene();
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "CustomOrder.toml.damaged"));
+  EXPECT_EQ(session.engine().scene().objectCount(), whole);
+  session.loadScene();
+  EXPECT_EQ(session.engine().scene().objectCount(), whole) << "loaded once";
 }
 
 }  // namespace

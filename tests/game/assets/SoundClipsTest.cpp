@@ -44,6 +44,25 @@ TEST(SoundClipsTest, EachRunMakesTheSameSounds) {
   for (const auto& [name, clip] : first) EXPECT_EQ(clip->samples, second.at(name)->samples) << name;
 }
 
+// A page draws its first frame before the music is made; what it then gets is the same music.
+TEST(SoundClipsTest, TheMusicMadeLaterIsTheMusicOfItsLengthAndTheEffectsComeAtOnce) {
+  SoundsToFinish later = synthesisedClipsMusicLater();
+  const auto now = synthesisedClips();
+  ASSERT_EQ(later.clips.size(), now.size());
+  const engine::AudioClipHandle music = later.clips.at("music");
+  EXPECT_TRUE(music->samples.empty());
+  EXPECT_FLOAT_EQ(music->duration, now.at("music")->duration) << "known before its notes";
+  for (const auto& [name, clip] : now) {
+    if (name != "music") {
+      EXPECT_EQ(later.clips.at(name)->samples, clip->samples) << name;
+    }
+  }
+  later.finish();
+  EXPECT_EQ(music->samples, now.at("music")->samples);
+  later.finish();
+  EXPECT_EQ(music->samples.size(), now.at("music")->samples.size()) << "made once";
+}
+
 TEST(SoundClipsTest, TheLoadingLoopWrapsWithoutAClick) {
   const engine::AudioClipHandle loading = synthesisedClips().at("loading");
   const std::vector<float>& hum = loading->samples;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
@@ -107,6 +108,26 @@ TEST_F(AudioMixerTest, ClipsWithoutSamplesPlayNothing) {
   EXPECT_EQ(mixer_.play(clipOf({}), 1.0f, true), kNoVoice);
   EXPECT_EQ(mixer_.play(clipOf({0.5f}, 0), 1.0f, false), kNoVoice);
   EXPECT_EQ(mixer_.playingVoices(), 0);
+}
+
+// A clip handed out before its samples are made keeps time in silence and is heard from its place.
+TEST_F(AudioMixerTest, AClipWhoseSamplesComeLaterPlaysSilenceForItsLengthThenFromItsPlace) {
+  auto loop = std::make_shared<AudioClip>();
+  loop->duration = 4.0f / 44100.0f;
+  const VoiceId looped = mixer_.play(loop, 1.0f, true);
+  auto once = std::make_shared<AudioClip>();
+  once->duration = 3.0f / 44100.0f;
+  const VoiceId oneShot = mixer_.play(once, 1.0f, false);
+  ASSERT_NE(looped, kNoVoice);
+  ASSERT_NE(oneShot, kNoVoice);
+  for (const float sample : mixLeft(6)) EXPECT_FLOAT_EQ(sample, 0.0f);
+  EXPECT_FALSE(mixer_.playing(oneShot)) << "over after its length";
+  EXPECT_TRUE(mixer_.playing(looped));
+
+  loop->samples = {0.1f, 0.2f, 0.3f, 0.4f};
+  const std::vector<float> mixed = mixLeft(4);
+  const float expected[] = {0.3f, 0.4f, 0.1f, 0.2f};  // six frames in: two into the second round
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(mixed[i], expected[i]) << "frame " << i;
 }
 
 TEST(SoftClipTest, QuietSumsPassAndLoudOnesStayBelowFullScale) {
