@@ -13,8 +13,10 @@ import gzip
 import hashlib
 import json
 import shutil
+import struct
 import subprocess
 import sys
+import zlib
 from pathlib import Path
 
 COMPRESSED_SUFFIXES = {'.html', '.js', '.wasm', '.webmanifest', '.ttf'}
@@ -34,6 +36,31 @@ def fill(template: str, values: dict) -> str:
             sys.exit(f'web/site.py: the template has no {marker}')
         template = template.replace(marker, value)
     return template
+
+
+def png_chunk(kind: bytes, data: bytes) -> bytes:
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+
+
+def repacked_png(data: bytes) -> bytes:
+    """The same PNG with its image data deflated at zlib's best level, which the icon writer's own
+    deflate falls well short of: the icons are part of the first download."""
+    chunks, image, at = [], b'', 8
+    while at < len(data):
+        (length,) = struct.unpack('>I', data[at:at + 4])
+        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + length]
+        if kind == b'IDAT':
+            image += body
+        else:
+            chunks.append((kind, body))
+        at += 12 + length
+    rows = png_chunk(b'IDAT', zlib.compress(zlib.decompress(image), 9))
+    out = data[:8]
+    for kind, body in chunks:
+        if kind == b'IEND':
+            out += rows
+        out += png_chunk(kind, body)
+    return out
 
 
 def compress(file: Path, brotli: str) -> None:
@@ -71,7 +98,7 @@ def main() -> None:
         files['fonts'][font.stem] = {'name': name, 'bytes': font.stat().st_size}
     icons = sorted(path.name for path in options.icons.glob('icon-*.png'))
     for icon in icons:
-        shutil.copyfile(options.icons / icon, options.out / icon)
+        (options.out / icon).write_bytes(repacked_png((options.icons / icon).read_bytes()))
 
     manifest = json.loads((options.page / 'manifest.webmanifest').read_text())
     manifest['icons'] = [{'src': f'icon-{side}.png', 'sizes': f'{side}x{side}', 'type': 'image/png'}

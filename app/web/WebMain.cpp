@@ -323,10 +323,22 @@ EMSCRIPTEN_KEEPALIVE int beadshop_reduced_motion() {
 EMSCRIPTEN_KEEPALIVE int beadshop_switch_language(const char* language) {
   return page.game && language && game::switchLanguage(page.game->engine().scene(), language) ? 1 : 0;
 }
+// The customer's request as the card shows it, in UTF-8; empty while none shows.
+EMSCRIPTEN_KEEPALIVE const char* beadshop_request_text() {
+  static std::string shown;
+  const game::StartingRoomManager* room = game::StartingRoomManager::Inst.get();
+  shown = room && room->MsgText ? room->MsgText->plainText() : std::string();
+  return shown.c_str();
+}
 // How many glyphs the UI's font holds now; 0 before the first is baked.
 EMSCRIPTEN_KEEPALIVE int beadshop_font_glyphs() {
   const engine::Font* font = page.game ? page.game->font() : nullptr;
   return font ? static_cast<int>(font->codepoints().size()) : 0;
+}
+// 1 when the UI's font holds a glyph of `codepoint`.
+EMSCRIPTEN_KEEPALIVE int beadshop_font_has(int codepoint) {
+  const engine::Font* font = page.game ? page.game->font() : nullptr;
+  return font && codepoint >= 0 && font->glyph(static_cast<char32_t>(codepoint)) ? 1 : 0;
 }
 // What the canvas draws: buffer pixels per layout pixel on each axis (dynamic resolution).
 EMSCRIPTEN_KEEPALIVE double beadshop_drawing_scale() { return page.game ? page.game->drawingScale() : 0.0; }

@@ -2,6 +2,7 @@
 // download or of the offline copy the service worker makes; choosing the language fetches its font
 // alone, the texts are laid out in it once it has arrived, and the offline copy keeps it from then.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { kRequestShowsMs, openPhone, phoneForSuite, picture, pollPage, serveBuild, waitForFirstFrame } from './support.mjs';
 
@@ -17,6 +18,16 @@ const switchLanguage = (page, language) => page.evaluate((code) => {
   Module._free(at);
   return switched;
 }, language);
+// The request the customer's card shows now.
+const requestText = (page) => page.evaluate(() => {
+  const at = Module._beadshop_request_text();
+  const end = Module.HEAPU8.indexOf(0, at);
+  return new TextDecoder().decode(Module.HEAPU8.subarray(at, end));
+});
+// The requests the Japanese language file holds.
+const japaneseRequests = () =>
+  [...readFileSync(new URL('../../content/lang/ja.toml', import.meta.url), 'utf8').matchAll(/^request_\d+ = "(.*)"$/gm)].map(
+    (m) => m[1]);
 const glyphs = (page) => page.evaluate(() => Module._beadshop_font_glyphs());
 const glyphsChange = (page, from) => pollPage(page, (before) => Module._beadshop_font_glyphs() !== before, from);
 // Every file name the service worker's caches hold.
@@ -63,6 +74,11 @@ describe('the language fonts', () => {
     assert.ok((await cachedNames(page)).includes(files.ja.name), 'the offline copy keeps the font once used');
     await page.waitForTimeout(kRequestShowsMs);
     await picture(page, 'fonts-japanese-request');
+    // The card reads one of the Japanese requests, every character of it in the baked font.
+    const shown = await requestText(page);
+    assert.ok(japaneseRequests().includes(shown), `the card reads "${shown}"`);
+    const missing = await page.evaluate((text) => [...text].filter((c) => !Module._beadshop_font_has(c.codePointAt(0))), shown);
+    assert.deepEqual(missing, []);
 
     // Back to English and to Japanese again: the file is not fetched twice.
     assert.equal(await switchLanguage(page, 'en'), 1);
