@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "game/art/ArtImport.h"
 #include "game/rooms/PictureOrderButton.h"
@@ -39,10 +40,11 @@ void dropPicture(engine::Engine& engine, std::span<std::byte> picture, std::stri
     tellWhyNot(reason("picture_nowhere"));
     return;
   }
-  const std::string fault = game::placeCustomOrder(picture, source, *folder, engine.log());
+  std::string fault = game::placeCustomOrder(picture, source, *folder, engine.log());
   if (!fault.empty()) {
-    // The importer's reasons are its log lines, which stay English.
-    tellWhyNot([fault](const game::Strings&) { return fault; });
+    // The importer's reasons are its log lines, which stay English; a copy each time the line is
+    // composed again, as it is at a change of language.
+    tellWhyNot([fault = std::move(fault)](const game::Strings&) { return std::string(fault); });
     return;
   }
   engine.log().info("Custom order placed: " + std::string(source));

@@ -116,11 +116,11 @@ void AudioMixer::addVoice(Voice& voice, float* out, int frames) {
 }
 
 void AudioMixer::mixUnheard(float seconds, std::span<float> scratch, double& owedFrames) {
-  const auto sliceFrames = static_cast<double>(scratch.size() / kOutputChannels);
-  if (!(seconds > 0.0f) || sliceFrames < 1.0) return;
+  const std::size_t sliceFrames = scratch.size() / kOutputChannels;
+  if (!(seconds > 0.0f) || sliceFrames == 0) return;
   owedFrames += static_cast<double>(seconds) * outputRate_;
   while (owedFrames >= 1.0) {
-    const int frames = static_cast<int>(std::min(owedFrames, sliceFrames));
+    const int frames = static_cast<int>(std::min(owedFrames, static_cast<double>(sliceFrames)));
     mix(scratch.data(), frames);
     owedFrames -= frames;
   }
