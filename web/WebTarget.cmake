@@ -93,21 +93,25 @@ add_custom_command(OUTPUT "${BEADSHOP_SITE_STAMP}"
 add_custom_target(beadshop_site ALL DEPENDS "${BEADSHOP_SITE_STAMP}")
 
 # What runs once at the start or on a rare action is optimised for size: building the scene and
-# its assets, reading the levels and languages, importing a picture, the game's flow from one
-# screen to the next, the rooms, the adverts, baking the font, compiling the shaders, the session
-# and the page's stores and pickers. What runs every frame (the level's play, the movement, the
-# UI, the sounds, the engine's scene, physics, tweens and drawing) keeps -O3, at the same game work
-# per frame in a smaller first download.
+# its assets, synthesising the sounds, reading the levels and languages, importing a picture, the
+# game's flow from one screen to the next, the rooms, the adverts, the sound settings, saving,
+# analytics, baking the font, compiling the shaders, the session and the page's stores and
+# pickers. What runs every frame (the level's play, the movement, the UI, the mixer, the engine's
+# scene, physics, tweens and drawing) keeps -O3, at the same game work per frame in a smaller
+# first download.
 file(GLOB_RECURSE BEADSHOP_WEB_ONCE_SOURCES
   ${CMAKE_SOURCE_DIR}/game/builders/*.cpp ${CMAKE_SOURCE_DIR}/game/art/*.cpp
   ${CMAKE_SOURCE_DIR}/game/levelfiles/*.cpp ${CMAKE_SOURCE_DIR}/game/text/*.cpp
   ${CMAKE_SOURCE_DIR}/game/assets/*.cpp ${CMAKE_SOURCE_DIR}/game/scripting/*.cpp
   ${CMAKE_SOURCE_DIR}/game/flow/*.cpp ${CMAKE_SOURCE_DIR}/game/rooms/*.cpp
-  ${CMAKE_SOURCE_DIR}/game/ads/*.cpp ${CMAKE_SOURCE_DIR}/platform/ui/Font.cpp
+  ${CMAKE_SOURCE_DIR}/game/ads/*.cpp ${CMAKE_SOURCE_DIR}/game/audio/*.cpp ${CMAKE_SOURCE_DIR}/platform/ui/Font.cpp
   ${CMAKE_SOURCE_DIR}/platform/backends/gl/GlProgram.cpp ${CMAKE_SOURCE_DIR}/platform/render/Texture.cpp
   ${CMAKE_SOURCE_DIR}/platform/backends/web/PersistentFolder.cpp ${CMAKE_SOURCE_DIR}/platform/backends/web/Browser*.cpp
   ${CMAKE_SOURCE_DIR}/platform/backends/web/Web[FHP]*.cpp
   ${CMAKE_SOURCE_DIR}/app/session/*.cpp ${CMAKE_SOURCE_DIR}/platform/storage/*.cpp
-  ${CMAKE_SOURCE_DIR}/platform/ads/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/ads/*.cpp ${CMAKE_SOURCE_DIR}/game/storage/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/audio/Synth.cpp ${CMAKE_SOURCE_DIR}/platform/analytics/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/video/*.cpp ${CMAKE_SOURCE_DIR}/platform/core/JsonString.cpp
+  ${CMAKE_SOURCE_DIR}/platform/core/Log.cpp ${CMAKE_SOURCE_DIR}/platform/core/Utf8.cpp
   ${CMAKE_SOURCE_DIR}/platform/render/MeshGeometry.cpp ${CMAKE_SOURCE_DIR}/platform/render/Png*.cpp)
 set_source_files_properties(${BEADSHOP_WEB_ONCE_SOURCES} PROPERTIES COMPILE_OPTIONS -Os)
