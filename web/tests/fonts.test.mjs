@@ -86,6 +86,14 @@ describe('the language fonts', () => {
     assert.equal(await switchLanguage(page, 'ja'), 1);
     await glyphsChange(page, latinGlyphs);
     assert.deepEqual(fetched, [files.ja.name]);
+
+    // The choice is kept: a reload plays on in Japanese, its font from the offline copy.
+    await page.reload();
+    await waitForFirstFrame(page);
+    await page.waitForTimeout(kRequestShowsMs);
+    const afterReload = await requestText(page);
+    assert.ok(japaneseRequests().includes(afterReload), `after a reload the card reads "${afterReload}"`);
+    assert.ok((await glyphs(page)) > latinGlyphs, 'the reloaded game draws in the Japanese font');
     assert.deepEqual(suite.phone.problems, []);
   });
 
