@@ -7,14 +7,12 @@
 #include "game/level/Money.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/ScriptSteps.h"
 #include "support/ScriptedGame.h"
 #include "support/TemporaryFolder.h"
 #include "support/WonLevel.h"
 
 namespace {
-
-// Accepts the customer's request: the OK button shows about three seconds after the scene loads.
-const std::string kAcceptTask = "wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n";
 
 // Level 1, with its five coins, on a data folder that outlives each run of the game.
 class CoinsPaidOnce : public ::testing::Test {
@@ -48,15 +46,15 @@ TEST_F(CoinsPaidOnce, ALevelsCoinsArriveAfterTheRequestAndPayOnceAPlay) {
   ASSERT_EQ(coinsInLevel(), 5);
   play("wait 3.5\n");
   EXPECT_EQ(money(), before) << "no coin comes while the customer walks in and asks";
-  play(kAcceptTask + "wait 1.5\n");
+  play(test::kAcceptTask + "wait 1.5\n");
   EXPECT_EQ(money(), before + 5) << "the coins came once the request card closed";
 
   game->engine().scene().requestReload();
   play("frames 2\n");
   EXPECT_EQ(coinsInLevel(), 0) << "a reload of the same play shows none of the coins it paid";
-  play(kAcceptTask + "wait 2\n");
+  play(test::kAcceptTask + "wait 2\n");
   launch();
-  play("frames 1\n" + kAcceptTask + "wait 2\n");
+  play("frames 1\n" + test::kAcceptTask + "wait 2\n");
   EXPECT_EQ(money(), before + 5) << "neither the reload nor the restart paid them again";
 
   // The win ends the play: a later play of the level pays its coins again.
@@ -64,12 +62,12 @@ TEST_F(CoinsPaidOnce, ALevelsCoinsArriveAfterTheRequestAndPayOnceAPlay) {
   prefs().setInt(game::keys::CURRENTLEVEL, 1);
   const int afterWin = money();
   game->engine().scene().requestReload();
-  play("frames 1\n" + kAcceptTask + "wait 1.5\n");
+  play("frames 1\n" + test::kAcceptTask + "wait 1.5\n");
   EXPECT_EQ(money(), afterWin + 100 + 5) << "the win's reward, owed without a photo, and the coins";
 }
 
 TEST_F(CoinsPaidOnce, AWonLevelsRewardIsPaidOnceWhenTheRunEndsBeforeThePhoto) {
-  play("frames 1\n" + kAcceptTask + "wait 1.5\n");
+  play("frames 1\n" + test::kAcceptTask + "wait 1.5\n");
   const int before = money();
   test::winLevel(*game);
   play("wait 4\n");  // the keychain screen: the art is laid on the stand, the paper and iron in
@@ -83,7 +81,7 @@ TEST_F(CoinsPaidOnce, AWonLevelsRewardIsPaidOnceWhenTheRunEndsBeforeThePhoto) {
 }
 
 TEST_F(CoinsPaidOnce, AWonLevelsRewardIsPaidOnceByThePhoto) {
-  play("frames 1\n" + kAcceptTask + "wait 1.5\n");
+  play("frames 1\n" + test::kAcceptTask + "wait 1.5\n");
   const int before = money();
   test::winLevel(*game);
   play("wait 4\ncall GameManager.ShowPose\nwait 5.5\n");

@@ -11,12 +11,12 @@
 #include "platform/render/Sprite.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Image.h"
+#include "support/ScriptSteps.h"
 #include "support/ScriptedGame.h"
 #include "support/WonLevel.h"
 
 namespace {
 
-const char* kAcceptTask = "wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n";
 
 // The sounds a player expects at moments the game had left silent, heard on the headless device.
 class ExpectedSounds : public ::testing::Test {
@@ -27,7 +27,7 @@ class ExpectedSounds : public ::testing::Test {
     prefs().setInt(game::keys::CURRENTLEVEL, level);
     prefs().setInt(game::keys::FURTHESTLEVEL, furthest);
     game.engine().scene().requestReload();
-    play(std::string("frames 1\n") + kAcceptTask);
+    play(std::string("frames 1\n") + test::kAcceptTask);
   }
   long plays(std::string_view clip) {
     const auto& events =

@@ -11,17 +11,11 @@
 #include "game/storage/PreferenceKeys.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/ScriptSteps.h"
 #include "support/ScriptedGame.h"
 #include "support/WonLevel.h"
 
 namespace {
-
-// Accepts the customer's request: the OK button shows about three seconds after the scene loads.
-const char* kAcceptTask = R"(
-wait 4
-click StartingRoomManager.OkButtonAssignTask
-wait 1.5
-)";
 
 // Walking to the gallery's play doors of the level in the scene and standing on them.
 class GalleryDoors : public ::testing::Test {
@@ -31,7 +25,7 @@ class GalleryDoors : public ::testing::Test {
   void startLevel(int number) {
     prefs().setInt(game::keys::CURRENTLEVEL, number);
     game.engine().scene().requestReload();
-    play(std::string("frames 1\n") + kAcceptTask);
+    play(std::string("frames 1\n") + test::kAcceptTask);
   }
   // The scene's level object is named after the level played, from 1.
   std::string levelRoot() const { return game::LevelManager::Inst->object().name(); }
@@ -86,7 +80,7 @@ TEST_F(GalleryDoors, ReplayingAnOldLevelKeepsTheGalleryAndThenTheCampaignWhereTh
   EXPECT_EQ(prefs().getInt(game::keys::FURTHESTLEVEL), 6);
   EXPECT_EQ(slots(8), "AAAAA... -PPPPPLL") << "the replay takes nothing away from the gallery";
 
-  play(kAcceptTask);
+  play(test::kAcceptTask);
   test::winLevel(game);
   EXPECT_EQ(prefs().getInt(game::keys::CURRENTLEVEL), 6) << "the next order is the furthest level again";
   EXPECT_EQ(prefs().getInt(game::keys::FURTHESTLEVEL), 6);
@@ -113,14 +107,14 @@ TEST_F(GalleryDoors, AnotherLevelsDoorKeepsTheLaidBeadsForTheWayBack) {
   play(standOn(doorOfSlot(0)));
   ASSERT_EQ(levelRoot(), "Level 2");
   EXPECT_EQ(paintedTiles(), 0) << "level 1 starts with its own empty design";
-  play(std::string(kAcceptTask) + kLayBeads);
+  play(std::string(test::kAcceptTask) + kLayBeads);
   const int laidInLevel1 = paintedTiles();
   ASSERT_GT(laidInLevel1, 0);
 
   play(standOn(doorOfSlot(1)));
   ASSERT_EQ(levelRoot(), "Level 3");
   EXPECT_EQ(paintedTiles(), laid) << "level 2's beads are back";
-  play(std::string(kAcceptTask) + standOn(doorOfSlot(0)));
+  play(std::string(test::kAcceptTask) + standOn(doorOfSlot(0)));
   ASSERT_EQ(levelRoot(), "Level 2");
   EXPECT_EQ(paintedTiles(), laidInLevel1) << "and so are level 1's";
 }

@@ -10,11 +10,11 @@
 #include "game/storage/PreferenceKeys.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/ScriptSteps.h"
 #include "support/ScriptedGame.h"
 
 namespace {
 
-const char* kAcceptTask = "wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n";
 
 // A Lock sign tells the truth when it shows exactly while its machine refuses the player (its
 // trigger is off) for a colour that is not done: a done colour shows its complete sign instead.
@@ -59,7 +59,7 @@ TEST_F(LockSigns, ShowExactlyWhileAMachineRefusesThePlayer) {
   // One trip carries all of colour A.
   prefs.setInt(game::keys::CURRENTSTACKSIZE, 500);
   game.engine().scene().requestReload();
-  play(std::string("frames 1\n") + kAcceptTask);
+  play(std::string("frames 1\n") + test::kAcceptTask);
   EXPECT_EQ(signs(), "ooo");
 
   play("walkto LevelManager.MachineList[0]\nwait 1.5\n");
@@ -73,7 +73,7 @@ TEST_F(LockSigns, ShowExactlyWhileAMachineRefusesThePlayer) {
 }
 
 TEST_F(LockSigns, TheTutorialsWhiteMachineShowsNoLockOnceItWorks) {
-  play(kAcceptTask);
+  play(test::kAcceptTask);
   EXPECT_EQ(signs(), "LoL") << "the tutorial starts with Black only";
   play("walkto LevelManager.MachineList[1]\nwait 4.5\n");
   paintLetter(1);

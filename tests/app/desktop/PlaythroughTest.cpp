@@ -9,30 +9,12 @@
 #include "game/storage/PreferenceKeys.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/ScriptSteps.h"
 #include "support/ScriptedGame.h"
 
 using ::testing::HasSubstr;
 
 namespace {
-
-// Accepts the customer's request: the OK button shows about three seconds after the scene loads.
-const char* kAcceptTask = R"(
-wait 4
-click StartingRoomManager.OkButtonAssignTask
-wait 1.5
-)";
-
-std::string walkOverTiles(int letter, int first, int end) {
-  std::string script;
-  for (int j = first; j < end; ++j) {
-    script += fmt::format("walkto DesignManager.colorTile[{}].alphabetList[{}]\n", letter, j);
-  }
-  return script;
-}
-
-std::string loadAt(int machine, float seconds) {
-  return fmt::format("walkto LevelManager.MachineList[{}]\nwait {}\n", machine, seconds);
-}
 
 class Playthrough : public ::testing::Test {
  protected:
@@ -47,7 +29,7 @@ class Playthrough : public ::testing::Test {
   // several tiles, and the last one may end the level.
   void paintLetter(int letter) {
     for (int j = 0; j < level().ColorCount[static_cast<std::size_t>(letter)] && !machine(letter).Isfull; ++j) {
-      const int code = game.run(walkOverTiles(letter, j, j + 1) + "frames 1\n");
+      const int code = game.run(test::walkOverTiles(letter, j, j + 1) + "frames 1\n");
       if (machine(letter).Isfull) break;  // the win hides the joystick, which ends a walk early
       ASSERT_EQ(code, 0) << game.errors();
     }
@@ -56,19 +38,19 @@ class Playthrough : public ::testing::Test {
   void startLevel(int number) {
     prefs().setInt(game::keys::CURRENTLEVEL, number);
     game.engine().scene().requestReload();
-    play(std::string("frames 1\n") + kAcceptTask);
+    play(std::string("frames 1\n") + test::kAcceptTask);
   }
 
   test::ScriptedGame game;
 };
 
 TEST_F(Playthrough, TheTutorialRunsFromTheRequestThroughEveryColourToTheWin) {
-  play(kAcceptTask);
+  play(test::kAcceptTask);
   EXPECT_TRUE(logged("Hint Call, Target is Machine B callIndex = 1"));
   EXPECT_FALSE(machine(0).trigger()->enabled()) << "machines A and C are locked in the tutorial";
 
   // Machine B hands out its whole load of 30; the art needs 22 of them.
-  play(loadAt(1, 4.5f));
+  play(test::loadAt(1, 4.5f));
   EXPECT_EQ(player().currentDiamondList.size(), 30u);
   EXPECT_EQ(machine(1).totalDiamondOneTime, 0);
   EXPECT_TRUE(logged("Hint Call, Target is Art callIndex = 2"));
@@ -81,12 +63,12 @@ TEST_F(Playthrough, TheTutorialRunsFromTheRequestThroughEveryColourToTheWin) {
   EXPECT_TRUE(logged("Hint Call, Target is Dustbin callIndex = 3"));
   EXPECT_TRUE(logged("Hint Call, Target is Machine A callIndex = 4"));
 
-  play(loadAt(0, 4.5f));
+  play(test::loadAt(0, 4.5f));
   paintLetter(0);
   EXPECT_TRUE(machine(0).Isfull);
   EXPECT_TRUE(logged("Hint Call, Target is Machine C callIndex = 5"));
 
-  play(loadAt(2, 2.5f));
+  play(test::loadAt(2, 2.5f));
   paintLetter(2);
   EXPECT_TRUE(machine(2).Isfull);
   EXPECT_TRUE(player()._IsWin);
@@ -101,7 +83,7 @@ TEST_F(Playthrough, TheTutorialRunsFromTheRequestThroughEveryColourToTheWin) {
 }
 
 TEST_F(Playthrough, LeavingAMachineWithinTheFirstSecondHandsOutNothing) {
-  play(std::string(kAcceptTask) + loadAt(1, 0.5f) + "walkto LevelManager.Shape\nwait 2\n");
+  play(std::string(test::kAcceptTask) + test::loadAt(1, 0.5f) + "walkto LevelManager.Shape\nwait 2\n");
   EXPECT_TRUE(player().currentDiamondList.empty());
   EXPECT_EQ(machine(1).totalDiamondOneTime, 30);
   EXPECT_FALSE(machine(0).Lock->activeSelf() == false) << "the tutorial's locks stay as they were";
@@ -110,7 +92,7 @@ TEST_F(Playthrough, LeavingAMachineWithinTheFirstSecondHandsOutNothing) {
 TEST_F(Playthrough, WalkingOutOfTheDustbinHalfwayKeepsTheRestAndLeavesRoomForTheTrip) {
   prefs().setInt(game::keys::CURRENTSTACKSIZE, 60);
   startLevel(1);
-  play(loadAt(0, 7.5f));
+  play(test::loadAt(0, 7.5f));
   ASSERT_EQ(player().currentDiamondList.size(), 60u);
   // One bead goes each frame while the character is inside; walking through takes fewer frames.
   play("walkto LevelManager.dustBin\nwalkto LevelManager.Shape\n");
@@ -128,7 +110,7 @@ TEST(PlaythroughAtAnyFrameRate, TheDustbinTakesOneBeadEachFrame) {
     options.fps = static_cast<float>(fps);
     options.level = 1;
     test::ScriptedGame game(options);
-    ASSERT_EQ(game.run(std::string(kAcceptTask) + loadAt(0, 4.5f)), 0) << game.errors();
+    ASSERT_EQ(game.run(std::string(test::kAcceptTask) + test::loadAt(0, 4.5f)), 0) << game.errors();
     const auto& stack = game::PlayerController::Inst->currentDiamondList;
     const int carried = static_cast<int>(stack.size());
     ASSERT_GE(carried, 15);
@@ -152,7 +134,7 @@ class LaterLevel : public Playthrough {};
 TEST_F(LaterLevel, MachinesLoadTheStoredStackSize) {
   prefs().setInt(game::keys::CURRENTSTACKSIZE, 10);
   startLevel(2);
-  play(loadAt(0, 3.0f) + "dump\n");
+  play(test::loadAt(0, 3.0f) + "dump\n");
   EXPECT_EQ(level().object().name(), "Level 3");
   EXPECT_EQ(machine(0).Counter, 10);
   EXPECT_EQ(player().currentDiamondList.size(), 10u);

@@ -24,6 +24,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Png.h"
 #include "support/PictureCheck.h"
+#include "support/ScriptSteps.h"
 #include "support/TemporaryFolder.h"
 #include "support/WindowedGame.h"
 
@@ -32,8 +33,6 @@ namespace {
 using engine::Texture;
 using test::PixelBox;
 
-// Accepts the customer's request: the OK button shows about three seconds after the scene loads.
-constexpr const char* kAcceptTask = "wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n";
 constexpr engine::Vec3 kNearWhite{0.97f, 0.97f, 0.97f};
 const engine::Vec3 kInk{game::tunables::kPanelInk};
 
@@ -107,7 +106,7 @@ TEST_F(WindowMode, TheCustomerAsksWithTheKeychainPictureInTheMessageBox) {
 }
 
 TEST_F(WindowModeOnSunny, ThePlayAreaShowsEveryMachineColour) {
-  play(kAcceptTask);
+  play(test::kAcceptTask);
   const Texture playArea = game.picture("play-area");
   for (const auto& colour : level(2).colours) {
     EXPECT_GT(test::pixelsShowing(playArea, colour.rgb), 400) << colour.name;
@@ -115,7 +114,7 @@ TEST_F(WindowModeOnSunny, ThePlayAreaShowsEveryMachineColour) {
 }
 
 TEST_F(WindowMode, PlacedBeadsShowOnTheArt) {
-  play(kAcceptTask);
+  play(test::kAcceptTask);
   const engine::Vec3 black = level(0).colours[1].rgb;
   const Texture before = game.picture("art-before-beads");
   play("walkto LevelManager.MachineList[1]\nwait 4.5\n");
@@ -129,7 +128,7 @@ TEST_F(WindowMode, PlacedBeadsShowOnTheArt) {
 }
 
 TEST_F(WindowModeOnSunny, ClosingTheWindowMidLevelSavesThePaintedArtAsAPauseDoes) {
-  play(kAcceptTask);
+  play(test::kAcceptTask);
   play("walkto LevelManager.MachineList[0]\nwait 1.5\nwalkto DesignManager.colorTile[0].alphabetList[0]\nframes 1\n");
   ASSERT_GT(game::LevelManager::Inst->fillDiamondCounter[0], 0) << game.errors();
   ASSERT_FALSE(std::filesystem::exists(game.dataFolder() / "Data.dat"));
@@ -143,7 +142,7 @@ TEST_F(WindowModeOnSunny, ClosingTheWindowMidLevelSavesThePaintedArtAsAPauseDoes
 }
 
 TEST_F(WindowMode, TheUpgradePanelOpensOverThePlayArea) {
-  play(kAcceptTask);
+  play(test::kAcceptTask);
   const Texture before = game.picture("before-upgrade-panel");
   play("call GameManager.OpenUpgradePanel\nwait 1\n");
   const Texture panel = game.picture("upgrade-panel");
@@ -154,7 +153,7 @@ TEST_F(WindowMode, TheUpgradePanelOpensOverThePlayArea) {
 }
 
 TEST_F(WindowMode, ThePosePhotoIsARealPictureOfTheCustomer) {
-  play(kAcceptTask);
+  play(test::kAcceptTask);
   for (const auto& each : game::LevelManager::Inst->MachineList) each->Isfull = true;
   play("call PlayerController.CheckWin\n");
   const auto& room = *game::StartingRoomManager::Inst;

@@ -20,6 +20,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/OlderSaveFile.h"
+#include "support/ScriptSteps.h"
 #include "support/ScriptedGame.h"
 #include "support/TemporaryFolder.h"
 #include "support/WonLevel.h"
@@ -28,21 +29,6 @@ namespace {
 
 using game::GameData;
 using game::SaveSystem;
-
-// Accepts the customer's request: the OK button shows about three seconds after the scene loads.
-const std::string kAcceptTask = "wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n";
-
-std::string loadAt(int machine, float seconds) {
-  return fmt::format("walkto LevelManager.MachineList[{}]\nwait {}\n", machine, seconds);
-}
-
-std::string walkOverTiles(int letter, int first, int end) {
-  std::string script;
-  for (int j = first; j < end; ++j) {
-    script += fmt::format("walkto DesignManager.colorTile[{}].alphabetList[{}]\n", letter, j);
-  }
-  return script;
-}
 
 std::vector<int> firstTiles(int count) {
   std::vector<int> indices(static_cast<std::size_t>(count));
@@ -130,7 +116,7 @@ class SaveLoadTest : public ::testing::Test {
 TEST_F(SaveLoadTest, PausingStoresThePaintedTilesAndARestartPutsThemBack) {
   launch(1);
   // A short stay at a machine loads a few beads; walking over every tile of the letter places them all.
-  play(kAcceptTask + loadAt(0, 1.1f) + walkOverTiles(0, 0, needed(0)) + "pause\nframes 1\n");
+  play(test::kAcceptTask + test::loadAt(0, 1.1f) + test::walkOverTiles(0, 0, needed(0)) + "pause\nframes 1\n");
   const GameData first = paintedTiles();
   ASSERT_FALSE(first.Colors[0].PaintedIndex.empty());
   ASSERT_LT(static_cast<int>(first.Colors[0].PaintedIndex.size()), needed(0)) << "the colour is to stay unfinished";
@@ -141,7 +127,7 @@ TEST_F(SaveLoadTest, PausingStoresThePaintedTilesAndARestartPutsThemBack) {
   EXPECT_EQ(saved->Colors, first.Colors);
   EXPECT_EQ(saved->savedFor, (GameData::Design{1, tileCounts()})) << "the file tells which level it is for";
 
-  play(loadAt(1, 1.1f) + walkOverTiles(1, 0, needed(1)) + "pause\nframes 1\n");
+  play(test::loadAt(1, 1.1f) + test::walkOverTiles(1, 0, needed(1)) + "pause\nframes 1\n");
   const GameData later = paintedTiles();
   ASSERT_FALSE(later.Colors[1].PaintedIndex.empty());
   EXPECT_EQ(savedOf(1)->Colors, later.Colors) << "the second pause replaces the level's record";
@@ -255,7 +241,7 @@ TEST_F(SaveLoadTest, ASaveNotWrittenForThisLevelIsLeftUnappliedWithOneLine) {
 
 TEST_F(SaveLoadTest, ClosedBetweenTheWinAndTheWideningTheNextLevelStartsEmpty) {
   launch(1);
-  play(kAcceptTask + loadAt(0, 1.1f) + walkOverTiles(0, 0, needed(0)) + "pause\nframes 1\nresume\nframes 1\n");
+  play(test::kAcceptTask + test::loadAt(0, 1.1f) + test::walkOverTiles(0, 0, needed(0)) + "pause\nframes 1\nresume\nframes 1\n");
   ASSERT_FALSE(paintedTiles().Colors[0].PaintedIndex.empty());
   test::winLevel(*game);
   play("frames 30\n");
@@ -280,7 +266,7 @@ TEST_F(SaveLoadTest, ADamagedFileLeavesTheDesignEmpty) {
 
 TEST_F(SaveLoadTest, PausingInTheTutorialWritesNothing) {
   launch();
-  play(kAcceptTask + "pause\nframes 1\n");
+  play(test::kAcceptTask + "pause\nframes 1\n");
   EXPECT_TRUE(logged("OnApplicationPause..."));
   EXPECT_FALSE(saveFileExists());
 }
@@ -293,7 +279,7 @@ TEST_F(SaveLoadTest, PausingAfterTheWinWritesNothing) {
   const int lastC = needed(2) - 1;
   std::filesystem::remove(folder / "Data.dat");
 
-  play(kAcceptTask + loadAt(2, 1.5f));
+  play(test::kAcceptTask + test::loadAt(2, 1.5f));
   game->run(fmt::format("walkto DesignManager.colorTile[2].alphabetList[{}]\n", lastC));  // the win ends the walk
   play("frames 20\n");
   ASSERT_TRUE(player()._IsWin);

@@ -12,6 +12,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "support/ScriptSteps.h"
 #include "support/ScriptedGame.h"
 #include "tests/game/level/LevelFixture.h"
 
@@ -19,12 +20,11 @@ namespace {
 
 // The play door of level 1 in the gallery of the tutorial level, the first scene of a fresh game.
 constexpr const char* kDoor = "Level 1/Gallery/Room 0/Slot 0/LevelTrigger";
-constexpr const char* kAcceptTask = "wait 4\nclick StartingRoomManager.OkButtonAssignTask\nwait 1.5\n";
 
 // Walks onto the door, stays, then walks off, on the simulated clock of the headless game.
 class PlayDoorWalk : public ::testing::Test {
  protected:
-  void SetUp() override { play(kAcceptTask); }
+  void SetUp() override { play(test::kAcceptTask); }
 
   void play(const std::string& script) { ASSERT_EQ(game.run(script), 0) << game.errors(); }
   engine::PreferenceStore& prefs() { return game.engine().services().get<engine::PreferenceStore>(); }
@@ -102,7 +102,7 @@ TEST_F(PlayDoorWalk, LeavingBeforeTheTwoSecondsAreUpAlwaysEmptiesTheFillAndLoads
 TEST_F(PlayDoorWalk, AQuickReturnAfterALateLeaveStillNeedsTheFullTwoSeconds) {
   prefs().setFloat(game::keys::CURRENTSPEED, 10.0f);
   game.engine().scene().requestReload();
-  play(std::string("frames 1\n") + kAcceptTask + fmt::format("walkto {}\n", kDoor));
+  play(std::string("frames 1\n") + test::kAcceptTask + fmt::format("walkto {}\n", kDoor));
   const auto loads = game.engine().scene().loadCount();
   const double entered = game.engine().clock().time - secondsOnDoor();
   play(fmt::format("wait {}\n", 1.6 - (game.engine().clock().time - entered)));
