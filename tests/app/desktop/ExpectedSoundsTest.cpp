@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // The sounds a player expects at moments the game had left silent, heard on the headless device.
 class ExpectedSounds : public ::testing::Test {
  protected:

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // A Lock sign tells the truth when it shows exactly while its machine refuses the player (its
 // trigger is off) for a colour that is not done: a done colour shows its complete sign instead.
 class LockSigns : public ::testing::Test {

@@ -241,7 +241,8 @@ TEST_F(SaveLoadTest, ASaveNotWrittenForThisLevelIsLeftUnappliedWithOneLine) {
 
 TEST_F(SaveLoadTest, ClosedBetweenTheWinAndTheWideningTheNextLevelStartsEmpty) {
   launch(1);
-  play(test::kAcceptTask + test::loadAt(0, 1.1f) + test::walkOverTiles(0, 0, needed(0)) + "pause\nframes 1\nresume\nframes 1\n");
+  play(test::kAcceptTask + test::loadAt(0, 1.1f) + test::walkOverTiles(0, 0, needed(0)) +
+       "pause\nframes 1\nresume\nframes 1\n");
   ASSERT_FALSE(paintedTiles().Colors[0].PaintedIndex.empty());
   test::winLevel(*game);
   play("frames 30\n");
