@@ -39,9 +39,9 @@ struct AppOptions {
   std::optional<std::string> pattern;       // where the imported design's printable pattern goes
   std::optional<std::string> lang;          // the language's code, stored as the player's choice
   ScreenSize screen;
-  // The music's samples wait for GameSession::finishStartUp(), which the host calls once its first
+  // The sounds' samples wait for GameSession::finishStartUp(), which the host calls once its first
   // frame shows: a page draws sooner.
-  bool musicLater = false;
+  bool soundsLater = false;
   // The scene waits for GameSession::loadScene(), which the host calls once its saved files are in
   // the data folder: a page builds the rest of the game while they are read back.
   bool sceneLater = false;

@@ -21,7 +21,7 @@ namespace app {
 
 GameSession::GameSession(const AppOptions& options, const OpenStores& openStores,
                          const InstallBackends& installBackends)
-    : engine_({.seed = options.seed}), frameTime_(1.0f / options.fps), musicLater_(options.musicLater) {
+    : engine_({.seed = options.seed}), frameTime_(1.0f / options.fps), soundsLater_(options.soundsLater) {
   engine_.log().setEcho(options.log);
   if (openStores) openStores(engine_, options);
   // A host's surface describes the screen when it installs its backends; without one the run is
@@ -58,7 +58,7 @@ GameSession::GameSession(const AppOptions& options, const OpenStores& openStores
   // What the scene needs unless the saved files hold an order of the player's own, made while they
   // are read back.
   customOrder_ = "";
-  assets_ = game::SceneAssets::build(campaign_, assetMusic());
+  assets_ = game::SceneAssets::build(campaign_, assetSounds());
 }
 
 void GameSession::loadScene() {
@@ -67,8 +67,8 @@ void GameSession::loadScene() {
   engine_.loadScene([this](engine::Scene& scene) { buildScene(scene); });
 }
 
-game::SceneAssets::Music GameSession::assetMusic() const {
-  return musicLater_ ? game::SceneAssets::Music::Later : game::SceneAssets::Music::Now;
+game::SceneAssets::Sounds GameSession::assetSounds() const {
+  return soundsLater_ ? game::SceneAssets::Sounds::Later : game::SceneAssets::Sounds::Now;
 }
 
 void GameSession::buildScene(engine::Scene& scene) {
@@ -81,7 +81,7 @@ void GameSession::buildScene(engine::Scene& scene) {
     customOrder_ = key;
     std::vector<game::LevelDefinition> levels = campaign_;
     if (order) levels.push_back(order->level);
-    assets_ = game::SceneAssets::build(std::move(levels), assetMusic());
+    assets_ = game::SceneAssets::build(std::move(levels), assetSounds());
     if (order) {
       assets_.customOrderLevel = static_cast<int>(campaign_.size());
       assets_.customOrderPending = order->pending;
@@ -91,8 +91,8 @@ void GameSession::buildScene(engine::Scene& scene) {
 }
 
 void GameSession::finishStartUp() {
-  musicLater_ = false;
-  if (assets_.finishMusic) std::exchange(assets_.finishMusic, {})();
+  soundsLater_ = false;
+  if (assets_.finishSounds) std::exchange(assets_.finishSounds, {})();
 }
 
 }  // namespace app

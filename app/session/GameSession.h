@@ -26,7 +26,7 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   engine::Engine& engine() { return engine_; }
-  // Makes what the first frame went without when AppOptions::musicLater put it off: the music's
+  // Makes what the first frame went without when AppOptions::soundsLater put it off: the sounds'
   // samples. Scenes built from then on have everything at once.
   void finishStartUp();
   // Loads the scene that AppOptions::sceneLater held back, once the data folder holds the saved
@@ -37,7 +37,7 @@ class GameSession {
  private:
   // Builds the scene, first bringing the assets up to date with the player's own order.
   void buildScene(engine::Scene& scene);
-  game::SceneAssets::Music assetMusic() const;
+  game::SceneAssets::Sounds assetSounds() const;
 
   engine::Engine engine_;
   std::vector<game::LevelDefinition> campaign_;
@@ -45,7 +45,7 @@ class GameSession {
   std::optional<std::string> customOrder_;
   game::SceneAssets assets_;
   float frameTime_;
-  bool musicLater_;
+  bool soundsLater_;
   bool sceneLoaded_ = false;
 };
 

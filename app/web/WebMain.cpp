@@ -90,7 +90,7 @@ Page page;
 app::AppOptions pageOptions() {
   app::AppOptions options;
   options.log = true;
-  options.musicLater = true;
+  options.soundsLater = true;
   options.sceneLater = true;
   if (char* text = queryValue("level")) {
     const std::string_view value(text);

@@ -27,7 +27,7 @@ engine::SpriteHandle iconSprite(const std::string& name, engine::Texture picture
 
 }  // namespace
 
-SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels, Music music) {
+SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels, Sounds sounds) {
   SceneAssets assets;
   const float tile = tunables::kTileLocalSize;
   assets.meshes = {
@@ -56,12 +56,12 @@ SceneAssets SceneAssets::build(std::vector<LevelDefinition> levels, Music music)
       {"table", colourMaterial({0.62f, 0.44f, 0.30f})},     {"keychain", colourMaterial({0.80f, 0.80f, 0.85f})},
       {"shopFloor", colourMaterial({0.66f, 0.52f, 0.40f})},
   };
-  SoundsToFinish sounds = synthesisedClipsMusicLater();
-  assets.clips = std::move(sounds.clips);
-  if (music == Music::Now) {
-    sounds.finish();
+  SoundsToFinish clips = synthesisedClipsLater();
+  assets.clips = std::move(clips.clips);
+  if (sounds == Sounds::Now) {
+    clips.finish();
   } else {
-    assets.finishMusic = std::move(sounds.finish);
+    assets.finishSounds = std::move(clips.finish);
   }
   assets.sprites = {
       {"soundOn", iconSprite("soundOn", icons::sound(true))},

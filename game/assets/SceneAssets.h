@@ -50,13 +50,13 @@ struct SceneAssets {
   const engine::AudioClipHandle& clip(const std::string& name) const { return clips.at(name); }
   const engine::SpriteHandle& sprite(const std::string& name) const { return sprites.at(name); }
 
-  // Makes the music's samples when the assets were built with Music::Later; empty otherwise.
-  std::function<void()> finishMusic;
+  // Makes the sounds' samples when the assets were built with Sounds::Later; empty otherwise.
+  std::function<void()> finishSounds;
 
-  // Music::Later hands the music out with its length and without its samples (the longest of the
-  // making), for a host that draws its first frame first and then calls finishMusic.
-  enum class Music { Now, Later };
-  static SceneAssets build(std::vector<LevelDefinition> levels, Music music = Music::Now);
+  // Sounds::Later hands the sounds out without their samples (synthesising them is the longest
+  // part of the making), for a host that draws its first frame first and then calls finishSounds.
+  enum class Sounds { Now, Later };
+  static SceneAssets build(std::vector<LevelDefinition> levels, Sounds sounds = Sounds::Now);
 };
 
 }  // namespace game

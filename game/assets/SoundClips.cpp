@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/audio/Synth.h"
 
@@ -216,11 +217,9 @@ Samples music(engine::Random& random) {
 
 }  // namespace
 
-SoundsToFinish synthesisedClipsMusicLater() {
-  // A fixed seed: the same sounds on every run.
-  engine::Random random(0x5eed);
+SoundsToFinish synthesisedClipsLater() {
   using Maker = Samples (*)(engine::Random&);
-  const std::pair<const char*, Maker> makers[] = {
+  static constexpr std::pair<const char*, Maker> kMakers[] = {
       {"buttonClick", buttonClick},
       {"levelComplete", levelComplete},
       {"completeColor", completeColor},
@@ -236,22 +235,27 @@ SoundsToFinish synthesisedClipsMusicLater() {
       {"loading", loading},
   };
   SoundsToFinish sounds;
-  for (const auto& [name, make] : makers) sounds.clips[name] = synth::clipFrom(name, make(random));
-  // Its length is known before its notes are: the clip can be handed out, and played, at once.
-  auto loop = std::make_shared<engine::AudioClip>();
-  loop->name = "music";
-  loop->sampleRate = synth::kSampleRate;
-  loop->channels = 1;
+  std::vector<std::shared_ptr<engine::AudioClip>> effects;
+  for (const auto& [name, make] : kMakers) {
+    effects.push_back(synth::emptyClip(name));
+    sounds.clips[name] = effects.back();
+  }
+  // Its length is known before its notes are: the loop can be handed out, and played, at once.
+  std::shared_ptr<engine::AudioClip> loop = synth::emptyClip("music");
   loop->duration = static_cast<float>(kMusicSamples) / synth::kSampleRate;
   sounds.clips["music"] = loop;
-  sounds.finish = [loop, random]() mutable {
-    if (loop->samples.empty()) loop->samples = music(random);
+  sounds.finish = [effects = std::move(effects), loop, done = false]() mutable {
+    if (std::exchange(done, true)) return;
+    // A fixed seed: the same sounds on every run.
+    engine::Random random(0x5eed);
+    for (std::size_t i = 0; i < effects.size(); ++i) synth::fillClip(*effects[i], kMakers[i].second(random));
+    loop->samples = music(random);
   };
   return sounds;
 }
 
 std::map<std::string, engine::AudioClipHandle> synthesisedClips() {
-  SoundsToFinish sounds = synthesisedClipsMusicLater();
+  SoundsToFinish sounds = synthesisedClipsLater();
   sounds.finish();
   return std::move(sounds.clips);
 }

@@ -13,13 +13,14 @@ namespace game {
 // loops without a seam, and "music", the quiet background loop.
 std::map<std::string, engine::AudioClipHandle> synthesisedClips();
 
-// The same clips in two steps, so that a host can draw before the longest is made: "music" comes
-// with its length but without its samples, which `finish` makes (once; later calls do nothing).
-// Until then the music plays as silence, keeping its place in the loop.
+// The same clips in two steps, so that a host can draw before they are made: every clip comes
+// without its samples, which `finish` makes (once; later calls do nothing). Until then the effects
+// have no length and play nothing, and the music, whose length is known, plays as silence, keeping
+// its place in the loop.
 struct SoundsToFinish {
   std::map<std::string, engine::AudioClipHandle> clips;
   std::function<void()> finish;
 };
-SoundsToFinish synthesisedClipsMusicLater();
+SoundsToFinish synthesisedClipsLater();
 
 }  // namespace game

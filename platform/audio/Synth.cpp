@@ -122,13 +122,22 @@ void normalise(Samples& sound, float peak) {
 }
 
 AudioClipHandle clipFrom(std::string name, Samples samples) {
+  std::shared_ptr<AudioClip> clip = emptyClip(std::move(name));
+  fillClip(*clip, std::move(samples));
+  return clip;
+}
+
+std::shared_ptr<AudioClip> emptyClip(std::string name) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->sampleRate = kSampleRate;
   clip->channels = 1;
-  clip->duration = static_cast<float>(samples.size()) / kSampleRate;
-  clip->samples = std::move(samples);
   return clip;
+}
+
+void fillClip(AudioClip& clip, Samples samples) {
+  clip.duration = static_cast<float>(samples.size()) / static_cast<float>(clip.sampleRate);
+  clip.samples = std::move(samples);
 }
 
 }  // namespace engine::synth

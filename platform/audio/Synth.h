@@ -45,5 +45,9 @@ void normalise(Samples& sound, float peak);
 
 // A mono clip of `samples` at kSampleRate, its duration taken from the samples.
 AudioClipHandle clipFrom(std::string name, Samples samples);
+// A mono clip at kSampleRate whose samples come later, through fillClip; until then it has no length.
+std::shared_ptr<AudioClip> emptyClip(std::string name);
+// Gives `clip` its `samples`, and the duration they take.
+void fillClip(AudioClip& clip, Samples samples);
 
 }  // namespace engine::synth

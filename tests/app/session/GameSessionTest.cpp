@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "app/desktop/FileStores.h"
 #include "app/session/GameSession.h"
+#include "game/audio/SoundManager.h"
 #include "game/storage/PreferenceKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/backends/sqlite/SqlitePreferenceStore.h"
@@ -53,28 +55,32 @@ TEST_F(GameSessionTest, StoresTheCallerProvidesTakeThePlaceOfTheDesktopFiles) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "prefs.sqlite3"));
 }
 
-// A page draws its first frame before the music is made: the scene holds the music's clip, silent
-// until the host finishes the start-up.
-TEST_F(GameSessionTest, MusicPutOffIsMadeWhenTheHostFinishesTheStartUp) {
-  const auto musicSamples = [](app::GameSession& session) {
+// A page draws its first frame before the sounds are made: the scene holds the music's and the
+// effects' clips, silent until the host finishes the start-up.
+TEST_F(GameSessionTest, SoundsPutOffAreMadeWhenTheHostFinishesTheStartUp) {
+  // The samples of the music's loop and of the button's click.
+  const auto samples = [](app::GameSession& session) {
     const engine::SceneObject* music = session.engine().scene().find("SoundManager/Music");
-    return music ? music->get<engine::AudioSource>()->clip->samples.size() : std::size_t{0};
+    const game::SoundManager* sounds = game::SoundManager::Inst.get();
+    return std::pair(music ? music->get<engine::AudioSource>()->clip->samples.size() : std::size_t{0},
+                     sounds && sounds->buttonClickSound ? sounds->buttonClickSound->samples.size() : std::size_t{0});
   };
-  std::size_t whole = 0;
+  std::pair<std::size_t, std::size_t> whole;
   {
     // One session at a time: the sound manager keeps the first copy of itself.
     app::GameSession session(options(), app::openFileStores);
-    whole = musicSamples(session);
+    whole = samples(session);
   }
-  EXPECT_GT(whole, 0u) << "at once unless put off";
+  EXPECT_GT(whole.first, 0u) << "the music at once unless put off";
+  EXPECT_GT(whole.second, 0u) << "the click at once unless put off";
 
   app::AppOptions later = options();
-  later.musicLater = true;
+  later.soundsLater = true;
   app::GameSession session(later, app::openFileStores);
   session.engine().runFrame(session.frameTime());
-  EXPECT_EQ(musicSamples(session), 0u);
+  EXPECT_EQ(samples(session), std::pair(std::size_t{0}, std::size_t{0}));
   session.finishStartUp();
-  EXPECT_EQ(musicSamples(session), whole);
+  EXPECT_EQ(samples(session), whole);
 }
 
 // A page builds the session while its saved files are read back: the scene, which reads them,

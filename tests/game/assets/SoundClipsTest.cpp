@@ -44,23 +44,27 @@ TEST(SoundClipsTest, EachRunMakesTheSameSounds) {
   for (const auto& [name, clip] : first) EXPECT_EQ(clip->samples, second.at(name)->samples) << name;
 }
 
-// A page draws its first frame before the music is made; what it then gets is the same music.
-TEST(SoundClipsTest, TheMusicMadeLaterIsTheMusicOfItsLengthAndTheEffectsComeAtOnce) {
-  SoundsToFinish later = synthesisedClipsMusicLater();
+// A page draws its first frame before the sounds are made; what it then gets is the same sounds,
+// in the clips it was handed.
+TEST(SoundClipsTest, TheSoundsMadeLaterAreTheSameSoundsInTheClipsHandedOut) {
+  SoundsToFinish later = synthesisedClipsLater();
   const auto now = synthesisedClips();
   ASSERT_EQ(later.clips.size(), now.size());
-  const engine::AudioClipHandle music = later.clips.at("music");
-  EXPECT_TRUE(music->samples.empty());
-  EXPECT_FLOAT_EQ(music->duration, now.at("music")->duration) << "known before its notes";
-  for (const auto& [name, clip] : now) {
-    if (name != "music") {
-      EXPECT_EQ(later.clips.at(name)->samples, clip->samples) << name;
-    }
+  for (const auto& [name, clip] : later.clips) {
+    EXPECT_TRUE(clip->samples.empty()) << name;
+    EXPECT_EQ(clip->name, name);
   }
+  EXPECT_FLOAT_EQ(later.clips.at("music")->duration, now.at("music")->duration)
+      << "the loop's length is known before its notes";
+  EXPECT_EQ(later.clips.at("buttonClick")->duration, 0.0f) << "an effect's is not";
   later.finish();
-  EXPECT_EQ(music->samples, now.at("music")->samples);
+  for (const auto& [name, clip] : now) {
+    EXPECT_EQ(later.clips.at(name)->samples, clip->samples) << name;
+    EXPECT_FLOAT_EQ(later.clips.at(name)->duration, clip->duration) << name;
+  }
+  const std::vector<float> click = later.clips.at("buttonClick")->samples;
   later.finish();
-  EXPECT_EQ(music->samples.size(), now.at("music")->samples.size()) << "made once";
+  EXPECT_EQ(later.clips.at("buttonClick")->samples, click) << "made once";
 }
 
 TEST(SoundClipsTest, TheLoadingLoopWrapsWithoutAClick) {
