@@ -31,10 +31,9 @@ for (const font of served.filter(isLanguageFont)) {
 
 // The page's steps to its first frame, each in ms from the page's start: the page itself, the
 // module's and script's arrival, the module compiled, the runtime up, the canvas's WebGL context
-// made (the browser's GPU side started), the game prepared (levels, assets, sounds but the music,
-// font, and the shaders started with the context), the saved files read back from the browser's
-// store (meanwhile), the game built (its scene, from those files), the first frame. The music is
-// made after it.
+// made (the browser's GPU side started), the game prepared (levels, assets, font, and the shaders
+// started with the context), the saved files read back from the browser's store (meanwhile), the
+// game built (its scene, from those files), the first frame. The sounds are made after it.
 async function whereTheTimeGoes(page) {
   const steps = await page.evaluate(() => {
     const at = (name) => performance.getEntriesByName(name)[0];
