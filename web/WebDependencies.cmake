@@ -24,13 +24,11 @@ set(BEADSHOP_WEB_COMPILE_OPTIMIZE "-O3" CACHE STRING "Optimisation of the browse
 set(BEADSHOP_WEB_LINK_OPTIMIZE "-Oz" CACHE STRING "Optimisation of the browser build's module at link")
 set(CMAKE_CXX_FLAGS_RELEASE "${BEADSHOP_WEB_COMPILE_OPTIMIZE} -DNDEBUG")
 
-# Routines are coroutines: the browser compiler needs tail calls for them once optimising, and its
-# library has them only as experimental (platform/timing/Coroutine.h), which it warns about. Only
-# the coroutines' own calls may be tail calls: this compiler's other tail calls can hand the callee
-# an argument copy in the frame they have just freed (a string_view key, read after it is
-# overwritten), so the optimiser makes no tail calls of its own.
-add_compile_options(-mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
-add_link_options(-mtail-call)
+# Routines are coroutines, which the browser compiler's library has only as experimental
+# (platform/timing/Coroutine.h), and it warns about that. The module makes no tail calls: with
+# WebAssembly's tail calls this compiler can hand a callee an argument copy in the frame it has
+# just freed (a string_view key, read after it is overwritten), and browsers without them run it.
+add_compile_options(-fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
 
 # Desktop backends (SDL window, SDL audio, SQLite preferences) stay out; platform/backends/web
 # takes their place. platform/backends/stub needs no library and builds in both.

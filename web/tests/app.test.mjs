@@ -1,7 +1,8 @@
 // The page as an app on a phone: installable from its manifest, served small and cacheable, still
 // playing offline after the first visit, and surviving the loss of its WebGL context.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
@@ -175,7 +176,6 @@ describe('the page as an installed app', () => {
         },
         words: /no WebGL 2/,
       },
-      { name: 'no tail calls', takeAway: () => { WebAssembly.validate = () => false; }, words: /no tail calls/ },
     ];
     // A browser of its own: the suite's page holds the one-copy lock of its profile.
     const other = await openPhone();
@@ -184,6 +184,17 @@ describe('the page as an installed app', () => {
     } finally {
       await other.close();
     }
+  });
+
+  // Browsers without WebAssembly's tail calls run the module: an engine with them turned off takes it,
+  // and refuses a module that makes one.
+  test('the module needs no tail calls', () => {
+    const validates = (bytes) => execFileSync(process.execPath, ['--no-experimental-wasm-return-call', '-e',
+      'process.stdout.write(String(WebAssembly.validate(require("fs").readFileSync(0))))'], { input: bytes }).toString();
+    const tailCall = Buffer.from([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 6, 1, 4, 0, 18, 0, 11]);
+    assert.equal(validates(tailCall), 'false', 'the engine without tail calls refuses one');
+    const module = readdirSync(siteDir).find((name) => /^beadshop\..*\.wasm$/.test(name));
+    assert.equal(validates(readFileSync(join(siteDir, module))), 'true');
   });
 
   // Opens the game in a new page of `browser` with `c.takeAway` run first, and reads its message.

@@ -146,8 +146,10 @@ test('once the picture is won, its pad in the gallery downloads the bead pattern
   for (const machine of [0, 1]) {
     assert.ok(await steerUntil(page, () => game.pushTowardMachine(page, machine), async () => (await game.carried(page)) >= 4,
       45000), `four beads from machine ${machine}`);
-    // Laid once none is carried; the last bead's win may take the tiles away as it comes.
-    const laid = await steerUntil(page, () => game.pushTowardTile(page), async () => (await game.carried(page)) === 0, 45000);
+    // Laid once none is carried, or once the design is done: a machine may hand out a bead more than
+    // its colour still needs, and a finger held on after the win would iron the art.
+    const laid = await steerUntil(page, () => game.pushTowardTile(page),
+      async () => (await game.carried(page)) === 0 || (await winStep(page)) >= 1, 45000);
     await picture(page, `11-own-picture-machine-${machine}-laid`);
     assert.ok(laid, `the beads of machine ${machine} laid: ${await game.paintedTiles(page)} painted, ${await game.carried(page)} carried, step ${await winStep(page)}`);
   }
