@@ -47,6 +47,11 @@ constexpr float kCameraTiltSeconds = 0.5f;
 // middle, clear of the chooser at the top.
 constexpr float kKeychainViewSpan = 1.6f;
 constexpr float kKeychainViewLowered = 0.4f;
+// A squarer screen shows the same width in less height, so the keychain stands taller on it: from
+// a 9 : 16 phone to a 3 : 4 tablet it sits lower, clear of the Sell button under the chooser.
+constexpr float kPhoneAspect = 9.0f / 16.0f;
+constexpr float kKeychainViewLoweredPerAspect = 1.0f;
+constexpr float kKeychainViewLoweredMost = 0.6f;
 // Where the view aims, from the art's middle (0) to the keychains beyond its far edge (1).
 constexpr float kKeychainViewToward = 0.25f;
 
@@ -236,8 +241,10 @@ void GameManager::showKeychainChoice() {
     if (level && design && middle < level->KeychainList.size() && level->KeychainList[middle]) {
       const engine::Vec3 subject =
           glm::mix(artCentre(*design), level->KeychainList[middle]->transform().position(), kKeychainViewToward);
-      const engine::Vec3 at =
-          framedView(subject, kKeychainViewSpan, pitch, kKeychainViewLowered, *camera, screen().size());
+      const float aspect = camera->viewAspect(screen().size());
+      const float lowered = std::clamp(kKeychainViewLowered + (aspect - kPhoneAspect) * kKeychainViewLoweredPerAspect,
+                                       kKeychainViewLowered, kKeychainViewLoweredMost);
+      const engine::Vec3 at = framedView(subject, kKeychainViewSpan, pitch, lowered, *camera, screen().size());
       engine::moveTo(tweens(), camera->transform(), at, seconds);
     }
   }

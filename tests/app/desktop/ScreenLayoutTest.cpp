@@ -69,6 +69,9 @@ constexpr float kArtShowingThrough = 0.3f;
 constexpr float kPhotoWidth = 880.0f;
 constexpr float kPhotoHeight = 1000.0f;
 constexpr float kLeastKeychainInPhoto = 90.0f;
+// The least gap between the chosen keychain and a button on the keychain screen, as a share of the
+// screen's height.
+constexpr float kKeychainClearance = 0.03f;
 
 // The most of the view that may show the floor below the level's near border during play.
 constexpr float kMostFloorBelowLevel = 0.1f;
@@ -97,6 +100,11 @@ bool overlap(const Box& a, const Box& b) {
   constexpr float kSlack = 0.5f;
   return a.left + kSlack < b.right && b.left + kSlack < a.right && a.top + kSlack < b.bottom &&
          b.top + kSlack < a.bottom;
+}
+
+// `box` grown by `margin` on every side.
+Box grown(const Box& box, float margin) {
+  return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
 }
 
 // The colours a text is written in: its own, and those of its colour tags.
@@ -874,9 +882,11 @@ void checkEveryStage(const TutorialRun& played) {
           << "the chosen keychain shows above the banner, at " << stage.keychain->x << ", " << stage.keychain->y;
       EXPECT_GE(stage.keychainWidth, static_cast<float>(phone.width) / 3)
           << "the chosen keychain is big enough to tell";
+      // A button right on its edge reads as part of the keychain: a little of the screen between.
+      const Box clear = grown(*stage.keychainBox, kKeychainClearance * static_cast<float>(phone.height));
       for (const ScreenElement& e : stage.elements) {
         if (e.kind == "button" || e.path == "Canvas/KeychainScrollView") {
-          EXPECT_FALSE(overlap(boxOf(e), *stage.keychainBox)) << e.path << " covers the chosen keychain";
+          EXPECT_FALSE(overlap(boxOf(e), clear)) << e.path << " covers the chosen keychain or touches it";
         }
       }
     }
