@@ -213,7 +213,12 @@ void buildGround(engine::SceneObject& level, const SceneAssets& assets, const Le
   const float depth = definition.borderZForword - definition.borderZBack + 2 * kGroundMargin;
   const Vec3 centre{(definition.borderXLeft + definition.borderXRight) / 2, -kGroundThickness / 2,
                     (definition.borderZBack + definition.borderZForword) / 2};
-  engine::SceneObject& floor = build::child(level, "Ground", centre, {width, kGroundThickness, depth});
+  // The gallery's floor starts at the far border, level with this one: the ground stops there, or
+  // the two would flicker in stripes where both lie.
+  const float nearZ = definition.borderZBack - kGroundMargin;
+  const float farZ = definition.borderZForword;
+  engine::SceneObject& floor =
+      build::child(level, "Ground", {centre.x, centre.y, (nearZ + farZ) / 2}, {width, kGroundThickness, farZ - nearZ});
   build::addMesh(floor, assets.mesh("ground"), assets.material("ground"));
   decor::dressBorders(level, assets, {centre.x, 0.0f, centre.z}, width, depth);
   // Floor on beyond the near border, where the play camera looks down past the machines.
