@@ -32,6 +32,8 @@ constexpr float kFrameHeight = 1.2f;
 constexpr float kArtSize = 0.7f;
 constexpr float kDoorSide = 0.8f;
 constexpr float kDoorHeight = 1.2f;
+// The door's level label stands this far before the door's plane, clear of the lintel's front.
+constexpr float kLabelBeforeDoor = 0.08f;
 constexpr engine::Vec4 kPlaceholderTint{0.12f, 0.12f, 0.14f, 1.0f};
 
 // Gold bars around the picture, just in front of it, and an easel post down to the floor.
@@ -86,6 +88,9 @@ engine::SceneObject& playDoor(engine::SceneObject& slot, const SceneAssets& asse
       build::screenElement<engine::Text>(door, std::to_string(level), {0.5f, 1.0f}, {0.0f, 0.1f}, {kDoorSide, 0.2f});
   number.setFontSize(0.15f);
   widgets::outline(number);
+  // In front of the lintel, which would hide the label's upper half.
+  const engine::Vec3 at = number.transform().localPosition();
+  number.transform().setLocalPosition({at.x, at.y, -kLabelBeforeDoor});
   say(number, [level](const Strings& strings) { return strings.count("level_number", level + 1); });
   auto& fill = build::screenElement<engine::Image>(door, "Fill", {0.5f, 0.5f}, {0.0f, 0.0f}, {kDoorSide, kDoorSide});
   fill.setSprite(assets.sprite("fill"));
