@@ -8,6 +8,11 @@ class Transform;
 
 namespace app {
 
+// How near a walk's goal, on the ground, the character counts as there: the stick is let go, as a
+// player lets go at a machine (pushing on into its body can take the character in and out of the
+// machine's pad).
+inline constexpr float kArrivalDistance = 0.3f;
+
 // The stick deflection that moves the character along `direction` on the ground plane. The
 // joystick is read relative to a heading reference: pushing up moves along its forward axis and
 // pushing right along its right axis, both taken flat on the ground; without a heading, along world

@@ -156,12 +156,19 @@ const engine::PreferenceStore* preferences() {
   return page.game ? &page.game->engine().services().get<engine::PreferenceStore>() : nullptr;
 }
 
+// Whether the push stops once the character is at the target (a machine, a pad) or walks on over it
+// (a tile, painted on the way).
+enum class AtTarget { Stop, WalkOn };
+
 // The stick push that walks the character to `target`.
-engine::Vec2 pushToward(engine::Vec3 target) {
+engine::Vec2 pushToward(engine::Vec3 target, AtTarget atTarget) {
   const game::PlayerController* player = game::PlayerController::Inst.get();
   if (!player) return {};
+  engine::Vec3 toTarget = target - player->transform().position();
+  toTarget.y = 0.0f;
+  if (atTarget == AtTarget::Stop && glm::length(toTarget) <= app::kArrivalDistance) return {};
   const game::PlayerJoystickControll* control = game::PlayerJoystickControll::me.get();
-  return app::stickToward(target - player->transform().position(), control ? control->stableForward.get() : nullptr);
+  return app::stickToward(toTarget, control ? control->stableForward.get() : nullptr);
 }
 
 // The stick push that walks the character to machine `index`, or zero when there is none.
@@ -169,7 +176,7 @@ engine::Vec2 pushTowardMachine(int index) {
   const game::LevelManager* level = game::LevelManager::Inst.get();
   if (!level || index < 0 || static_cast<std::size_t>(index) >= level->MachineList.size()) return {};
   const game::MachineController* machine = level->MachineList[static_cast<std::size_t>(index)].get();
-  return machine ? pushToward(machine->transform().position()) : engine::Vec2{};
+  return machine ? pushToward(machine->transform().position(), AtTarget::Stop) : engine::Vec2{};
 }
 
 // The stick push that walks the character onto the gallery's pattern pad, or zero while none shows.
@@ -177,7 +184,7 @@ engine::Vec2 pushTowardPatternPad() {
   game::LevelManager* level = game::LevelManager::Inst.get();
   const game::StoreManager* gallery = level ? level->object().getInChildren<game::StoreManager>() : nullptr;
   const engine::SceneObject* pad = gallery ? gallery->CustomOrderPattern.get() : nullptr;
-  return pad && pad->activeInHierarchy() ? pushToward(pad->transform().position()) : engine::Vec2{};
+  return pad && pad->activeInHierarchy() ? pushToward(pad->transform().position(), AtTarget::Stop) : engine::Vec2{};
 }
 
 bool painted(const engine::SceneObject& tile) { return tile.get<engine::BoxCollider>() == nullptr; }
@@ -200,7 +207,7 @@ engine::Vec2 pushTowardTile() {
       nearestDistance = distance;
     }
   }
-  return nearest ? pushToward(nearest->transform().position()) : engine::Vec2{};
+  return nearest ? pushToward(nearest->transform().position(), AtTarget::WalkOn) : engine::Vec2{};
 }
 
 int paintedTiles() {
