@@ -72,13 +72,9 @@ try {
         console.log(`${name}: first frame on a return visit ${(await waitForFirstFrame(page)).toFixed(0)} ms ` +
           `(goal 150); ${await whereTheTimeGoes(page)}`);
       }
-      // Slow first frames on a big screen hold the game's clock back, so the request may come late:
-      // a second tap catches it, and is only a touch of the floor once play has begun.
       await page.waitForTimeout(kRequestShowsMs);
-      for (let tap = 0; tap < 2; ++tap) {
-        await tapOk(page);
-        await page.waitForTimeout(2000);
-      }
+      await tapOk(page);
+      await page.waitForTimeout(2000);
 
       // Walking towards the first machine keeps the character, the camera and the stack moving.
       const samples = [];

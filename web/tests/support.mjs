@@ -175,10 +175,20 @@ export async function steerUntil(page, push, done, timeoutMs) {
 }
 
 // The OK button under the customer's request, which shows about three seconds after a level loads.
+// Slow first frames hold the game's clock back, so the button may come later, or still be popping
+// in: the tap is made again until the request is accepted (the game then clears its text), as a
+// player taps again.
 export const kRequestShowsMs = 4000;
+const kOkTaps = 5;
+const requestIs = (page, shown, timeoutMs) =>
+  pollPage(page, (want) => (Module.HEAPU8[Module._beadshop_request_text()] !== 0) === want, shown, timeoutMs);
 export async function tapOk(page) {
   const ok = await layoutPoint(page, { x: 0.5, y: 0 }, { x: 0, y: 260 });
-  await page.touchscreen.tap(ok.x, ok.y);
+  if (!(await requestIs(page, true, 10000))) return;
+  for (let tap = 0; tap < kOkTaps; ++tap) {
+    await page.touchscreen.tap(ok.x, ok.y);
+    if (await requestIs(page, false, 1500)) return;
+  }
 }
 
 // The pixels of a PNG as Chromium writes its screenshots (8-bit RGB or RGBA, not interlaced):
