@@ -26,7 +26,7 @@
 namespace app {
 namespace {
 
-// walkto: close enough on the ground plane, and how long a walk may take.
+// How long a walkto may take.
 constexpr double kWalkTimeLimit = 60.0;
 // Where `hold` tries to put the finger, as fractions of the screen, until one misses every button.
 constexpr std::array kHoldFractions = {0.5f, 0.25f, 0.75f, 0.1f, 0.9f};

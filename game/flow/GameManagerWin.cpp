@@ -47,11 +47,14 @@ constexpr float kCameraTiltSeconds = 0.5f;
 // middle, clear of the chooser at the top.
 constexpr float kKeychainViewSpan = 1.6f;
 constexpr float kKeychainViewLowered = 0.4f;
-// A squarer screen shows the same width in less height, so the keychain stands taller on it: from
-// a 9 : 16 phone to a 3 : 4 tablet it sits lower, clear of the Sell button under the chooser.
-constexpr float kPhoneAspect = 9.0f / 16.0f;
+// A screen squarer than the camera's design shows the same width in less height, so the keychain
+// stands taller on it: from a 9 : 16 phone to a 3 : 4 tablet it sits lower, clear of the Sell
+// button under the chooser.
 constexpr float kKeychainViewLoweredPerAspect = 1.0f;
 constexpr float kKeychainViewLoweredMost = 0.6f;
+// Wider than square (a desktop page, a landscape window), the view keeps a square view's
+// height and shows more to the sides, so the keychain stays below the chooser and the Sell button.
+constexpr float kKeychainViewWidestShape = 1.0f;
 // Where the view aims, from the art's middle (0) to the keychains beyond its far edge (1).
 constexpr float kKeychainViewToward = 0.25f;
 
@@ -242,9 +245,11 @@ void GameManager::showKeychainChoice() {
       const engine::Vec3 subject =
           glm::mix(artCentre(*design), level->KeychainList[middle]->transform().position(), kKeychainViewToward);
       const float aspect = camera->viewAspect(screen().size());
-      const float lowered = std::clamp(kKeychainViewLowered + (aspect - kPhoneAspect) * kKeychainViewLoweredPerAspect,
-                                       kKeychainViewLowered, kKeychainViewLoweredMost);
-      const engine::Vec3 at = framedView(subject, kKeychainViewSpan, pitch, lowered, *camera, screen().size());
+      const float lowered =
+          std::clamp(kKeychainViewLowered + (aspect - camera->designAspect) * kKeychainViewLoweredPerAspect,
+                     kKeychainViewLowered, kKeychainViewLoweredMost);
+      const float span = kKeychainViewSpan * std::max(1.0f, aspect / kKeychainViewWidestShape);
+      const engine::Vec3 at = framedView(subject, span, pitch, lowered, *camera, screen().size());
       engine::moveTo(tweens(), camera->transform(), at, seconds);
     }
   }
